@@ -1,0 +1,19 @@
+// The module's exports: a host calls Init with its SceneHost, then the Show functions.
+#pragma once
+
+#include <string>
+
+class QWidget;
+
+#define QORVEXA_EXPORT __attribute__((visibility("default")))
+
+namespace QorVexaSceneCenter {
+// host: a SceneHost* (null closes every tool window); reserved: not used.
+QORVEXA_EXPORT bool Init(void* host, void* reserved);
+// Each opens its tool window (created on the first call, shown again later); always true.
+QORVEXA_EXPORT bool ShowSceneCenter(QWidget* parent, void* reserved, std::string& unused);
+QORVEXA_EXPORT bool ShowMaterialManager(QWidget* parent, void* reserved, std::string& unused);
+QORVEXA_EXPORT bool ShowRenderStyleManager(QWidget* parent, void* reserved, std::string& unused);
+QORVEXA_EXPORT bool ShowTextureTreeManager(QWidget* parent, void* reserved, std::string& unused);
+QORVEXA_EXPORT bool ShowWaterAreaManager(QWidget* parent, void* reserved, std::string& unused);
+}  // namespace QorVexaSceneCenter

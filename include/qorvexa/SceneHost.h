@@ -1,0 +1,133 @@
+// The scene host interface: the one object a host hands to Init, and the records it exchanges
+// with the module. Standard library only; the picture type is Qt's QImage, declared here.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QImage;
+
+namespace QorVexa {
+// The host's node identifier: 16 bytes copied by value and compared whole; all zero is no node.
+struct ID {
+    uint32_t part[4];
+};
+bool operator==(const ID& a, const ID& b);
+bool operator!=(const ID& a, const ID& b);
+bool IsNullId(const ID& id);
+}  // namespace QorVexa
+
+// One node of the scene. kind 0: a node that takes a material scheme; 1: a model node.
+struct SceneNodeRecord {
+    QorVexa::ID id{};
+    QorVexa::ID auxId{};
+    std::string name;
+    int32_t kind = 0;
+    std::vector<SceneNodeRecord> children;
+};
+
+// Per-node details filled by SceneHost::GetNodeInfo; callers set these initial values first.
+struct NodeInfo {
+    std::string text1, text2;
+    bool flag1 = true;
+    int32_t nodeType = 0;
+    std::string scheme, modelType, material, text3;
+    bool schemeInherited = true, materialInherited = true;
+};
+
+// The module-wide scene tree that the host refills on each poll.
+struct SceneSnapshot {
+    SceneNodeRecord root;
+    int32_t periodMs = 1000;
+};
+
+// One material of the host's library; the id is the key, the name is unique.
+struct MaterialRecord {
+    int32_t m_nId = -1;
+    std::string m_strName;
+    bool m_bTexture = false;
+    bool m_bLighting = true;
+    std::string m_strTexture;
+    double m_dTextureWeight = 0.0, m_dTextureWidth = 0.0, m_dTextureLength = 0.0;
+    int32_t m_nMapping = 1;
+    double m_dAmbient = 0.2, m_dDiffuse = 0.6, m_dSpecular = 0.2, m_dShininess = 100.0,
+           m_dTransparency = 0.0, m_dOffsetX = 0.0, m_dOffsetY = 0.0;
+    bool m_bCastShadow = true;
+    bool operator==(const MaterialRecord&) const;
+    bool operator!=(const MaterialRecord&) const;
+};
+
+// A material scheme: model type name to material name.
+struct SchemeEntry {
+    std::string m_strText;
+    std::map<std::string, std::string> m_modelMaterials;
+};
+using SchemeMap = std::map<std::string, SchemeEntry>;
+// The (scheme, model type) pairs the scene's nodes use.
+using UsedModelSet = std::set<std::pair<std::string, std::string>>;
+
+struct WaterStyleParameter {
+    std::string m_strName;
+    float m_fMin = 0, m_fMax = 0;
+    int32_t m_nIndex = 0;
+    float m_fValue = 0;
+};
+struct WaterStyle {
+    std::string m_strName;
+    uint8_t m_bSystemDefault = 0;
+    std::set<std::string> m_modelNames;
+    std::vector<WaterStyleParameter> m_params;
+};
+struct WaterModel {
+    std::string m_strNodePath, m_strModelName, m_strStyleName;
+};
+
+// Every query and change of the scene goes through these operations. Strings are GBK.
+class SceneHost {  // virtual functions in exactly this order
+public:
+    virtual ~SceneHost() = default;
+    virtual void Reserved1() {}
+    virtual bool PollSceneChanges(SceneSnapshot* snapshot, int flag) = 0;
+    virtual bool IsSceneReady() = 0;
+    virtual void SetNodeHidden(QorVexa::ID id, bool hidden, int flag) = 0;
+    virtual bool CenterOnNode(QorVexa::ID id, double zoom) = 0;
+    virtual bool GetNodeInfo(QorVexa::ID id, NodeInfo* info) = 0;
+    virtual bool ShowBoundingBox(QorVexa::ID id, int show) = 0;
+    virtual bool GetMaterialLibrary(std::vector<MaterialRecord>* library, int flag) = 0;
+    virtual bool AddMaterial(MaterialRecord* record, int* newId, int flag) = 0;
+    virtual bool UpdateMaterial(MaterialRecord* record, int flag) = 0;
+    virtual void DeleteMaterial(int id, int flag) = 0;
+    virtual bool LoadTextureImage(std::string path, QImage* picture, int flag) = 0;
+    virtual void GetUsedMaterialNames(std::set<std::string>* names, int flag) = 0;
+    virtual bool GetTextureFolder(std::string* folder) = 0;
+    virtual void GetMaterialSchemes(SchemeMap* schemes, int flag) = 0;
+    virtual bool AddScheme(std::string name, int flag) = 0;
+    virtual bool RenameScheme(std::string oldName, std::string newName, int flag) = 0;
+    virtual bool DeleteScheme(std::string name, int flag) = 0;
+    virtual bool GetUsedSchemeModels(UsedModelSet* used, int flag) = 0;
+    virtual bool AddSchemeModel(std::string scheme, std::string modelType, int materialId, int flag) = 0;
+    virtual bool SetSchemeModelMaterial(std::string scheme, std::string modelType, int materialId, int flag) = 0;
+    virtual bool DeleteSchemeModel(std::string scheme, std::string modelType, int flag) = 0;
+    virtual bool RelayBlockRequest(int a, std::string text, double value, int b) = 0;
+    virtual std::string GetTempImagePath(std::string hint) = 0;
+    virtual std::string RelayTextQuery() = 0;
+    virtual void RelayTextPair(std::string a, std::string b) = 0;
+    virtual bool RelayIntRequestA(int value) = 0;
+    virtual bool RelayIntRequestB(int value) = 0;
+    virtual bool RelayIntRequestC(int value) = 0;
+    virtual bool UpdateScene(int flag) = 0;
+    virtual bool RelayIntPair(int a, int b) = 0;
+    virtual bool GetWaterStyles(std::vector<WaterStyle>* styles) = 0;
+    virtual void Reserved33() {}
+    virtual bool GetWaterModels(std::vector<WaterModel>* models) = 0;
+    virtual bool SetWaterStyleParameter(std::string style, WaterStyleParameter* parameter) = 0;
+    virtual bool CommitWaterChanges(int flag) = 0;
+    virtual bool AddWaterStyle(std::string newName, std::string sourceName) = 0;
+    virtual bool RenameWaterStyle(std::string oldName, std::string newName) = 0;
+    virtual bool DeleteWaterStyle(std::string name) = 0;
+    virtual bool SetWaterModelStyle(std::string modelName, std::string styleName) = 0;
+};

@@ -1,0 +1,49 @@
+#include "bridge/BlockLibAdapter.h"
+#include "frame/ModuleState.h"
+#include "frame/SceneWatcher.h"
+#include "frame/WindowSlots.h"
+#include "qorvexa/SceneCenter.h"
+
+namespace QorVexaSceneCenter {
+bool Init(void* host, void* reserved)
+{
+    if (!host) {
+        const WindowSlot order[] = {WindowSlot::SceneManager, WindowSlot::WaterManager,
+                                    WindowSlot::SchemeManager, WindowSlot::MaterialManager,
+                                    WindowSlot::TextureTree};
+        for (WindowSlot slot : order)
+            if (SlotWindow(slot)) SlotInstance(slot, true, false, nullptr);
+        return true;
+    }
+    SetSceneHost(static_cast<SceneHost*>(host));
+    auto* adapter = BlockLibAdapter();
+    if (!QorVexaRDBlockLibManager::Init(adapter, nullptr)) return false;
+    if (!QorVexaTreeManager::Init(adapter, nullptr)) return false;
+    StartSceneWatcher();
+    return true;
+}
+
+bool ShowSceneCenter(QWidget* parent, void*, std::string&)
+{
+    SlotInstance(WindowSlot::SceneManager, false, false, parent);
+    return true;
+}
+
+bool ShowMaterialManager(QWidget* parent, void*, std::string&)
+{
+    SlotInstance(WindowSlot::MaterialManager, false, false, parent);
+    return true;
+}
+
+bool ShowRenderStyleManager(QWidget* parent, void*, std::string&)
+{
+    SlotInstance(WindowSlot::SchemeManager, false, false, parent);
+    return true;
+}
+
+bool ShowWaterAreaManager(QWidget* parent, void*, std::string&)
+{
+    SlotInstance(WindowSlot::WaterManager, false, false, parent);
+    return true;
+}
+}  // namespace QorVexaSceneCenter

@@ -1,0 +1,19 @@
+// Load and unload of the module.
+// The module's pictures (res/*.qrc) register themselves when the library loads, through the
+// initialisers the resource compiler puts into the library.
+#include <QCoreApplication>
+
+#include "bridge/BlockLibAdapter.h"
+#include "frame/SceneWatcher.h"
+#include "frame/WindowSlots.h"
+
+// Before the code goes away: close the scene manager, delete what the slots still hold, stop the
+// watcher's timer and release the snapshot, so nothing calls into unloaded code.
+__attribute__((destructor)) static void OnModuleDetach()
+{
+    if (SlotWindow(WindowSlot::SceneManager) && QCoreApplication::instance())
+        SlotInstance(WindowSlot::SceneManager, true, false, nullptr);
+    DeleteAllSlotObjects();
+    StopSceneWatcher();
+    DestroyBlockLibAdapter();
+}

@@ -1,0 +1,80 @@
+#include "frame/SceneWatcher.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <memory>
+
+#include "frame/ModuleMessages.h"
+#include "frame/ModuleState.h"
+#include "frame/WindowSlots.h"
+#include "platform/ModuleDialog.h"
+#include "qorvexa/SceneHost.h"
+
+namespace {
+constexpr int kPeriodMs = 1000;
+
+struct WatcherState {
+    std::unique_ptr<SceneSnapshot> snapshot;
+    std::unique_ptr<QTimer> timer;
+    unsigned timerId = 0;
+};
+
+WatcherState& State()
+{
+    static WatcherState* state = new WatcherState;  // outlives static destruction, see unload
+    return *state;
+}
+}  // namespace
+
+SceneSnapshot* StartSceneWatcher()
+{
+    WatcherState& s = State();
+    if (s.snapshot) return s.snapshot.get();
+    auto snapshot = std::make_unique<SceneSnapshot>();
+    s.timerId = 2;
+    snapshot->periodMs = kPeriodMs;
+    SceneHost* host = GetSceneHost();
+    if (!host) return nullptr;
+    s.snapshot = std::move(snapshot);
+    s.timer = std::make_unique<QTimer>();
+    s.timer->setInterval(kPeriodMs);
+    QObject::connect(s.timer.get(), &QTimer::timeout, [] { SceneWatcherTick(); });
+    s.timer->start();
+    s.timerId = static_cast<unsigned>(s.timer->timerId());
+    host->PollSceneChanges(s.snapshot.get(), 0);
+    return s.snapshot.get();
+}
+
+void SceneWatcherTick()
+{
+    WatcherState& s = State();
+    SceneHost* host = GetSceneHost();
+    if (!host || !s.snapshot) return;
+    // A tick that arrives while a window is still busy with the last one waits for the next.
+    static bool inTick = false;
+    if (inTick) return;
+    struct Busy {
+        Busy() { inTick = true; }
+        ~Busy() { inTick = false; }
+    } busy;
+    if (!host->IsSceneReady()) return;
+    if (!host->PollSceneChanges(s.snapshot.get(), 0)) return;
+    if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager))
+        SendModuleMessage(scene, WM_SCENE_CHANGED, 0, 0);
+    if (auto* water = dynamic_cast<ISceneFollower*>(SlotWindow(WindowSlot::WaterManager)))
+        water->RebuildTree();
+}
+
+bool IsSceneWatcherRunning() { return State().timer && State().timer->isActive(); }
+
+void StopSceneWatcher()
+{
+    WatcherState& s = State();
+    if (s.timer) {
+        s.timer->stop();
+        // A timer can only be destroyed while the application object lives.
+        if (QCoreApplication::instance()) s.timer.reset();
+        else (void)s.timer.release();
+    }
+    s.snapshot.reset();
+}

@@ -1,0 +1,69 @@
+#include "frame/Settings.h"
+
+#include "platform/GbkText.h"
+#include "platform/ModuleFile.h"
+#include "platform/ProfileFile.h"
+#include "platform/ResourceSwitch.h"
+
+namespace {
+const char* const kMissing = "<UnexistFlag!>";
+constexpr size_t kReadBuffer = 1024;
+
+std::string& FolderCache()
+{
+    static std::string cache;
+    return cache;
+}
+}  // namespace
+
+void SetModuleFolderOverride(const std::string& folder) { FolderCache() = folder; }
+
+std::string GetModuleFolder()
+{
+    std::string& cache = FolderCache();
+    if (!cache.empty()) return cache;
+    CResourceSwitch resources;
+    const std::string file = GetThisModuleFileName();
+    if (file.empty()) return std::string();
+    const size_t cut = file.rfind('/');
+    cache = cut == std::string::npos ? std::string() : file.substr(0, cut);
+    return cache;
+}
+
+std::string GetSettingsFilePath() { return GetModuleFolder() + "/QorVexaSceneCenter.ini"; }
+
+std::string ReadSetting(const std::string& section, const std::string& key, const std::string& def,
+                        bool writeDefault)
+{
+    std::string value = ReadProfileString(GetSettingsFilePath(), section, key, kMissing, kReadBuffer);
+    if (value != kMissing) return value;
+    if (writeDefault) WriteSetting(section, key, def);
+    return def;
+}
+
+void WriteSetting(const std::string& section, const std::string& key, const std::string& value)
+{
+    // Each write replaces the file at once, so a read right after sees it; failures are ignored.
+    WriteProfileString(GetSettingsFilePath(), section, key, value);
+}
+
+bool ReadBoolSetting(const std::string& section, const std::string& key, const std::string& def,
+                     bool writeDefault)
+{
+    return ReadSetting(section, key, def, writeDefault) != "0";
+}
+
+void WriteBoolSetting(const std::string& section, const std::string& key, bool value)
+{
+    WriteSetting(section, key, value ? "1" : "0");
+}
+
+int ReadIntSetting(const std::string& section, const std::string& key, const std::string& def)
+{
+    return AtoI(ReadSetting(section, key, def, true));
+}
+
+void WriteIntSetting(const std::string& section, const std::string& key, int value)
+{
+    WriteSetting(section, key, FormatInt(value));
+}

@@ -1,0 +1,35 @@
+// File operations on GBK paths; the native (UTF-8) form is made here and nowhere else.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+QString NativePath(const std::string& gbkPath);
+std::string JoinPath(const std::string& folder, const std::string& name);  // folder + "/" + name
+
+bool FileExists(const std::string& path);  // an existing regular file
+bool FolderExists(const std::string& path);
+// False for a file whose permission bits forbid writing (also when running as root).
+bool IsFileWritable(const std::string& path);
+bool IsFolderWritable(const std::string& path);
+bool CopyFileOverwrite(const std::string& from, const std::string& to);
+bool DeleteFileAt(const std::string& path);
+bool RenameFileAt(const std::string& from, const std::string& to);
+
+struct FileStatus {
+    int64_t size = 0;
+    std::time_t modified = 0;
+};
+bool GetFileStatus(const std::string& path, FileStatus* status);
+
+// A plain file name that stays inside its folder: not empty, no "/" or "\", no drive
+// designator, and not "." or "..".
+bool IsPlainFileName(const std::string& name);
+// The part after the last "." of a file name ("" when there is none).
+std::string FileExtension(const std::string& name);
+// The part after the last "/" or "\".
+std::string FileNamePart(const std::string& path);
+// The process's current folder (GBK).
+std::string CurrentFolder();

@@ -1,0 +1,22 @@
+// GBK text at the Qt boundary, and the few text rules every window shares.
+#pragma once
+
+#include <QString>
+#include <string>
+
+// GBK (read as GB18030, which loses nothing) to QString; an invalid byte becomes U+FFFD.
+QString FromGbk(const std::string& gbk);
+// QString to GBK bytes.
+std::string ToGbk(const QString& text);
+
+// True when byte i of text opens a double-byte GBK character (and a second byte follows).
+bool IsGbkLeadByte(const std::string& text, size_t i);
+// Lower-cases A-Z only, never inside a double-byte character (its second byte may look like a letter).
+std::string FoldLatinCase(const std::string& gbk);
+bool StartsWithFoldedCase(const std::string& text, const std::string& prefix);
+bool EqualsFoldedCase(const std::string& a, const std::string& b);
+
+// The standard library's conversions as the module uses them.
+int AtoI(const std::string& text);
+double AtoF(const std::string& text);
+std::string FormatInt(int value);  // "%d"

@@ -1,0 +1,82 @@
+#include "platform/MenuTable.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <map>
+#include <string>
+
+#include "platform/GbkText.h"
+
+QAction* AddMenuEntry(QMenu* menu, const MenuEntry& e)
+{
+    if (e.id == 0) return menu->addSeparator();
+    QAction* a = menu->addAction(FromGbk(e.text ? e.text : ""));
+    a->setObjectName(QString::number(e.id));
+    a->setData(e.id);
+    a->setCheckable(e.checkable);
+    return a;
+}
+
+void AddMenuEntries(QMenu* menu, const MenuEntry* entries, int count)
+{
+    for (int i = 0; i < count; ++i) AddMenuEntry(menu, entries[i]);
+}
+
+QMenuBar* BuildMenuBar(const MenuTemplate& t, QWidget* parent)
+{
+    auto* bar = new QMenuBar(parent);
+    bar->setObjectName(QString::number(t.id));
+    bar->setNativeMenuBar(false);
+    std::map<std::string, QMenu*> popups;
+    for (int i = 0; i < t.count; ++i) {
+        const MenuEntry& e = t.entries[i];
+        const std::string name = e.popup ? e.popup : "";
+        QMenu*& popup = popups[name];
+        if (!popup) popup = bar->addMenu(FromGbk(name));
+        AddMenuEntry(popup, e);
+    }
+    return bar;
+}
+
+QAction* FindMenuAction(QWidget* owner, int id)
+{
+    if (!owner) return nullptr;
+    return owner->findChild<QAction*>(QString::number(id));
+}
+
+void RemoveMenuAction(QWidget* owner, int id)
+{
+    while (QAction* a = FindMenuAction(owner, id)) {
+        for (QObject* o = a->parent(); o; o = o->parent())
+            if (auto* w = qobject_cast<QWidget*>(o)) {
+                w->removeAction(a);
+                break;
+            }
+        delete a;
+    }
+}
+
+void SetMenuChecked(QWidget* owner, int id, bool checked)
+{
+    if (QAction* a = FindMenuAction(owner, id)) a->setChecked(checked);
+}
+
+void SetMenuEnabled(QWidget* owner, int id, bool enabled)
+{
+    if (QAction* a = FindMenuAction(owner, id)) a->setEnabled(enabled);
+}
+
+bool ToggleMenuCheck(QWidget* owner, int id)
+{
+    QAction* a = FindMenuAction(owner, id);
+    if (!a) return false;
+    a->setChecked(!a->isChecked());
+    return a->isChecked();
+}
+
+int TrackPopupMenu(QMenu& menu, const QPoint& globalPos)
+{
+    QAction* chosen = menu.exec(globalPos);
+    return chosen ? chosen->data().toInt() : 0;
+}

@@ -1,0 +1,109 @@
+#include "platform/ModuleDialog.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include "platform/GbkText.h"
+#include "platform/MessageBox.h"
+#include "platform/ResourceSwitch.h"
+
+CModuleDialog::CModuleDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
+    : QDialog(parent), m_template(dialogTemplate)
+{
+}
+
+CModuleDialog::~CModuleDialog() = default;
+
+bool CModuleDialog::Build()
+{
+    if (m_built) return true;
+    m_built = true;
+    QFont f = font();
+    f.setPointSize(9);
+    setFont(f);
+    setWindowTitle(FromGbk(m_template.title ? m_template.title : ""));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    const QSize clientSize(DialogUnitsToPixelsX(m_template.width), DialogUnitsToPixelsY(m_template.height));
+    m_client->setMinimumSize(0, 0);
+    layout->addWidget(m_client);
+    if (QMenuBar* bar = CreateMenuBar()) SetMenuBar(bar);
+    m_controls = BuildControls(m_client, m_template, CreateCustomControls(m_client));
+    const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    resize(clientSize.width(), clientSize.height() + menuHeight);
+    m_client->resize(clientSize);
+    m_client->installEventFilter(this);
+    return true;
+}
+
+void CModuleDialog::SetMenuBar(QMenuBar* bar)
+{
+    m_menuBar = bar;
+    if (auto* l = qobject_cast<QVBoxLayout*>(layout())) l->setMenuBar(bar);
+}
+
+bool CModuleDialog::Create(QWidget* parent)
+{
+    CResourceSwitch resources;
+    if (parent != parentWidget()) setParent(parent, windowFlags() | Qt::Dialog);
+    setModal(false);
+    Build();
+    return OnInitDialog();
+}
+
+int CModuleDialog::DoModal()
+{
+    CResourceSwitch resources;
+    Build();
+    OnInitDialog();
+    return exec();
+}
+
+// Ends a modal run with result; a modeless window is hidden and keeps its object.
+void CModuleDialog::EndDialog(int result) { done(result); }
+
+intptr_t CModuleDialog::OnModuleMessage(unsigned, uintptr_t, intptr_t) { return 0; }
+
+QWidget* CModuleDialog::Control(int id) const
+{
+    auto it = m_controls.find(id);
+    return it == m_controls.end() ? nullptr : it->second;
+}
+
+bool CModuleDialog::OnInitDialog() { return true; }
+void CModuleDialog::OnOK() { EndDialog(IDOK); }
+void CModuleDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CModuleDialog::OnClose() { OnCancel(); }
+
+void CModuleDialog::accept() { OnOK(); }
+void CModuleDialog::reject() { OnCancel(); }
+
+void CModuleDialog::closeEvent(QCloseEvent* event)
+{
+    // The close box is the window's own business: the handler decides to hide or end.
+    event->ignore();
+    if (m_inCloseBox) return;
+    m_inCloseBox = true;
+    OnClose();
+    m_inCloseBox = false;
+}
+
+bool CModuleDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_client && event->type() == QEvent::Resize) {
+        OnClientResized(static_cast<QResizeEvent*>(event)->size(), isMinimized());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+intptr_t SendModuleMessage(QWidget* target, unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    auto* dialog = qobject_cast<CModuleDialog*>(target);
+    return dialog ? dialog->OnModuleMessage(message, wParam, lParam) : 0;
+}

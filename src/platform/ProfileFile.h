@@ -1,0 +1,17 @@
+// The sectioned profile text file: "[section]" lines open sections, "key=value" lines hold values.
+// Section and key names match without regard to Latin case. Paths are GBK.
+#pragma once
+
+#include <string>
+
+// The value of section/key, or def when the file, the section or the key is missing.
+// At most bufferSize - 1 characters are returned, as a fixed read buffer would hold.
+std::string ReadProfileString(const std::string& path, const std::string& section,
+                              const std::string& key, const std::string& def,
+                              size_t bufferSize = 1024);
+
+// Writes key=value, creating the file, the section or the key as needed and keeping every other
+// line (and the file's line endings). The file is replaced atomically. False when it could not be
+// written (for example a read-only file).
+bool WriteProfileString(const std::string& path, const std::string& section,
+                        const std::string& key, const std::string& value);

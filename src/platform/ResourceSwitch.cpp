@@ -1,0 +1,12 @@
+#include "platform/ResourceSwitch.h"
+
+namespace {
+const char g_thisModule = 0;
+const void* g_current = nullptr;  // the host's own resources until a switch
+}  // namespace
+
+const void* CurrentResourceModule() { return g_current; }
+const void* ThisResourceModule() { return &g_thisModule; }
+
+CResourceSwitch::CResourceSwitch() : m_saved(g_current) { g_current = &g_thisModule; }
+CResourceSwitch::~CResourceSwitch() { g_current = m_saved; }

@@ -1,0 +1,106 @@
+// A scene host for tests: plain data that the test sets, simple real semantics over it, every
+// call recorded with its arguments, and any operation made to answer false.
+#pragma once
+
+#include <QImage>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "qorvexa/SceneHost.h"
+
+struct HostCall {
+    std::string op;
+    std::vector<std::string> args;  // each argument as text: ids as "id:<first word>"
+    std::string Text() const;       // "op(a, b, c)"
+};
+
+class RecordingHost : public SceneHost {
+public:
+    // --- data the answers come from (set freely; odd data welcome) ---
+    SceneNodeRecord root;                     // what PollSceneChanges copies into the snapshot
+    bool sceneReady = true;
+    bool changed = false;                     // PollSceneChanges' answer (cleared after a true)
+    std::map<uint32_t, NodeInfo> nodeInfo;    // by the id's first word; missing: GetNodeInfo false
+    std::vector<MaterialRecord> library;
+    int nextMaterialId = 1000;
+    std::set<std::string> usedMaterialNames;
+    std::string textureFolder;
+    SchemeMap schemes;
+    UsedModelSet usedSchemeModels;
+    std::vector<WaterStyle> waterStyles;
+    std::vector<WaterModel> waterModels;
+    std::string tempImageFolder;              // GetTempImagePath answers a file in it
+    std::string relayText = "relay";          // RelayTextQuery's answer
+    // Pictures: LoadTextureImage reads the file at path unless a picture is given here.
+    std::map<std::string, QImage> pictures;
+
+    // Operations named here answer false (or, for void ones, do nothing).
+    std::set<std::string> failing;
+    void Fail(const std::string& op) { failing.insert(op); }
+    void Heal(const std::string& op) { failing.erase(op); }
+    // Runs inside the named operation before it answers (to simulate a host that changes things).
+    std::map<std::string, std::function<void()>> hooks;
+
+    // --- what was called ---
+    std::vector<HostCall> calls;
+    std::vector<HostCall> CallsOf(const std::string& op) const;
+    int Count(const std::string& op) const;
+    std::vector<std::string> Ops() const;  // the names, in order
+    void ClearCalls() { calls.clear(); }
+
+    // Helpers to build scenes.
+    static QorVexa::ID MakeId(uint32_t n);
+    static SceneNodeRecord Node(uint32_t id, const std::string& name, int kind,
+                                std::vector<SceneNodeRecord> children = {});
+    void SetInfo(uint32_t id, const std::string& scheme, const std::string& modelType,
+                 const std::string& material, int nodeType = 1, bool schemeInherited = false,
+                 bool materialInherited = false);
+
+    // --- SceneHost ---
+    bool PollSceneChanges(SceneSnapshot* snapshot, int flag) override;
+    bool IsSceneReady() override;
+    void SetNodeHidden(QorVexa::ID id, bool hidden, int flag) override;
+    bool CenterOnNode(QorVexa::ID id, double zoom) override;
+    bool GetNodeInfo(QorVexa::ID id, NodeInfo* info) override;
+    bool ShowBoundingBox(QorVexa::ID id, int show) override;
+    bool GetMaterialLibrary(std::vector<MaterialRecord>* library, int flag) override;
+    bool AddMaterial(MaterialRecord* record, int* newId, int flag) override;
+    bool UpdateMaterial(MaterialRecord* record, int flag) override;
+    void DeleteMaterial(int id, int flag) override;
+    bool LoadTextureImage(std::string path, QImage* picture, int flag) override;
+    void GetUsedMaterialNames(std::set<std::string>* names, int flag) override;
+    bool GetTextureFolder(std::string* folder) override;
+    void GetMaterialSchemes(SchemeMap* schemes, int flag) override;
+    bool AddScheme(std::string name, int flag) override;
+    bool RenameScheme(std::string oldName, std::string newName, int flag) override;
+    bool DeleteScheme(std::string name, int flag) override;
+    bool GetUsedSchemeModels(UsedModelSet* used, int flag) override;
+    bool AddSchemeModel(std::string scheme, std::string modelType, int materialId, int flag) override;
+    bool SetSchemeModelMaterial(std::string scheme, std::string modelType, int materialId, int flag) override;
+    bool DeleteSchemeModel(std::string scheme, std::string modelType, int flag) override;
+    bool RelayBlockRequest(int a, std::string text, double value, int b) override;
+    std::string GetTempImagePath(std::string hint) override;
+    std::string RelayTextQuery() override;
+    void RelayTextPair(std::string a, std::string b) override;
+    bool RelayIntRequestA(int value) override;
+    bool RelayIntRequestB(int value) override;
+    bool RelayIntRequestC(int value) override;
+    bool UpdateScene(int flag) override;
+    bool RelayIntPair(int a, int b) override;
+    bool GetWaterStyles(std::vector<WaterStyle>* styles) override;
+    bool GetWaterModels(std::vector<WaterModel>* models) override;
+    bool SetWaterStyleParameter(std::string style, WaterStyleParameter* parameter) override;
+    bool CommitWaterChanges(int flag) override;
+    bool AddWaterStyle(std::string newName, std::string sourceName) override;
+    bool RenameWaterStyle(std::string oldName, std::string newName) override;
+    bool DeleteWaterStyle(std::string name) override;
+    bool SetWaterModelStyle(std::string modelName, std::string styleName) override;
+
+private:
+    bool Answer(const std::string& op, std::vector<std::string> args);
+    const MaterialRecord* MaterialById(int id) const;
+    int tempCounter = 0;
+};

@@ -1,0 +1,18 @@
+// The shared test main: one QApplication, and the module's settings kept in a folder of this run.
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "frame/Settings.h"
+#include "platform/GbkText.h"
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("QorVexaTestHost"));
+    QTemporaryDir settingsDir;
+    SetModuleFolderOverride(ToGbk(settingsDir.path()));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
