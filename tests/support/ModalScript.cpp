@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTest>
 #include <algorithm>
 
 #include "platform/GbkText.h"
@@ -52,10 +53,11 @@ ModalScript& ModalScript::ChoosePopup(int commandId)
                                    if (commandId != 0 && a->objectName() == QString::number(commandId))
                                        chosen = a;
                                if (chosen) {
+                                   // Through the menu's own keyboard handling, so exec() returns it.
                                    menu->setActiveAction(chosen);
-                                   chosen->activate(QAction::Trigger);
+                                   QTest::keyClick(menu, Qt::Key_Return);
                                }
-                               menu->close();
+                               if (menu->isVisible()) menu->close();
                            }});
     return *this;
 }
