@@ -1,0 +1,301 @@
+#include "scheme/CDlgRenderStyleManager.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "SchemeResources.h"
+#include "frame/ModuleMessages.h"
+#include "frame/ModuleState.h"
+#include "frame/Settings.h"
+#include "frame/WindowSize.h"
+#include "frame/WindowSlots.h"
+#include "platform/GbkText.h"
+#include "platform/MenuTable.h"
+#include "platform/MessageBox.h"
+#include "platform/ResourceSwitch.h"
+#include "qorvexa/BlockLibBridge.h"
+#include "scheme/SchemeContextMenu.h"
+#include "scheme/SchemePickerOwner.h"
+#include "scheme/SchemeTreeWidget.h"
+
+namespace {
+const char* const kSection = "RenderStyleManager";
+const char* const kTitle = "配材方案管理器";
+
+struct BoolSetting {
+    const char* key;
+    bool SchemeManagerState::*member;
+    int menuId;
+};
+// In the order they are read and written.
+const BoolSetting kBoolSettings[] = {
+    {"m_bAutoReloadScene", &SchemeManagerState::m_bAutoReloadScene, 32853},
+    {"m_bDragToScene", &SchemeManagerState::m_bDragToScene, 32854},
+    {"m_bDragToSceneManager", &SchemeManagerState::m_bDragToSceneManager, 32855},
+    {"m_bFuzzyDrag", &SchemeManagerState::m_bFuzzyDrag, 32856},
+    {"m_bDisplayUsedInScene", &SchemeManagerState::m_bDisplayUsedInScene, 32857},
+    {"m_bDisplayMltName", &SchemeManagerState::m_bDisplayMltName, 32842},
+};
+const int kAdvancedOnly[] = {32854, 32855, 32856, 32851};
+
+const AnchorRule kRules[] = {{10006, StretchBoth, 100}, {1, MoveBoth, 100}};
+
+WindowSlotRegistrar s_slot(WindowSlot::SchemeManager,
+                           [] { return static_cast<CModuleDialog*>(new CDlgRenderStyleManager()); });
+}  // namespace
+
+class CDlgRenderStyleManager::BusyScope {
+public:
+    explicit BusyScope(CDlgRenderStyleManager* w) : m_w(w) { ++m_w->m_nBusy; }
+    ~BusyScope()
+    {
+        if (--m_w->m_nBusy == 0) m_w->RunDeferredReload();
+    }
+
+private:
+    CDlgRenderStyleManager* m_w;
+};
+
+CDlgRenderStyleManager::CDlgRenderStyleManager(QWidget* owner) : ClxDialog(kSchemeManagerDialog, owner) {}
+
+CDlgRenderStyleManager::~CDlgRenderStyleManager() = default;
+
+CDlgRenderStyleManager* CDlgRenderStyleManager::Instance(bool close, bool peek, QWidget* parent)
+{
+    return TypedSlotInstance<CDlgRenderStyleManager>(WindowSlot::SchemeManager, close, peek, parent);
+}
+
+std::map<int, QWidget*> CDlgRenderStyleManager::CreateCustomControls(QWidget* client)
+{
+    m_tree = new CSchemeTreeWidget(client);
+    m_adapter = std::make_unique<SchemeTreeAdapter>(m_tree);
+    ISchemeManagerUi& ui = *this;
+    m_commands = std::make_unique<SchemeCommands>(*this, *m_adapter, ui);
+    connect(m_tree, &CSchemeTreeWidget::LabelEditEnded, this, &CDlgRenderStyleManager::OnLabelEditEnded);
+    connect(m_tree, &CSchemeTreeWidget::RightButtonReleased, this, &CDlgRenderStyleManager::OnContextMenu);
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) { OnCommand(32869); });
+    return {{10006, m_tree}};
+}
+
+QMenuBar* CDlgRenderStyleManager::CreateMenuBar()
+{
+    QMenuBar* bar = BuildMenuBar(kSchemeManagerMenu, this);
+    connect(bar, &QMenuBar::triggered, this, &CDlgRenderStyleManager::OnMenuTriggered);
+    return bar;
+}
+
+bool CDlgRenderStyleManager::OnInitDialog()
+{
+    ClxDialog::OnInitDialog();
+    SceneHost* host = GetSceneHost();
+    if (host) host->GetMaterialSchemes(&m_schemes, 0);
+    m_bAdvanceSetting = ReadBoolSetting(kSection, "AdvanceSetting", "0", true);
+
+    m_images.Clear();
+    for (int id : {kSchemePictureId, kModelPictureId}) m_images.Add(QImage(QString::fromLatin1(SchemePicturePath(id))));
+    m_tree->SetImages(&m_images);
+
+    for (const BoolSetting& s : kBoolSettings) {
+        this->*s.member = ReadBoolSetting(kSection, s.key, "0", true);
+        SetMenuChecked(this, s.menuId, this->*s.member);
+    }
+    if (!m_bAdvanceSetting)
+        for (int id : kAdvancedOnly) RemoveMenuAction(this, id);
+
+    CDlgSceneManager* owner = SceneManagerOwner(parentWidget());
+    if (owner) EnterPickerMode(owner);
+
+    BuildSchemeTree();
+
+    SetAnchorRules(kRules, static_cast<int>(sizeof kRules / sizeof kRules[0]));
+    SetMinTrackSizeToClient();
+    LoadWindowSize(this, kSection);
+
+    m_strSysScheme = ReadSetting(kSection, "sSysPrj", "渲染风格(默认)", true);
+
+    if (owner) {
+        const SchemePickerRequest request = ReadPickerRequest(owner);
+        if (!request.typeToAdd.empty()) m_commands->AddTypeForPicker(request.typeToAdd, request.schemeOfType);
+    }
+
+    if (CVexaLibUitils::GetSoftwareType() == 1)
+        setWindowTitle(FromGbk(ReadSetting("DialogName", "PreName", "扩展模型", true) + kTitle));
+    return true;
+}
+
+void CDlgRenderStyleManager::EnterPickerMode(CDlgSceneManager* owner)
+{
+    m_bPickerMode = true;
+    m_pSceneManager = owner;
+    m_commands->SetPickerPairs(ReadPickerRequest(owner).pairs);
+    setWindowTitle(FromGbk("设置节点的配材方案"));
+    if (QMenuBar* bar = MenuBar()) {
+        SetMenuBar(nullptr);
+        delete bar;
+    }
+    // Forced for the picker's run and never saved.
+    m_bAutoReloadScene = false;
+    m_bDragToScene = false;
+    m_bDragToSceneManager = false;
+    m_bFuzzyDrag = false;
+    m_bDisplayUsedInScene = false;
+    m_bDisplayMltName = true;
+}
+
+bool CDlgRenderStyleManager::BuildSchemeTree() { return m_commands->BuildSchemeTree(); }
+
+bool CDlgRenderStyleManager::ApplyDroppedMaterial(QTreeWidgetItem* item, int materialId)
+{
+    BusyScope busy(this);
+    return m_commands->ApplyDroppedMaterial(SchemeTreeAdapter::FromQt(item), materialId);
+}
+
+QTreeWidgetItem* CDlgRenderStyleManager::ItemAtGlobal(const QPoint& globalPos) const
+{
+    return m_tree ? m_tree->ItemAtContent(m_tree->viewport()->mapFromGlobal(globalPos)) : nullptr;
+}
+
+intptr_t CDlgRenderStyleManager::OnModuleMessage(unsigned message, uintptr_t, intptr_t)
+{
+    if (message == WM_RELOAD_SCHEMES) {
+        m_bReloadPending = true;
+        RunDeferredReload();
+    }
+    return 0;
+}
+
+void CDlgRenderStyleManager::RunDeferredReload()
+{
+    if (!m_bReloadPending || m_nBusy > 0 || (m_tree && m_tree->IsLabelEditing())) return;
+    m_bReloadPending = false;
+    m_commands->ReloadSchemes();
+}
+
+// --- commands ---
+
+void CDlgRenderStyleManager::OnMenuTriggered(QAction* action)
+{
+    if (!action) return;
+    // The platform's menus leave the check mark to the command; Qt has already flipped it.
+    if (action->isCheckable()) action->setChecked(!action->isChecked());
+    OnCommand(action->objectName().toInt());
+}
+
+void CDlgRenderStyleManager::OnCommand(int id)
+{
+    switch (id) {
+    case 32853: case 32854: case 32855: case 32856: case 32842: case 32857: OnToggle(id); return;
+    default: break;
+    }
+    BusyScope busy(this);
+    m_commands->RunCommand(id);
+}
+
+void CDlgRenderStyleManager::OnToggle(int id)
+{
+    for (const BoolSetting& s : kBoolSettings) {
+        if (s.menuId != id) continue;
+        this->*s.member = ToggleMenuCheck(this, id);
+        if (id == 32842 || id == 32857) {
+            BusyScope busy(this);
+            BuildSchemeTree();
+        }
+        return;
+    }
+}
+
+void CDlgRenderStyleManager::OnContextMenu(QTreeWidgetItem* item, const QPoint& globalPos)
+{
+    if (m_tree->IsLabelEditing()) m_tree->FinishLabelEdit();
+    if (item) {
+        m_tree->setCurrentItem(item);
+        item->setSelected(true);
+    }
+    const SchemeItemKind kind = !item ? SchemeItemKind::None
+                                : item->parent() ? SchemeItemKind::ModelType
+                                                 : SchemeItemKind::Scheme;
+    const ContextMenuTable& table = ContextMenuFor(m_bPickerMode, kind);
+    if (table.count == 0) return;
+    int chosen = 0;
+    {
+        CResourceSwitch resources;
+        QMenu menu(this);
+        AddMenuEntries(&menu, table.entries, table.count);
+        chosen = TrackPopupMenu(menu, globalPos);
+    }
+    if (chosen != 0) {
+        BusyScope busy(this);
+        m_commands->RunCommand(chosen);
+    }
+}
+
+void CDlgRenderStyleManager::OnLabelEditEnded(QTreeWidgetItem* item, const QString& text)
+{
+    {
+        BusyScope busy(this);
+        m_commands->EndLabelEdit(SchemeTreeAdapter::FromQt(item), ToGbk(text));
+        m_tree->DisallowLabelEdit();
+    }
+}
+
+// Enter ends a running label edit and goes no further: it never closes the window.
+void CDlgRenderStyleManager::OnOK()
+{
+    if (m_tree && m_tree->IsLabelEditing()) m_tree->FinishLabelEdit();
+}
+
+// Escape closes the window as its close box does, with the update question and the settings.
+void CDlgRenderStyleManager::OnCancel() { CloseWindow(); }
+void CDlgRenderStyleManager::OnClose() { CloseWindow(); }
+
+void CDlgRenderStyleManager::CloseWindow()
+{
+    if (m_tree && m_tree->IsLabelEditing()) m_tree->FinishLabelEdit();  // a typed name is not lost
+    if (!m_bPickerMode && m_bSceneDirty && Confirm("配材已经更改，是否更新场景？", false)) {
+        if (SceneHost* host = GetSceneHost()) {
+            host->UpdateScene(0);
+            m_bSceneDirty = false;
+        } else {
+            Inform("更新失败!");
+        }
+    }
+    SaveWindowSize(this, kSection);
+    if (!m_bPickerMode)
+        for (const BoolSetting& s : kBoolSettings) WriteBoolSetting(kSection, s.key, this->*s.member);
+    EndDialog(IDCANCEL);
+}
+
+// --- what the commands ask of the window ---
+
+void CDlgRenderStyleManager::Inform(const std::string& text) { ShowMessageBox(this, text); }
+
+bool CDlgRenderStyleManager::Confirm(const std::string& text, bool emptyCaption)
+{
+    return ShowMessageBox(this, text, emptyCaption ? MessageCaption::Empty : MessageCaption::Application,
+                          MessageButtons::OkCancel) == IDOK;
+}
+
+int CDlgRenderStyleManager::PickMaterial() { return -1; }
+
+MaterialRecord CDlgRenderStyleManager::EditMaterial(int) { return MaterialRecord{}; }
+
+void CDlgRenderStyleManager::NotifyTypeMaterialChanged(const MaterialAssignment& change)
+{
+    if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager))
+        SendModuleMessage(scene, WM_TYPE_MATERIAL_CHANGED, reinterpret_cast<uintptr_t>(&change));
+}
+
+void CDlgRenderStyleManager::ReloadOtherSchemeManager()
+{
+    CModuleDialog* single = SlotWindow(WindowSlot::SchemeManager);
+    if (single && single != this) SendModuleMessage(single, WM_RELOAD_SCHEMES);
+}
+
+void CDlgRenderStyleManager::ReloadMaterialList()
+{
+    if (CModuleDialog* materials = SlotWindow(WindowSlot::MaterialManager))
+        SendModuleMessage(materials, WM_RELOAD_MATERIAL_LIST);
+}

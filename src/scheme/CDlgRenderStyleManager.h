@@ -1,0 +1,75 @@
+// The material scheme manager "配材方案管理器": the schemes of the host as a two-level tree of
+// schemes and their model types. Modeless single instance through its slot; run modally with a
+// scene manager as owner it is that window's scheme picker ("设置节点的配材方案").
+#pragma once
+
+#include <memory>
+
+#include "controls/ClxDialog.h"
+#include "platform/ImageList.h"
+#include "scheme/SchemeCommands.h"
+#include "scheme/SchemeManagerState.h"
+#include "scheme/SchemeManagerUi.h"
+
+class CSchemeTreeWidget;
+class QTreeWidgetItem;
+class SchemeTreeAdapter;
+
+class CDlgRenderStyleManager : public ClxDialog, public SchemeManagerState, private ISchemeManagerUi {
+    Q_OBJECT
+public:
+    explicit CDlgRenderStyleManager(QWidget* owner = nullptr);
+    ~CDlgRenderStyleManager() override;
+
+    // The module's single instance (its slot): peek, close, or create once and show.
+    static CDlgRenderStyleManager* Instance(bool close, bool peek, QWidget* parent);
+
+    bool BuildSchemeTree();
+    // A material dropped from the material manager onto an item of this tree.
+    bool ApplyDroppedMaterial(QTreeWidgetItem* item, int materialId);
+    // The item of this tree under a global point when that point lies on its picture or label.
+    QTreeWidgetItem* ItemAtGlobal(const QPoint& globalPos) const;
+
+    CSchemeTreeWidget* Tree() const { return m_tree; }
+    SchemeCommands& Commands() { return *m_commands; }
+
+    intptr_t OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t lParam) override;
+
+protected:
+    bool OnInitDialog() override;
+    std::map<int, QWidget*> CreateCustomControls(QWidget* client) override;
+    QMenuBar* CreateMenuBar() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnClose() override;
+
+private:
+    void OnMenuTriggered(QAction* action);
+    void OnCommand(int id);
+    void OnToggle(int id);
+    void OnContextMenu(QTreeWidgetItem* item, const QPoint& globalPos);
+    void OnLabelEditEnded(QTreeWidgetItem* item, const QString& text);
+    void CloseWindow();
+    void EnterPickerMode(CDlgSceneManager* owner);
+    void RunDeferredReload();
+
+    // ISchemeManagerUi
+    void Inform(const std::string& text) override;
+    bool Confirm(const std::string& text, bool emptyCaption) override;
+    int PickMaterial() override;
+    MaterialRecord EditMaterial(int materialId) override;
+    void NotifyTypeMaterialChanged(const MaterialAssignment& change) override;
+    void ReloadOtherSchemeManager() override;
+    void ReloadMaterialList() override;
+
+    // A command is running: a reload that arrives meanwhile waits for its end (the command holds
+    // items of the tree, and a label edit would lose its editor).
+    class BusyScope;
+    int m_nBusy = 0;
+    bool m_bReloadPending = false;
+
+    CSchemeTreeWidget* m_tree = nullptr;
+    CImageList m_images;
+    std::unique_ptr<SchemeTreeAdapter> m_adapter;
+    std::unique_ptr<SchemeCommands> m_commands;
+};

@@ -1,0 +1,77 @@
+// The scheme manager's commands apart from its window: building the tree, the scheme and model
+// type commands, the end of a label edit, the changes sent to the host and the notices sent to
+// the other windows. Every change goes to the host at once and is mirrored in m_schemes.
+#pragma once
+
+#include <string>
+
+#include "scheme/SchemeManagerState.h"
+#include "scheme/SchemeManagerUi.h"
+#include "scheme/SchemeTreeAccess.h"
+
+class SchemeCommands {
+public:
+    SchemeCommands(SchemeManagerState& state, ISchemeTree& tree, ISchemeManagerUi& ui);
+
+    // Picker mode shows only these pairs (the scene manager's, read when the picker opens).
+    void SetPickerPairs(const UsedModelSet& pairs) { m_pickerPairs = pairs; }
+    const UsedModelSet& PickerPairs() const { return m_pickerPairs; }
+
+    // Clears and rebuilds the tree from m_schemes; false (tree empty) when "只显示在用材质" is on
+    // and the used pairs cannot be had.
+    bool BuildSchemeTree();
+    // Asks the host for the schemes again, then rebuilds the tree.
+    void ReloadSchemes();
+
+    bool SchemeCommand(SchemeEditOp op);
+    bool ModelCommand(ModelEditOp kind, ModelChange change = ModelChange::Rename);
+    // Runs a command of the menu bar or the context menu by its id; false for ids it does not
+    // know (the toggles belong to the window's menu).
+    bool RunCommand(int commandId);
+
+    // The proposed name for a new scheme, a copy of the selected scheme (while the scheme command
+    // is Copy) or a new model type in the selected item's scheme; empty when none is free.
+    std::string MakeUniqueName(SchemeItem selected, bool modelType) const;
+
+    // The tree reports that editing item's label ended with text (empty when abandoned).
+    void EndLabelEdit(SchemeItem item, const std::string& text);
+
+    bool ApplySchemeChange(const std::string& oldName, const std::string& newName, SchemeItem item,
+                           SchemeEditOp op);
+    bool ApplyModelChange(ModelEditOp op, const std::string& scheme, const std::string& oldType,
+                          const std::string& newType, SchemeItem item);
+    // A material dropped from the material manager onto item.
+    bool ApplyDroppedMaterial(SchemeItem item, int materialId);
+    // Picker mode, opening: adds modelType to scheme (or, without one, to the first scheme shown)
+    // and selects it.
+    void AddTypeForPicker(const std::string& modelType, const std::string& scheme);
+
+    // "更新场景": from the menu bar the dirty flag is cleared whatever the host answers, from the
+    // context menu only when it succeeds.
+    bool UpdateSceneFromMenuBar();
+    bool UpdateSceneFromContextMenu();
+
+    bool IsSchemeItem(SchemeItem item) const { return item && !m_tree.Parent(item); }
+    // The model type an item stands for (a scheme item: the scheme).
+    std::string BareName(SchemeItem item) const;
+    SchemeItem FindScheme(const std::string& scheme) const;
+    SchemeItem FindModelType(const std::string& scheme, const std::string& modelType) const;
+
+private:
+    void SceneUpdateStep();
+    // Asks the host which pairs the scene uses (its answer is not needed) and looks the pair up.
+    bool IsInUse(const std::string& scheme, const std::string& modelType);
+    // The first of the scheme item's model types in use, asking about each in turn.
+    bool AnyInUse(SchemeItem scheme);
+    bool DeleteAllModelTypes(SchemeItem scheme);
+    bool ChooseMaterial(const std::string& scheme, const std::string& modelType);
+    bool EditMaterial(const std::string& scheme, const std::string& modelType);
+
+    SchemeManagerState& m_state;
+    ISchemeTree& m_tree;
+    ISchemeManagerUi& m_ui;
+    UsedModelSet m_pickerPairs;
+};
+
+// The id of the library's first material; -1 when the host has none or cannot give the library.
+int FirstLibraryMaterialId();

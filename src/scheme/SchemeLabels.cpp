@@ -1,0 +1,24 @@
+#include "scheme/SchemeLabels.h"
+
+#include "platform/GbkText.h"
+
+std::string StripMaterialSuffix(const std::string& label)
+{
+    // The second byte of a GBK character can be "[" (0x5B), so the search steps over characters.
+    size_t last = std::string::npos;
+    for (size_t i = 0; i < label.size(); ++i) {
+        if (IsGbkLeadByte(label, i)) {
+            ++i;
+            continue;
+        }
+        if (label[i] == '[') last = i;
+    }
+    return last == std::string::npos ? label : label.substr(0, last);
+}
+
+std::string MaterialSuffix(const std::string& material) { return "[名字：" + material + "]"; }
+
+std::string ModelTypeLabel(const std::string& modelType, const std::string& material, bool showSuffix)
+{
+    return showSuffix ? modelType + MaterialSuffix(material) : modelType;
+}

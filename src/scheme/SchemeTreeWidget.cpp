@@ -1,0 +1,234 @@
+#include "scheme/SchemeTreeWidget.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "platform/GbkText.h"
+#include "platform/ItemHitTest.h"
+
+namespace {
+constexpr int kSchemePicture = 0;
+constexpr int kModelPicture = 1;
+
+std::string NameOf(const QTreeWidgetItem* item)
+{
+    const QByteArray name = item->data(0, kSchemeNameRole).toByteArray();
+    return std::string(name.constData(), static_cast<size_t>(name.size()));
+}
+}  // namespace
+
+CSchemeTreeWidget::CSchemeTreeWidget(QWidget* parent) : QTreeWidget(parent)
+{
+    setColumnCount(1);
+    setHeaderHidden(true);
+    setRootIsDecorated(true);  // buttons and lines at the root
+    setItemsExpandable(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setIconSize(QSize(16, 16));
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void CSchemeTreeWidget::SetupItem(QTreeWidgetItem* item, const std::string& label, const std::string& name,
+                                  int data, int picture) const
+{
+    item->setText(0, FromGbk(label));
+    item->setData(0, Qt::UserRole, data);
+    item->setData(0, Qt::UserRole + 1, picture);
+    item->setData(0, kSchemeNameRole, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+    if (m_images) item->setIcon(0, m_images->Icon(picture));
+}
+
+void CSchemeTreeWidget::BeginLabelEdit(QTreeWidgetItem* item)
+{
+    if (!item) return;
+    if (m_editItem && m_editItem != item) FinishLabelEdit();
+    m_editItem = item;
+    m_committed = false;
+    m_committedText.clear();
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    scrollToItem(item);
+    setCurrentItem(item);
+    setFocus();
+    editItem(item, 0);
+    // A view that cannot open an editor (not shown yet) ends the edit at once with no text, so
+    // the command still completes under its proposed name.
+    if (!indexWidget(indexFromItem(item))) emit LabelEditEnded(item, QString());
+}
+
+void CSchemeTreeWidget::DisallowLabelEdit()
+{
+    if (m_editItem) m_editItem->setFlags(m_editItem->flags() & ~Qt::ItemIsEditable);
+    m_editItem = nullptr;
+}
+
+void CSchemeTreeWidget::FinishLabelEdit()
+{
+    if (!m_editItem) return;
+    const QModelIndex index = indexFromItem(m_editItem);
+    if (QWidget* editor = indexWidget(index)) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+QTreeWidgetItem* CSchemeTreeWidget::ItemAtContent(const QPoint& pos) const
+{
+    const QModelIndex index = HitItemContent(this, pos);
+    return index.isValid() ? itemFromIndex(index) : nullptr;
+}
+
+// The typed text is kept here, not written into the item: the end-of-edit rule decides the label.
+void CSchemeTreeWidget::commitData(QWidget* editor)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        m_committedText = line->text();
+        m_committed = true;
+    }
+}
+
+void CSchemeTreeWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTreeWidgetItem* item = m_editItem;
+    const QString text = m_committed ? m_committedText : QString();
+    // No moving on to a next item: only the item a command chose is ever edited.
+    QTreeWidget::closeEditor(editor, hint == QAbstractItemDelegate::RevertModelCache
+                                         ? hint
+                                         : QAbstractItemDelegate::NoHint);
+    if (!item) return;
+    m_committed = false;
+    m_committedText.clear();
+    emit LabelEditEnded(item, text);
+}
+
+void CSchemeTreeWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTreeWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::RightButton)
+        emit RightButtonReleased(ItemAtContent(event->position().toPoint()), event->globalPosition().toPoint());
+}
+
+// --- the adapter ---
+
+SchemeItem SchemeTreeAdapter::Selected() const
+{
+    const QList<QTreeWidgetItem*> selected = m_tree->selectedItems();
+    return selected.isEmpty() ? nullptr : FromQt(selected.front());
+}
+
+SchemeItem SchemeTreeAdapter::Parent(SchemeItem item) const { return item ? FromQt(ToQt(item)->parent()) : nullptr; }
+
+std::vector<SchemeItem> SchemeTreeAdapter::TopLevelItems() const
+{
+    std::vector<SchemeItem> items;
+    const int n = m_tree->topLevelItemCount();
+    items.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) items.push_back(FromQt(m_tree->topLevelItem(i)));
+    return items;
+}
+
+std::vector<SchemeItem> SchemeTreeAdapter::Children(SchemeItem item) const
+{
+    std::vector<SchemeItem> items;
+    if (!item) return items;
+    QTreeWidgetItem* q = ToQt(item);
+    items.reserve(static_cast<size_t>(q->childCount()));
+    for (int i = 0; i < q->childCount(); ++i) items.push_back(FromQt(q->child(i)));
+    return items;
+}
+
+std::string SchemeTreeAdapter::Label(SchemeItem item) const { return item ? ToGbk(ToQt(item)->text(0)) : std::string(); }
+
+void SchemeTreeAdapter::SetLabel(SchemeItem item, const std::string& label)
+{
+    if (item) ToQt(item)->setText(0, FromGbk(label));
+}
+
+std::string SchemeTreeAdapter::Name(SchemeItem item) const { return item ? NameOf(ToQt(item)) : std::string(); }
+
+void SchemeTreeAdapter::SetName(SchemeItem item, const std::string& name)
+{
+    if (item) ToQt(item)->setData(0, kSchemeNameRole, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+}
+
+int SchemeTreeAdapter::Data(SchemeItem item) const { return item ? ToQt(item)->data(0, Qt::UserRole).toInt() : 0; }
+
+void SchemeTreeAdapter::SetData(SchemeItem item, int data)
+{
+    if (item) ToQt(item)->setData(0, Qt::UserRole, data);
+}
+
+SchemeItem SchemeTreeAdapter::AppendScheme(const std::string& name)
+{
+    auto* item = new QTreeWidgetItem();
+    m_tree->SetupItem(item, name, name, 0, kSchemePicture);
+    m_tree->addTopLevelItem(item);
+    return FromQt(item);
+}
+
+SchemeItem SchemeTreeAdapter::AppendModelType(SchemeItem scheme, const std::string& label, const std::string& name,
+                                              int data)
+{
+    if (!scheme) return nullptr;
+    auto* item = new QTreeWidgetItem();
+    m_tree->SetupItem(item, label, name, data, kModelPicture);
+    ToQt(scheme)->addChild(item);
+    return FromQt(item);
+}
+
+void SchemeTreeAdapter::DeleteItem(SchemeItem item)
+{
+    QTreeWidgetItem* q = ToQt(item);
+    if (!q) return;
+    if (m_tree->LabelEditItem() == q || (m_tree->LabelEditItem() && m_tree->LabelEditItem()->parent() == q))
+        m_tree->DisallowLabelEdit();
+    delete q;
+}
+
+void SchemeTreeAdapter::Clear()
+{
+    m_tree->DisallowLabelEdit();
+    m_tree->clear();
+}
+
+void SchemeTreeAdapter::Populate(const std::vector<PlannedScheme>& plan)
+{
+    Clear();
+    // Children are attached to their scheme before the scheme joins the tree, and the schemes join
+    // in one step, so the view takes in the whole build at once.
+    QList<QTreeWidgetItem*> schemes;
+    schemes.reserve(static_cast<qsizetype>(plan.size()));
+    for (const PlannedScheme& s : plan) {
+        auto* scheme = new QTreeWidgetItem();
+        m_tree->SetupItem(scheme, s.name, s.name, 0, kSchemePicture);
+        QList<QTreeWidgetItem*> children;
+        children.reserve(static_cast<qsizetype>(s.modelTypes.size()));
+        for (const PlannedModelType& m : s.modelTypes) {
+            auto* child = new QTreeWidgetItem();
+            m_tree->SetupItem(child, m.label, m.name, m.materialId, kModelPicture);
+            children.append(child);
+        }
+        scheme->addChildren(children);
+        schemes.append(scheme);
+    }
+    m_tree->addTopLevelItems(schemes);
+    m_tree->expandAll();
+}
+
+void SchemeTreeAdapter::Select(SchemeItem item)
+{
+    if (!item) return;
+    m_tree->setCurrentItem(ToQt(item));
+    ToQt(item)->setSelected(true);
+}
+
+void SchemeTreeAdapter::Expand(SchemeItem item)
+{
+    if (item) ToQt(item)->setExpanded(true);
+}
+
+void SchemeTreeAdapter::Focus() { m_tree->setFocus(); }
+
+void SchemeTreeAdapter::StartLabelEdit(SchemeItem item) { m_tree->BeginLabelEdit(ToQt(item)); }
+
+void SchemeTreeAdapter::DisallowLabelEdit() { m_tree->DisallowLabelEdit(); }
