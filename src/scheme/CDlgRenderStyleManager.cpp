@@ -83,7 +83,9 @@ std::map<int, QWidget*> CDlgRenderStyleManager::CreateCustomControls(QWidget* cl
 QMenuBar* CDlgRenderStyleManager::CreateMenuBar()
 {
     QMenuBar* bar = BuildMenuBar(kSchemeManagerMenu, this);
-    connect(bar, &QMenuBar::triggered, this, &CDlgRenderStyleManager::OnMenuTriggered);
+    for (QAction* a : bar->findChildren<QAction*>())
+        if (!a->objectName().isEmpty())
+            connect(a, &QAction::triggered, this, [this, a] { OnMenuTriggered(a); });
     return bar;
 }
 

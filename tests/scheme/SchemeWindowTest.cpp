@@ -1,0 +1,406 @@
+// The scheme manager's window: opening, settings, menus, label editing through the tree's own
+// editor, the context menu, messages arriving while an edit is open, closing.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "frame/ModuleMessages.h"
+#include "frame/ModuleState.h"
+#include "frame/SceneWatcher.h"
+#include "frame/Settings.h"
+#include "frame/WindowSlots.h"
+#include "platform/MenuTable.h"
+#include "qorvexa/SceneCenter.h"
+#include "scheme/CDlgRenderStyleManager.h"
+#include "scheme/SchemeTreeWidget.h"
+#include "support/ModalScript.h"
+#include "support/RecordingHost.h"
+#include "support/TestSupport.h"
+
+namespace {
+using Strings = std::vector<std::string>;
+const char* const kSection = "RenderStyleManager";
+
+MaterialRecord Material(int id, const std::string& name)
+{
+    MaterialRecord m;
+    m.m_nId = id;
+    m.m_strName = name;
+    return m;
+}
+
+class SchemeWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSettingsFile();
+        host.library = {Material(1, "沥青"), Material(2, "草地")};
+        host.schemes["A"].m_modelMaterials = {{"路面", "沥青"}, {"绿化", "草地"}};
+        host.schemes["渲染风格(默认)"].m_modelMaterials = {{"墙体", "砖墙"}};
+        SetSceneHost(&host);
+    }
+    void TearDown() override
+    {
+        if (SlotWindow(WindowSlot::SchemeManager)) CDlgRenderStyleManager::Instance(true, false, nullptr);
+        SetSceneHost(nullptr);
+        unsetenv("QORVEXA_SOFTWARE_TYPE");
+    }
+
+    CDlgRenderStyleManager* Open()
+    {
+        std::string unused;
+        QorVexaSceneCenter::ShowRenderStyleManager(nullptr, nullptr, unused);
+        auto* w = qobject_cast<CDlgRenderStyleManager*>(SlotWindow(WindowSlot::SchemeManager));
+        EXPECT_NE(w, nullptr);
+        host.ClearCalls();
+        return w;
+    }
+    static QTreeWidget* TreeOf(QWidget* w) { return w->findChild<QTreeWidget*>("10006"); }
+    static Strings Labels(QTreeWidget* tree)
+    {
+        Strings out;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* s = tree->topLevelItem(i);
+            out.push_back(Gbk(s->text(0)));
+            for (int j = 0; j < s->childCount(); ++j) out.push_back("  " + Gbk(s->child(j)->text(0)));
+        }
+        return out;
+    }
+    static QTreeWidgetItem* Find(QTreeWidget* tree, const std::string& label)
+    {
+        const auto found = tree->findItems(FromGbk(label), Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.front();
+    }
+    static QLineEdit* Editor(QTreeWidget* tree)
+    {
+        for (QLineEdit* e : tree->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    }
+    // The view commits an edit on Enter through a queued call: let it run.
+    static void Press(QWidget* editor, Qt::Key key)
+    {
+        QTest::keyClick(editor, key);
+        QCoreApplication::processEvents();
+    }
+    static void Trigger(QWidget* w, int id)
+    {
+        QAction* a = FindMenuAction(w, id);
+        ASSERT_NE(a, nullptr) << id;
+        a->trigger();
+    }
+    // A point on the item's picture and label.
+    static QPoint OnItem(QTreeWidget* tree, QTreeWidgetItem* item)
+    {
+        const QRect r = tree->visualItemRect(item);
+        return QPoint(r.left() + 8, r.center().y());
+    }
+    Strings HostChanges() const
+    {
+        Strings out;
+        for (const HostCall& c : host.calls)
+            if (c.op != "GetUsedSchemeModels" && c.op != "GetMaterialLibrary" && c.op != "GetMaterialSchemes")
+                out.push_back(c.Text());
+        return out;
+    }
+
+    RecordingHost host;
+};
+}  // namespace
+
+TEST_F(SchemeWindowTest, OpensWithItsTreePicturesMenuAndDefaults)
+{
+    CDlgRenderStyleManager* w = Open();
+    EXPECT_STREQ(w->metaObject()->className(), "CDlgRenderStyleManager");
+    EXPECT_EQ(Gbk(w->windowTitle()), "配材方案管理器");
+    QTreeWidget* tree = TreeOf(w);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(Labels(tree), (Strings{"A", "  路面", "  绿化", "渲染风格(默认)", "  墙体"}));
+    QTreeWidgetItem* scheme = tree->topLevelItem(0);
+    QTreeWidgetItem* road = scheme->child(0);
+    EXPECT_EQ(scheme->data(0, Qt::UserRole).toInt(), 0);
+    EXPECT_EQ(scheme->data(0, Qt::UserRole + 1).toInt(), 0);
+    EXPECT_EQ(road->data(0, Qt::UserRole).toInt(), 1);
+    EXPECT_EQ(road->data(0, Qt::UserRole + 1).toInt(), 1);
+    EXPECT_EQ(Find(tree, "墙体")->data(0, Qt::UserRole).toInt(), -1);  // no library record bears it
+    EXPECT_FALSE(road->icon(0).isNull());
+    EXPECT_TRUE(scheme->isExpanded());
+    EXPECT_TRUE(scheme->isSelected());
+    EXPECT_EQ(road->flags() & Qt::ItemIsEditable, Qt::NoItemFlags);
+
+    auto* bar = w->findChild<QMenuBar*>("10003");
+    ASSERT_NE(bar, nullptr);
+    for (int id : {32853, 32842, 32857, 32844, 32845, 32846, 32847, 32868, 32848, 32850, 32869, 32870, 32852})
+        EXPECT_NE(FindMenuAction(w, id), nullptr) << id;
+    for (int id : {32854, 32855, 32856, 32851}) EXPECT_EQ(FindMenuAction(w, id), nullptr) << id;  // advanced
+    EXPECT_EQ(Gbk(FindMenuAction(w, 32842)->text()), "显示关联材质后缀");
+
+    for (const char* key : {"AdvanceSetting", "m_bAutoReloadScene", "m_bDragToScene", "m_bDragToSceneManager",
+                            "m_bFuzzyDrag", "m_bDisplayUsedInScene", "m_bDisplayMltName"})
+        EXPECT_EQ(ReadSetting(kSection, key, "missing", false), "0") << key;
+    EXPECT_EQ(ReadSetting(kSection, "sSysPrj", "missing", false), "渲染风格(默认)");
+    EXPECT_NE(ReadSetting(kSection, "DlgWidth", "missing", false), "missing");
+}
+
+TEST_F(SchemeWindowTest, SettingsSetCheckMarksAndClosingWritesThemBack)
+{
+    WriteSetting(kSection, "AdvanceSetting", "1");
+    WriteSetting(kSection, "m_bDisplayMltName", "1");
+    WriteSetting(kSection, "m_bFuzzyDrag", "1");
+    CDlgRenderStyleManager* w = Open();
+    EXPECT_TRUE(w->m_bDisplayMltName);
+    EXPECT_TRUE(FindMenuAction(w, 32842)->isChecked());
+    EXPECT_TRUE(FindMenuAction(w, 32856)->isChecked());
+    EXPECT_NE(FindMenuAction(w, 32851), nullptr);
+    EXPECT_EQ(Labels(TreeOf(w))[1], "  路面[名字：沥青]");
+
+    Trigger(w, 32856);  // a toggle without effect on the tree
+    EXPECT_FALSE(w->m_bFuzzyDrag);
+    EXPECT_FALSE(FindMenuAction(w, 32856)->isChecked());
+    Trigger(w, 32853);
+    EXPECT_TRUE(w->m_bAutoReloadScene);
+    EXPECT_TRUE(HostChanges().empty());
+    w->resize(400, 500);
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(ReadSetting(kSection, "m_bFuzzyDrag", "", false), "0");
+    EXPECT_EQ(ReadSetting(kSection, "m_bAutoReloadScene", "", false), "1");
+    EXPECT_EQ(ReadSetting(kSection, "m_bDisplayMltName", "", false), "1");
+    EXPECT_EQ(ReadSetting(kSection, "DlgWidth", "", false), std::to_string(w->frameGeometry().width()));
+    EXPECT_EQ(ReadSetting(kSection, "DlgHeight", "", false), std::to_string(w->frameGeometry().height()));
+}
+
+TEST_F(SchemeWindowTest, AdvancedKeysAreKeptWhenTheirEntriesAreRemoved)
+{
+    WriteSetting(kSection, "m_bDragToScene", "1");
+    CDlgRenderStyleManager* w = Open();
+    EXPECT_EQ(FindMenuAction(w, 32854), nullptr);
+    w->close();
+    EXPECT_EQ(ReadSetting(kSection, "m_bDragToScene", "", false), "1");
+}
+
+TEST_F(SchemeWindowTest, TogglesRebuildTheTree)
+{
+    host.usedSchemeModels = {{"A", "绿化"}};
+    CDlgRenderStyleManager* w = Open();
+    Trigger(w, 32857);
+    EXPECT_EQ(Labels(TreeOf(w)), (Strings{"A", "  绿化"}));
+    Trigger(w, 32842);
+    EXPECT_EQ(Labels(TreeOf(w)), (Strings{"A", "  绿化[名字：草地]"}));
+    EXPECT_EQ(host.Count("GetMaterialSchemes"), 0);  // the copy is not read again
+    host.Fail("GetUsedSchemeModels");
+    Trigger(w, 32842);
+    EXPECT_EQ(TreeOf(w)->topLevelItemCount(), 0);
+}
+
+TEST_F(SchemeWindowTest, SoftwareTypeOnePrefixesTheTitle)
+{
+    setenv("QORVEXA_SOFTWARE_TYPE", "1", 1);
+    CDlgRenderStyleManager* w = Open();
+    EXPECT_EQ(Gbk(w->windowTitle()), "扩展模型配材方案管理器");
+    EXPECT_EQ(ReadSetting("DialogName", "PreName", "", false), "扩展模型");
+}
+
+TEST_F(SchemeWindowTest, ShowingTwiceKeepsOneWindow)
+{
+    CDlgRenderStyleManager* w = Open();
+    EXPECT_EQ(Open(), w);
+    EXPECT_EQ(CDlgRenderStyleManager::Instance(false, true, nullptr), w);
+    w->close();
+    EXPECT_EQ(Open(), w);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(SchemeWindowTest, LabelEditEndsWithEnterAndEscape)
+{
+    CDlgRenderStyleManager* w = Open();
+    QTreeWidget* tree = TreeOf(w);
+    Trigger(w, 32844);
+    QLineEdit* editor = Editor(tree);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Gbk(editor->text()), "新建方案_0");
+    editor->setText(FromGbk("道路方案"));
+    Press(editor, Qt::Key_Return);
+    EXPECT_EQ(HostChanges(), (Strings{"AddScheme(道路方案, 0)"}));
+    EXPECT_NE(Find(tree, "道路方案"), nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(Find(tree, "道路方案")->flags() & Qt::ItemIsEditable, Qt::NoItemFlags);
+
+    // Escape abandons the typed text: the proposed name is kept.
+    host.ClearCalls();
+    Trigger(w, 32844);
+    editor = Editor(tree);
+    ASSERT_NE(editor, nullptr);
+    editor->setText(FromGbk("不要"));
+    Press(editor, Qt::Key_Escape);
+    EXPECT_EQ(HostChanges(), (Strings{"AddScheme(新建方案_0, 0)"}));
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(SchemeWindowTest, EnterNeverClosesTheWindow)
+{
+    CDlgRenderStyleManager* w = Open();
+    QTest::keyClick(TreeOf(w), Qt::Key_Return);
+    QTest::keyClick(w, Qt::Key_Enter);
+    EXPECT_TRUE(w->isVisible());
+    // With an edit open, Enter on the window ends it with the typed text.
+    Trigger(w, 32844);
+    QLineEdit* editor = Editor(TreeOf(w));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(FromGbk("回车方案"));
+    QMetaObject::invokeMethod(w, "accept");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(HostChanges(), (Strings{"AddScheme(回车方案, 0)"}));
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(SchemeWindowTest, ReloadAndWatcherTicksWaitForAnOpenLabelEdit)
+{
+    CDlgRenderStyleManager* w = Open();
+    QTreeWidget* tree = TreeOf(w);
+    Trigger(w, 32844);
+    QLineEdit* editor = Editor(tree);
+    ASSERT_NE(editor, nullptr);
+    editor->setText(FromGbk("编辑中"));
+    host.schemes["别处加的"];
+    SendModuleMessage(w, WM_RELOAD_SCHEMES);
+    SceneWatcherTick();
+    EXPECT_EQ(Editor(tree), editor);  // still editing, nothing lost
+    EXPECT_EQ(Find(tree, "别处加的"), nullptr);
+    Press(editor, Qt::Key_Return);
+    EXPECT_EQ(HostChanges(), (Strings{"AddScheme(编辑中, 0)"}));
+    // The reload ran once the edit was over, and shows the host's state.
+    EXPECT_EQ(Labels(tree), (Strings{"A", "  路面", "  绿化", "编辑中", "别处加的", "渲染风格(默认)", "  墙体"}));
+}
+
+TEST_F(SchemeWindowTest, ReloadShowsTheHostStateAfterARefusal)
+{
+    CDlgRenderStyleManager* w = Open();
+    QTreeWidget* tree = TreeOf(w);
+    host.Fail("RenameScheme");
+    tree->setCurrentItem(Find(tree, "A"));
+    Trigger(w, 32845);
+    QLineEdit* editor = Editor(tree);
+    ASSERT_NE(editor, nullptr);
+    editor->setText(FromGbk("B"));
+    Press(editor, Qt::Key_Return);
+    EXPECT_NE(Find(tree, "B"), nullptr);  // the refusal is silent
+    SendModuleMessage(w, WM_RELOAD_SCHEMES);
+    EXPECT_EQ(Labels(tree), (Strings{"A", "  路面", "  绿化", "渲染风格(默认)", "  墙体"}));
+}
+
+TEST_F(SchemeWindowTest, ContextMenusByWhatIsUnderTheCursor)
+{
+    CDlgRenderStyleManager* w = Open();
+    QTreeWidget* tree = TreeOf(w);
+    ModalScript script;
+    script.ChoosePopup(0).ChoosePopup(0).ChoosePopup(0);
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, OnItem(tree, Find(tree, "A")));
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, OnItem(tree, Find(tree, "路面")));
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, QPoint(5, tree->viewport()->height() - 5));
+    ASSERT_EQ(script.popupIds.size(), 3u);
+    EXPECT_EQ(script.popupIds[0], (std::vector<int>{1032, 1031, 1030, 1029, 1034, 1036, 1033}));
+    EXPECT_EQ(script.popupIds[1], (std::vector<int>{1035, 1034, 1036, 1037, 1038, 1033}));
+    EXPECT_EQ(script.popupIds[2], (std::vector<int>{1032, 1033}));
+    EXPECT_EQ(tree->currentItem(), Find(tree, "路面"));  // the item right-clicked became selected
+    EXPECT_EQ(script.unexpected, 0);
+}
+
+TEST_F(SchemeWindowTest, ContextMenuCommandRunsOnTheRightClickedItem)
+{
+    CDlgRenderStyleManager* w = Open();
+    QTreeWidget* tree = TreeOf(w);
+    ModalScript script;
+    script.ChoosePopup(1035);
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, OnItem(tree, Find(tree, "绿化")));
+    QLineEdit* editor = Editor(tree);
+    ASSERT_NE(editor, nullptr);
+    editor->setText(FromGbk("草坪"));
+    Press(editor, Qt::Key_Return);
+    EXPECT_EQ(HostChanges(), (Strings{"DeleteSchemeModel(A, 绿化, 0)", "AddSchemeModel(A, 草坪, 2, 0)"}));
+    EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(SchemeWindowTest, SystemSchemeIsProtectedUnderItsConfiguredName)
+{
+    WriteSetting(kSection, "sSysPrj", "A");
+    CDlgRenderStyleManager* w = Open();
+    QTreeWidget* tree = TreeOf(w);
+    tree->setCurrentItem(Find(tree, "A"));
+    ModalScript script;
+    script.AcceptMessage().AcceptMessage();
+    Trigger(w, 32847);
+    Trigger(w, 32845);
+    EXPECT_EQ(MessageTexts(script), (Strings{"系统默认方案，不允许删除！", "系统默认方案，不允许修改！"}));
+    EXPECT_EQ(script.messages[0].title, "QorVexaTestHost");
+    EXPECT_TRUE(HostChanges().empty());
+}
+
+TEST_F(SchemeWindowTest, QuestionsAboutUseHaveAnEmptyCaption)
+{
+    host.usedSchemeModels = {{"A", "路面"}};
+    CDlgRenderStyleManager* w = Open();
+    QTreeWidget* tree = TreeOf(w);
+    tree->setCurrentItem(Find(tree, "路面"));
+    ModalScript script;
+    script.CancelMessage();
+    Trigger(w, 32850);
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(script.messages[0].text, "模型正在场景中使用，删除会造成场景显示改变，确认修改吗？");
+    EXPECT_EQ(script.messages[0].title, "");
+    EXPECT_NE(Find(tree, "路面"), nullptr);
+    EXPECT_TRUE(HostChanges().empty());
+}
+
+TEST_F(SchemeWindowTest, ClosingAsksToUpdateTheScene)
+{
+    CDlgRenderStyleManager* w = Open();
+    w->m_bSceneDirty = true;
+    {
+        ModalScript script;
+        script.CancelMessage();
+        w->close();
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_EQ(script.messages[0].text, "配材已经更改，是否更新场景？");
+        EXPECT_EQ(script.messages[0].title, "QorVexaTestHost");
+    }
+    EXPECT_TRUE(w->m_bSceneDirty);
+    EXPECT_FALSE(w->isVisible());
+    Open();
+    {
+        ModalScript script;
+        script.AcceptMessage();
+        w->close();
+    }
+    EXPECT_EQ(HostChanges(), (Strings{"UpdateScene(0)"}));
+    EXPECT_FALSE(w->m_bSceneDirty);
+
+    // Without a host, OK to the question cannot update: "更新失败!", still dirty.
+    Open();
+    w->m_bSceneDirty = true;
+    SetSceneHost(nullptr);
+    {
+        ModalScript script;
+        script.AcceptMessage().AcceptMessage();
+        w->close();
+        EXPECT_EQ(MessageTexts(script), (Strings{"配材已经更改，是否更新场景？", "更新失败!"}));
+    }
+    EXPECT_TRUE(w->m_bSceneDirty);
+}
+
+TEST_F(SchemeWindowTest, OpenedWithoutAHostShowsAnEmptyTree)
+{
+    SetSceneHost(nullptr);
+    CDlgRenderStyleManager* w = Open();
+    EXPECT_EQ(TreeOf(w)->topLevelItemCount(), 0);
+    ModalScript script;
+    Trigger(w, 32844);
+    EXPECT_EQ(Editor(TreeOf(w)), nullptr);
+    EXPECT_TRUE(script.messages.empty());
+}
