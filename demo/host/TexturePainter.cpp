@@ -205,10 +205,10 @@ QImage Leaves()
 QImage Metal()
 {
     QRandomGenerator rng(20);
-    QImage img = Blank(QColor(160, 164, 170));
+    QImage img = Blank(QColor(126, 134, 146));
     QPainter p(&img);
     for (int y = 0; y < E; ++y) {  // brushed steel
-        p.setPen(Vary(rng, QColor(162, 166, 172), 14));
+        p.setPen(Vary(rng, QColor(128, 136, 148), 14));
         p.drawLine(0, y, E, y);
     }
     p.setRenderHint(QPainter::Antialiasing);
