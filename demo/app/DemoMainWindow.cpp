@@ -45,8 +45,9 @@ bool MayChangeState(const QorVexaDemo::HostCallNote& note)
 }
 }  // namespace
 
-DemoMainWindow::DemoMainWindow(MemoryHost& host, const QString& sceneLabel, QWidget* parent)
-    : QMainWindow(parent), m_host(host), m_sceneLabel(sceneLabel)
+DemoMainWindow::DemoMainWindow(MemoryHost& host, const QString& sceneLabel, const QString& saveFolder,
+                               QWidget* parent)
+    : QMainWindow(parent), m_host(host), m_sceneLabel(sceneLabel), m_saveFolder(saveFolder)
 {
     setObjectName(QStringLiteral("DemoMainWindow"));
     resize(1180, 720);
@@ -153,7 +154,6 @@ void DemoMainWindow::ShowInitResult(bool ok)
                             "检查 QORVEXA_BLOCKLIB_INIT / QORVEXA_TREEMANAGER_INIT）。场景监视未启动。"));
     m_initBanner->setStyleSheet(QStringLiteral("QLabel { background: #fbe3e3; color: #8a1010; padding: 6px; font-weight: bold; }"));
     m_initBanner->show();
-    statusBar()->showMessage(T("Init 返回 false"));
 }
 
 void DemoMainWindow::OpenToolWindow(const ToolWindow& window)
@@ -214,10 +214,12 @@ void DemoMainWindow::RefreshState()
     const QString file = m_host.FilePath().isEmpty() ? m_sceneLabel : QDir::toNativeSeparators(m_host.FilePath());
     setWindowTitle(T("QorVexa 场景演示 - ") + file + QStringLiteral("[*]"));
     setWindowModified(m_host.IsModified());
-    m_statusScene->setText(T("场景：%1    节点：%2    贴图文件夹：%3")
+    const QByteArray softwareType = qgetenv("QORVEXA_SOFTWARE_TYPE");
+    m_statusScene->setText(T("场景：%1    节点：%2    贴图文件夹：%3    软件类型：%4")
                                .arg(file)
                                .arg(m_host.NodeCount())
-                               .arg(QDir::toNativeSeparators(m_host.TextureFolder())));
+                               .arg(QDir::toNativeSeparators(m_host.TextureFolder()))
+                               .arg(softwareType.isEmpty() ? QStringLiteral("0") : QString::fromLatin1(softwareType)));
 }
 
 bool DemoMainWindow::SaveScene()
@@ -235,7 +237,8 @@ bool DemoMainWindow::SaveScene()
 
 bool DemoMainWindow::SaveSceneAs()
 {
-    const QString start = m_host.FilePath().isEmpty() ? QDir::home().filePath(QStringLiteral("scene.json")) : m_host.FilePath();
+    const QString start =
+        m_host.FilePath().isEmpty() ? QDir(m_saveFolder).filePath(QStringLiteral("scene.json")) : m_host.FilePath();
     const QString path = QFileDialog::getSaveFileName(this, T("场景另存为"), start, T("场景文件 (*.json)"));
     if (path.isEmpty()) return false;
     QString error;

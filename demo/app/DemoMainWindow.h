@@ -15,8 +15,9 @@ struct ToolWindow;
 class DemoMainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // sceneLabel names the scene in the title when the host has no file (the built-in sample).
-    DemoMainWindow(MemoryHost& host, const QString& sceneLabel, QWidget* parent = nullptr);
+    // sceneLabel names the scene in the title when the host has no file (the built-in sample);
+    // "Save As" starts in saveFolder.
+    DemoMainWindow(MemoryHost& host, const QString& sceneLabel, const QString& saveFolder, QWidget* parent = nullptr);
     ~DemoMainWindow() override;
 
     // Init's answer, shown in the window (a false answer as a warning).
@@ -43,6 +44,7 @@ private:
 
     MemoryHost& m_host;
     QString m_sceneLabel;
+    QString m_saveFolder;
     bool m_askBeforeClosing = true;
     bool m_refreshPending = false;
     QPlainTextEdit* m_log = nullptr;

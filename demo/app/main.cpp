@@ -58,7 +58,7 @@ int main(int argc, char** argv)
 
     int result = 0;
     {
-        DemoMainWindow window(host, scene.label);
+        DemoMainWindow window(host, scene.label, scene.workFolder);
         window.AppendLog(T("工作文件夹：") + QDir::toNativeSeparators(scene.workFolder));
         window.ShowInitResult(QorVexaSceneCenter::Init(&host, nullptr));
         window.show();
