@@ -1,6 +1,7 @@
 #include "app/ScreenshotSession.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/DemoMainWindow.h"
 #include "app/DemoText.h"
@@ -17,6 +19,30 @@
 ScreenshotSession::ScreenshotSession(DemoMainWindow& mainWindow, const QString& folder, const QStringList& toolWindows)
     : m_main(mainWindow), m_folder(folder), m_toolWindows(toolWindows)
 {
+    // The timers run inside any nested loop a dialog opens, so they also free a blocked step.
+    m_modalWatch.setInterval(200);
+    QObject::connect(&m_modalWatch, &QTimer::timeout, [this] { CloseUnexpectedDialog(); });
+    m_modalWatch.start();
+    m_timeout.setSingleShot(true);
+    QObject::connect(&m_timeout, &QTimer::timeout, [] {
+        std::fprintf(stderr, "qorvexa-demo: the screenshot run did not finish in %d s\n", kScreenshotTimeoutMs / 1000);
+        std::fflush(stderr);
+        std::_Exit(3);
+    });
+    m_timeout.start(kScreenshotTimeoutMs);
+}
+
+void ScreenshotSession::CloseUnexpectedDialog()
+{
+    if (!m_closeUnexpected) return;
+    QWidget* w = QApplication::activePopupWidget();
+    if (!w) w = QApplication::activeModalWidget();
+    if (!w) return;
+    const QString name = QStringLiteral("unexpected_") + QLatin1String(w->metaObject()->className());
+    Save(w, name);
+    problems << T("截图时出现了未预期的窗口，已关闭：") + name;
+    if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
+    else w->close();
 }
 
 void ScreenshotSession::Settle(int ms)

@@ -3,9 +3,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidgetList>
 
 class DemoMainWindow;
+
+// Nobody answers dialogs in a screenshot run: a message box, dialog or menu that opens
+// unasked is pictured ("unexpected_<class>.png"), closed and reported as a problem, and a run
+// that does not end within kScreenshotTimeoutMs stops the program.
+constexpr int kScreenshotTimeoutMs = 120000;
 
 class ScreenshotSession {
 public:
@@ -25,8 +31,15 @@ public:
     QStringList saved;     // the files written, in order
     QStringList problems;  // what went wrong, for the run's report
 
+    // A step that opens a dialog itself turns this off while it handles the dialog.
+    void SetCloseUnexpectedDialogs(bool on) { m_closeUnexpected = on; }
+
 private:
+    void CloseUnexpectedDialog();
+
     DemoMainWindow& m_main;
+    QTimer m_modalWatch, m_timeout;
+    bool m_closeUnexpected = true;
     QString m_folder;
     QStringList m_toolWindows;
 };
