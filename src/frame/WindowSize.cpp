@@ -1,0 +1,43 @@
+#include "frame/WindowSize.h"
+
+#include <QScreen>
+#include <QWidget>
+
+#include "frame/Settings.h"
+#include "platform/GbkText.h"
+
+namespace {
+// Frame and client differ by the decoration the window system adds (none offscreen).
+QSize FrameExtra(const QWidget* w) { return w->frameGeometry().size() - w->size(); }
+}  // namespace
+
+void LoadWindowSize(QWidget* window, const std::string& section)
+{
+    const QSize outer = window->frameGeometry().size();
+    const int height = ReadIntSetting(section, "DlgHeight", FormatInt(outer.height()));
+    const int width = ReadIntSetting(section, "DlgWidth", FormatInt(outer.width()));
+    const QSize extra = FrameExtra(window);
+    // A stored size smaller than the minimum (or nonsense) ends at the minimum.
+    window->resize(std::max(width - extra.width(), 1), std::max(height - extra.height(), 1));
+    CentreOnOwner(window);
+}
+
+void SaveWindowSize(QWidget* window, const std::string& section)
+{
+    const QRect outer = window->frameGeometry();
+    WriteIntSetting(section, "DlgWidth", outer.width());
+    WriteIntSetting(section, "DlgHeight", outer.height());
+}
+
+void CentreOnOwner(QWidget* window)
+{
+    QRect area;
+    if (QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr)
+        area = owner->frameGeometry();
+    else if (QScreen* screen = window->screen())
+        area = screen->availableGeometry();
+    if (!area.isValid()) return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
