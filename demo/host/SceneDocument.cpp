@@ -286,6 +286,7 @@ std::unique_ptr<SceneDocument> SceneDocument::FromJson(const QByteArray& json, c
     doc->systemScheme = sys.isString() ? ToGbk(sys.toString()) : std::string("渲染风格(默认)");
 
     // Water styles: names unique, parameter indices unique within a style.
+    std::set<std::string> styleNames;
     QJsonArray styleArray;
     if (!reader.ReadArray(top, "waterStyles", &styleArray)) return fail(reader.error);
     for (const QJsonValue& v : styleArray) {
@@ -294,8 +295,8 @@ std::unique_ptr<SceneDocument> SceneDocument::FromJson(const QByteArray& json, c
         WaterStyle style;
         style.m_strName = ToGbk(o.value(QLatin1String("name")).toString());
         if (style.m_strName.empty()) return fail(Text("水域风格名称不能为空"));
-        for (const WaterStyle& s : doc->waterStyles)
-            if (s.m_strName == style.m_strName) return fail(Text("水域风格名称重复：") + FromGbk(style.m_strName));
+        if (!styleNames.insert(style.m_strName).second)
+            return fail(Text("水域风格名称重复：") + FromGbk(style.m_strName));
         style.m_bSystemDefault = Flag(o, "systemDefault", false) ? 1 : 0;
         QJsonArray params;
         if (!reader.ReadArray(o, "parameters", &params)) return fail(reader.error);
@@ -316,6 +317,7 @@ std::unique_ptr<SceneDocument> SceneDocument::FromJson(const QByteArray& json, c
     }
 
     // Water models: names unique, each with a known style.
+    std::set<std::string> modelNames;
     QJsonArray modelArray;
     if (!reader.ReadArray(top, "waterModels", &modelArray)) return fail(reader.error);
     for (const QJsonValue& v : modelArray) {
@@ -325,12 +327,9 @@ std::unique_ptr<SceneDocument> SceneDocument::FromJson(const QByteArray& json, c
         model.m_strNodePath = ToGbk(o.value(QLatin1String("nodePath")).toString());
         model.m_strStyleName = ToGbk(o.value(QLatin1String("style")).toString());
         if (model.m_strModelName.empty()) return fail(Text("水域模型名称不能为空"));
-        for (const WaterModel& m : doc->waterModels)
-            if (m.m_strModelName == model.m_strModelName)
-                return fail(Text("水域模型名称重复：") + FromGbk(model.m_strModelName));
-        bool known = false;
-        for (const WaterStyle& s : doc->waterStyles) known = known || s.m_strName == model.m_strStyleName;
-        if (!known)
+        if (!modelNames.insert(model.m_strModelName).second)
+            return fail(Text("水域模型名称重复：") + FromGbk(model.m_strModelName));
+        if (!styleNames.count(model.m_strStyleName))
             return fail(Text("水域模型 %1 使用的风格 %2 不存在")
                             .arg(FromGbk(model.m_strModelName), FromGbk(model.m_strStyleName)));
         doc->waterModels.push_back(model);

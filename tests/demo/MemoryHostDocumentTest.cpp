@@ -36,6 +36,9 @@ TEST(MemoryHostDocument, BadFilesAreRefusedWithAReasonAndTheLoadedSceneStays)
         {"duplicate node id", "{\"root\": {\"id\": \"1-0-0-0\", \"name\": \"R\", \"children\": [{\"id\": \"1-0-0-0\"}]}}", "重复"},
         {"duplicate material", "{\"root\": {\"name\": \"R\"}, \"materials\": [{\"id\": 1, \"name\": \"M\"}, {\"id\": 2, \"name\": \"M\"}]}", "重复"},
         {"duplicate material id", "{\"root\": {\"name\": \"R\"}, \"materials\": [{\"id\": 1, \"name\": \"M\"}, {\"id\": 1, \"name\": \"N\"}]}", "重复"},
+        {"duplicate water style", "{\"root\": {\"name\": \"R\"}, \"waterStyles\": [{\"name\": \"w\"}, {\"name\": \"w\"}]}", "重复"},
+        {"duplicate parameter index", "{\"root\": {\"name\": \"R\"}, \"waterStyles\": [{\"name\": \"w\", \"parameters\": [{\"index\": 1}, {\"index\": 1}]}]}", "重复"},
+        {"duplicate water model", "{\"root\": {\"name\": \"R\"}, \"waterStyles\": [{\"name\": \"s\"}], \"waterModels\": [{\"name\": \"w\", \"style\": \"s\"}, {\"name\": \"w\", \"style\": \"s\"}]}", "重复"},
         {"water model of no style", "{\"root\": {\"name\": \"R\"}, \"waterModels\": [{\"name\": \"w\", \"style\": \"none\"}]}", "不存在"},
     };
     MemoryHost host;
