@@ -98,7 +98,7 @@ bool CDlgRenderStyleManager::OnInitDialog()
 
     m_images.Clear();
     for (int id : {kSchemePictureId, kModelPictureId}) m_images.Add(QImage(QString::fromLatin1(SchemePicturePath(id))));
-    m_tree->SetImages(&m_images);
+    m_tree->SetImages(m_images);
 
     for (const BoolSetting& s : kBoolSettings) {
         this->*s.member = ReadBoolSetting(kSection, s.key, "0", true);

@@ -20,5 +20,10 @@ std::string MaterialSuffix(const std::string& material) { return "[名字：" + 
 
 std::string ModelTypeLabel(const std::string& modelType, const std::string& material, bool showSuffix)
 {
-    return showSuffix ? modelType + MaterialSuffix(material) : modelType;
+    if (!showSuffix) return modelType;
+    static const std::string open = "[名字：";
+    std::string label;
+    label.reserve(modelType.size() + open.size() + material.size() + 1);
+    label.append(modelType).append(open).append(material).push_back(']');
+    return label;
 }

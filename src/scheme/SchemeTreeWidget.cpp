@@ -12,10 +12,64 @@ constexpr int kModelPicture = 1;
 
 std::string NameOf(const QTreeWidgetItem* item)
 {
+    if (item->type() == QTreeWidgetItem::UserType) return static_cast<const CSchemeTreeItem*>(item)->Name();
     const QByteArray name = item->data(0, kSchemeNameRole).toByteArray();
     return std::string(name.constData(), static_cast<size_t>(name.size()));
 }
 }  // namespace
+
+CSchemeTreeItem::CSchemeTreeItem(const std::string& label, const std::string& name, int data, int picture,
+                                 const std::vector<QIcon>* icons)
+    : QTreeWidgetItem(QTreeWidgetItem::UserType),
+      m_label(FromGbk(label)),
+      m_name(name),
+      m_data(data),
+      m_picture(picture),
+      m_icons(icons)
+{
+}
+
+QVariant CSchemeTreeItem::data(int column, int role) const
+{
+    if (column == 0) {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return m_label;
+        case Qt::UserRole: return m_data;
+        case Qt::UserRole + 1: return m_picture;
+        case kSchemeNameRole: return QByteArray(m_name.data(), static_cast<qsizetype>(m_name.size()));
+        case Qt::DecorationRole:
+            if (m_icons && m_picture >= 0 && m_picture < static_cast<int>(m_icons->size()))
+                return (*m_icons)[static_cast<size_t>(m_picture)];
+            return QVariant();
+        default: break;
+        }
+    }
+    return QTreeWidgetItem::data(column, role);
+}
+
+void CSchemeTreeItem::setData(int column, int role, const QVariant& value)
+{
+    if (column == 0) {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            if (m_label == value.toString()) return;
+            m_label = value.toString();
+            emitDataChanged();
+            return;
+        case Qt::UserRole: m_data = value.toInt(); emitDataChanged(); return;
+        case Qt::UserRole + 1: m_picture = value.toInt(); emitDataChanged(); return;
+        case kSchemeNameRole: {
+            const QByteArray name = value.toByteArray();
+            m_name.assign(name.constData(), static_cast<size_t>(name.size()));
+            return;
+        }
+        default: break;
+        }
+    }
+    QTreeWidgetItem::setData(column, role, value);
+}
 
 CSchemeTreeWidget::CSchemeTreeWidget(QWidget* parent) : QTreeWidget(parent)
 {
@@ -29,14 +83,16 @@ CSchemeTreeWidget::CSchemeTreeWidget(QWidget* parent) : QTreeWidget(parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
-void CSchemeTreeWidget::SetupItem(QTreeWidgetItem* item, const std::string& label, const std::string& name,
-                                  int data, int picture) const
+void CSchemeTreeWidget::SetImages(const CImageList& images)
 {
-    item->setText(0, FromGbk(label));
-    item->setData(0, Qt::UserRole, data);
-    item->setData(0, Qt::UserRole + 1, picture);
-    item->setData(0, kSchemeNameRole, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
-    if (m_images) item->setIcon(0, m_images->Icon(picture));
+    m_icons.clear();
+    for (int i = 0; i < images.Count(); ++i) m_icons.push_back(images.Icon(i));
+}
+
+CSchemeTreeItem* CSchemeTreeWidget::NewItem(const std::string& label, const std::string& name, int data,
+                                            int picture) const
+{
+    return new CSchemeTreeItem(label, name, data, picture, &m_icons);
 }
 
 void CSchemeTreeWidget::BeginLabelEdit(QTreeWidgetItem* item)
@@ -160,8 +216,7 @@ void SchemeTreeAdapter::SetData(SchemeItem item, int data)
 
 SchemeItem SchemeTreeAdapter::AppendScheme(const std::string& name)
 {
-    auto* item = new QTreeWidgetItem();
-    m_tree->SetupItem(item, name, name, 0, kSchemePicture);
+    QTreeWidgetItem* item = m_tree->NewItem(name, name, 0, kSchemePicture);
     m_tree->addTopLevelItem(item);
     return FromQt(item);
 }
@@ -170,8 +225,7 @@ SchemeItem SchemeTreeAdapter::AppendModelType(SchemeItem scheme, const std::stri
                                               int data)
 {
     if (!scheme) return nullptr;
-    auto* item = new QTreeWidgetItem();
-    m_tree->SetupItem(item, label, name, data, kModelPicture);
+    QTreeWidgetItem* item = m_tree->NewItem(label, name, data, kModelPicture);
     ToQt(scheme)->addChild(item);
     return FromQt(item);
 }
@@ -199,14 +253,11 @@ void SchemeTreeAdapter::Populate(const std::vector<PlannedScheme>& plan)
     QList<QTreeWidgetItem*> schemes;
     schemes.reserve(static_cast<qsizetype>(plan.size()));
     for (const PlannedScheme& s : plan) {
-        auto* scheme = new QTreeWidgetItem();
-        m_tree->SetupItem(scheme, s.name, s.name, 0, kSchemePicture);
+        QTreeWidgetItem* scheme = m_tree->NewItem(s.name, s.name, 0, kSchemePicture);
         QList<QTreeWidgetItem*> children;
         children.reserve(static_cast<qsizetype>(s.modelTypes.size()));
         for (const PlannedModelType& m : s.modelTypes) {
-            auto* child = new QTreeWidgetItem();
-            m_tree->SetupItem(child, m.label, m.name, m.materialId, kModelPicture);
-            children.append(child);
+            children.append(m_tree->NewItem(m.label, m.name, m.materialId, kModelPicture));
         }
         scheme->addChildren(children);
         schemes.append(scheme);

@@ -11,13 +11,33 @@
 // Item roles beyond the shared ones: the exact GBK name the item stands for.
 constexpr int kSchemeNameRole = Qt::UserRole + 2;
 
+// An item of the scheme tree. Its label, item data, picture and exact name are plain members
+// behind the usual roles (a tree of 100,000 items is built without a list of role values per item).
+class CSchemeTreeItem : public QTreeWidgetItem {
+public:
+    CSchemeTreeItem(const std::string& label, const std::string& name, int data, int picture,
+                    const std::vector<QIcon>* icons);
+    QVariant data(int column, int role) const override;
+    void setData(int column, int role, const QVariant& value) override;
+
+    const std::string& Name() const { return m_name; }
+    void SetName(const std::string& name) { m_name = name; }
+
+private:
+    QString m_label;
+    std::string m_name;
+    int m_data;
+    int m_picture;
+    const std::vector<QIcon>* m_icons;
+};
+
 class CSchemeTreeWidget : public QTreeWidget {
     Q_OBJECT
 public:
     explicit CSchemeTreeWidget(QWidget* parent = nullptr);
 
-    void SetImages(const CImageList* images) { m_images = images; }
-    const CImageList* Images() const { return m_images; }
+    // The pictures items show by their picture index.
+    void SetImages(const CImageList& images);
 
     void BeginLabelEdit(QTreeWidgetItem* item);
     void DisallowLabelEdit();
@@ -28,9 +48,7 @@ public:
     // The item whose picture or label lies under the point (viewport coordinates), or null.
     QTreeWidgetItem* ItemAtContent(const QPoint& viewportPos) const;
 
-    // Sets every role of an item: label, item data, picture, exact name.
-    void SetupItem(QTreeWidgetItem* item, const std::string& label, const std::string& name, int data,
-                   int picture) const;
+    CSchemeTreeItem* NewItem(const std::string& label, const std::string& name, int data, int picture) const;
 
 signals:
     void LabelEditEnded(QTreeWidgetItem* item, const QString& text);
@@ -43,7 +61,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    const CImageList* m_images = nullptr;
+    std::vector<QIcon> m_icons;
     QTreeWidgetItem* m_editItem = nullptr;
     QString m_committedText;
     bool m_committed = false;
