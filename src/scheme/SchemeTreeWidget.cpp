@@ -83,6 +83,13 @@ CSchemeTreeWidget::CSchemeTreeWidget(QWidget* parent) : QTreeWidget(parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
+// The items point at the icons: they go first.
+CSchemeTreeWidget::~CSchemeTreeWidget()
+{
+    m_editItem = nullptr;
+    clear();
+}
+
 void CSchemeTreeWidget::SetImages(const CImageList& images)
 {
     m_icons.clear();

@@ -35,6 +35,7 @@ class CSchemeTreeWidget : public QTreeWidget {
     Q_OBJECT
 public:
     explicit CSchemeTreeWidget(QWidget* parent = nullptr);
+    ~CSchemeTreeWidget() override;
 
     // The pictures items show by their picture index.
     void SetImages(const CImageList& images);
