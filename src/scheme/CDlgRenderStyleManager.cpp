@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -247,6 +248,15 @@ void CDlgRenderStyleManager::OnLabelEditEnded(QTreeWidgetItem* item, const QStri
 void CDlgRenderStyleManager::OnOK()
 {
     if (m_tree && m_tree->IsLabelEditing()) m_tree->FinishLabelEdit();
+}
+
+void CDlgRenderStyleManager::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        OnOK();
+        return;
+    }
+    ClxDialog::keyPressEvent(event);
 }
 
 // Escape closes the window as its close box does, with the update question and the settings.

@@ -42,6 +42,7 @@ protected:
     void OnOK() override;
     void OnCancel() override;
     void OnClose() override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void OnMenuTriggered(QAction* action);

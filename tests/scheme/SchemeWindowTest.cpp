@@ -254,7 +254,7 @@ TEST_F(SchemeWindowTest, EnterNeverClosesTheWindow)
     QLineEdit* editor = Editor(TreeOf(w));
     ASSERT_NE(editor, nullptr);
     editor->setText(FromGbk("回车方案"));
-    QMetaObject::invokeMethod(w, "accept");
+    QTest::keyClick(w, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(HostChanges(), (Strings{"AddScheme(回车方案, 0)"}));
     EXPECT_TRUE(w->isVisible());
