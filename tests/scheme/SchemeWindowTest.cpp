@@ -404,3 +404,30 @@ TEST_F(SchemeWindowTest, OpenedWithoutAHostShowsAnEmptyTree)
     EXPECT_EQ(Editor(TreeOf(w)), nullptr);
     EXPECT_TRUE(script.messages.empty());
 }
+
+TEST_F(SchemeWindowTest, DoubleClickOnASchemeAsksForAModelType)
+{
+    CDlgRenderStyleManager* w = Open();
+    QTreeWidget* tree = TreeOf(w);
+    ModalScript script;
+    script.AcceptMessage();
+    const QPoint at = OnItem(tree, Find(tree, "A"));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(MessageTexts(script), (Strings{"没有选中的模型！"}));
+}
+
+TEST_F(SchemeWindowTest, DropTargetFindsTheItemUnderAPointAndTakesTheMaterial)
+{
+    CDlgRenderStyleManager* w = Open();
+    QTreeWidget* tree = TreeOf(w);
+    QTreeWidgetItem* lawn = Find(tree, "绿化");
+    const QPoint onLabel = tree->viewport()->mapToGlobal(OnItem(tree, lawn));
+    EXPECT_EQ(w->ItemAtGlobal(onLabel), lawn);
+    const QRect row = tree->visualItemRect(lawn);
+    EXPECT_EQ(w->ItemAtGlobal(tree->viewport()->mapToGlobal(QPoint(row.right() - 2, row.center().y()))), nullptr);
+    EXPECT_TRUE(w->ApplyDroppedMaterial(lawn, 1));
+    EXPECT_EQ(HostChanges(), (Strings{"SetSchemeModelMaterial(A, 绿化, 1, 0)"}));
+    EXPECT_EQ(lawn->data(0, Qt::UserRole).toInt(), 1);
+    EXPECT_TRUE(w->m_bSceneDirty);
+}
