@@ -154,14 +154,7 @@ int CDlgWaterAreaManager::KindOf(const QTreeWidgetItem* item)
 
 QTreeWidgetItem* CDlgWaterAreaManager::MakeItem(const std::string& label, WaterItemKind kind, int image) const
 {
-    auto* item = new QTreeWidgetItem;
-    item->setText(0, FromGbk(label));
-    item->setData(0, Qt::UserRole, static_cast<int>(kind));
-    item->setData(0, Qt::UserRole + 1, image);
-    item->setIcon(0, m_icons[image]);
-    item->setData(0, kWaterLabelGbkRole, QByteArray(label.data(), static_cast<qsizetype>(label.size())));
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
-    return item;
+    return new CWaterTreeItem(label, kind, image, m_icons[image]);
 }
 
 void CDlgWaterAreaManager::RebuildTree()
@@ -190,7 +183,7 @@ void CDlgWaterAreaManager::RebuildTree()
         if (!s.models.empty()) {
             QList<QTreeWidgetItem*> children;
             children.reserve(static_cast<qsizetype>(s.models.size()));
-            for (const std::string& m : s.models) children.append(MakeItem(m, ModelItem, 3));
+            for (const std::string* m : s.models) children.append(MakeItem(*m, ModelItem, 3));
             item->addChildren(children);
             withModels.push_back(item);
         }

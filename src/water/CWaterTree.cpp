@@ -11,6 +11,30 @@ std::string WaterItemLabel(const QTreeWidgetItem* item)
     return ToGbk(item->text(0));
 }
 
+CWaterTreeItem::CWaterTreeItem(const std::string& label, int kind, int image, const QIcon& icon)
+    : QTreeWidgetItem(QTreeWidgetItem::UserType), m_kind(kind), m_image(image), m_icon(icon)
+{
+    const QString text = FromGbk(label);
+    setText(0, text);
+    setFlags(flags() | Qt::ItemIsEditable);
+    // An invalid byte shows as U+FFFD; the bytes themselves are what the host knows.
+    if (text.contains(QChar(0xFFFD))) m_rawLabel = QByteArray(label.data(), static_cast<qsizetype>(label.size()));
+}
+
+QVariant CWaterTreeItem::data(int column, int role) const
+{
+    if (column == 0) {
+        switch (role) {
+        case Qt::UserRole: return m_kind;
+        case Qt::UserRole + 1: return m_image;
+        case Qt::DecorationRole: return m_icon;
+        case kWaterLabelGbkRole: return m_rawLabel.isNull() ? QVariant() : QVariant(m_rawLabel);
+        default: break;
+        }
+    }
+    return QTreeWidgetItem::data(column, role);
+}
+
 CWaterTree::CWaterTree(QWidget* parent) : QTreeWidget(parent), m_delegate(new CWaterTreeDelegate(this))
 {
     setColumnCount(1);

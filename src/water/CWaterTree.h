@@ -8,11 +8,28 @@
 #include <functional>
 #include <string>
 
-// The label as the module's GBK bytes (what the label was made from), beside the DisplayRole.
+#include <QIcon>
+
+// The label as the module's GBK bytes, kept beside the DisplayRole for labels that do not
+// survive the round trip through QString (invalid GBK bytes).
 constexpr int kWaterLabelGbkRole = Qt::UserRole + 3;
 
-// The item's label as GBK: the bytes it was made from, or its text converted.
+// The item's label as GBK: the bytes it was made from.
 std::string WaterItemLabel(const QTreeWidgetItem* item);
+
+// An item of the water tree: Qt::UserRole its kind, Qt::UserRole + 1 its picture index (and the
+// picture as its decoration), answered from members so a tree of many items stays light.
+class CWaterTreeItem : public QTreeWidgetItem {
+public:
+    CWaterTreeItem(const std::string& label, int kind, int image, const QIcon& icon);
+    QVariant data(int column, int role) const override;
+
+private:
+    int m_kind;
+    int m_image;
+    QIcon m_icon;
+    QByteArray m_rawLabel;  // only when the label does not survive FromGbk/ToGbk
+};
 
 class CWaterTree : public QTreeWidget {
     Q_OBJECT

@@ -72,8 +72,8 @@ int WaterAreaModel::GetStyleSystemFlag(const std::string& name) const
     return s ? s->m_bSystemDefault : -1;
 }
 
-int WaterAreaModel::CollectStyleModels(const std::string& styleName, std::vector<std::string>* names,
-                                       const WaterNameIndex* index) const
+int WaterAreaModel::CollectStyleModelNames(const std::string& styleName, std::vector<const std::string*>* names,
+                                           const WaterNameIndex* index) const
 {
     const WaterStyle* s = index ? index->Style(styleName) : FirstStyleNamed(styleName, m_styles);
     if (!s) return -1;
@@ -81,9 +81,19 @@ int WaterAreaModel::CollectStyleModels(const std::string& styleName, std::vector
     for (const std::string& model : s->m_modelNames) {
         const bool exists = index ? index->Model(model) != nullptr : FirstModelNamed(model) != nullptr;
         if (!exists) continue;
-        if (names) names->push_back(model);
+        if (names) names->push_back(&model);
         ++n;
     }
+    return n;
+}
+
+int WaterAreaModel::CollectStyleModels(const std::string& styleName, std::vector<std::string>* names,
+                                       const WaterNameIndex* index) const
+{
+    std::vector<const std::string*> found;
+    const int n = CollectStyleModelNames(styleName, &found, index);
+    if (names)
+        for (const std::string* name : found) names->push_back(*name);
     return n;
 }
 

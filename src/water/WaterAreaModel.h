@@ -44,6 +44,9 @@ public:
     // ascending order, and gives their number. index (optional) answers the same, faster.
     int CollectStyleModels(const std::string& styleName, std::vector<std::string>* names,
                            const WaterNameIndex* index = nullptr) const;
+    // The same models as CollectStyleModels, as the style's own strings (valid until m_styles changes).
+    int CollectStyleModelNames(const std::string& styleName, std::vector<const std::string*>* names,
+                               const WaterNameIndex* index = nullptr) const;
     bool FindModel(const std::string& modelName, WaterModel* model) const;
     const WaterModel* FirstModelNamed(const std::string& modelName) const;
     bool GetModelStyleName(const std::string& modelName, std::string* styleName) const;

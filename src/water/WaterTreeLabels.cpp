@@ -53,7 +53,7 @@ WaterTreePlan PlanWaterTree(const WaterAreaModel& data, bool showModels)
         const WaterNameIndex index(data.m_styles, data.m_models);
         for (const WaterStyle& style : data.m_styles) {
             WaterStylePlan item;
-            const int n = data.CollectStyleModels(style.m_strName, &item.models, &index);
+            const int n = data.CollectStyleModelNames(style.m_strName, &item.models, &index);
             if (n < 0) {
                 ++plan.loadFailures;
                 continue;

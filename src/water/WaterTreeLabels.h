@@ -25,9 +25,11 @@ bool ModelNameFromLabel(const std::string& label, bool underStyleItem, std::stri
 
 struct WaterStylePlan {
     std::string label;
-    std::vector<std::string> models;  // the model items under it (models shown under styles)
+    // The model items under it (models shown under styles): the style's own names.
+    std::vector<const std::string*> models;
 };
 
+// Refers to the names of the data it was made from: use it before that data changes.
 struct WaterTreePlan {
     std::vector<WaterStylePlan> styles;    // under "水域风格", in host order
     std::vector<std::string> modelLabels;  // under "水域模型", in host order

@@ -244,7 +244,9 @@ TEST_F(WaterModelTest, PlanListsStylesAndModelsInHostOrder)
     ASSERT_EQ(shown.styles.size(), 4u);
     EXPECT_EQ(shown.styles[0].label, "清水1");
     EXPECT_EQ(shown.styles[1].label, "浑水2");
-    EXPECT_EQ(shown.styles[1].models, (std::vector<std::string>{"池塘", "河流"}));
+    ASSERT_EQ(shown.styles[1].models.size(), 2u);
+    EXPECT_EQ(*shown.styles[1].models[0], "池塘");
+    EXPECT_EQ(*shown.styles[1].models[1], "河流");
     EXPECT_EQ(shown.styles[2].label, "W23");
     EXPECT_EQ(shown.styles[3].label, "空风格");  // models that do not exist: bare name, no children
     EXPECT_TRUE(shown.styles[3].models.empty());
