@@ -160,6 +160,8 @@ QTreeWidgetItem* CDlgWaterAreaManager::MakeItem(const std::string& label, WaterI
 void CDlgWaterAreaManager::RebuildTree()
 {
     ++m_rebuildDepth;
+    // An open label editor goes with its item; no later click may open one unasked.
+    m_bRenameArmed = 0;
     m_tree->clear();
     FetchFromHost();
     if (m_images.Count() == 0) {

@@ -556,3 +556,55 @@ TEST_F(WaterCommandsTest, DoubleClickLocatesModelsAndOpensStyles)
     QTest::qWait(20);
     EXPECT_TRUE(quiet.messages.empty());
 }
+
+TEST_F(WaterCommandsTest, ARebuildWhileADialogIsOpenLeavesTheCommandWithItsNames)
+{
+    // Each command's dialog sees the watcher rebuild the tree (every item replaced) first.
+    auto rebuildThen = [this](std::function<void(QWidget*)> answer) {
+        return [this, answer](QWidget* w) {
+            host.changed = true;
+            SceneWatcherTick();
+            answer(w);
+        };
+    };
+    NameDialogSeen seen;
+    ModalScript script;
+    Select("浑水");
+    script.OnModal(rebuildThen(AnswerNameDialog(&seen, "复制品")));
+    RunMenu(32897);
+    Select("河流[风格：浑水]");
+    script.OnModal(rebuildThen(AnswerNameDialog(&seen, nullptr, 2)));
+    RunMenu(32899);
+    Select("池塘[风格：浑水]");
+    script.OnModal(rebuildThen(AnswerNameDialog(&seen, "泥水")));
+    RunMenu(32893);
+    Select("W2");
+    script.OnModal(rebuildThen([](QWidget* w) { w->findChild<QPushButton*>("1")->click(); }))
+        .OnModal([](QWidget* w) { w->findChild<QPushButton*>("2")->click(); });
+    RunMenu(32894);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(script.messages.empty());
+    EXPECT_EQ(Only(host, "AddWaterStyle"), (std::vector<std::string>{"AddWaterStyle(复制品, 浑水)"}));
+    EXPECT_EQ(Only(host, "SetWaterModelStyle"), (std::vector<std::string>{"SetWaterModelStyle(河流, W2)"}));
+    EXPECT_EQ(Only(host, "RenameWaterStyle"), (std::vector<std::string>{"RenameWaterStyle(浑水, 泥水)"}));
+}
+
+TEST_F(WaterCommandsTest, ARebuildEndsAnInPlaceRename)
+{
+    Select("空风格");
+    RunMenu(32893);
+    ASSERT_NE(tree->viewport()->findChild<QLineEdit*>(), nullptr);
+    host.changed = true;
+    SceneWatcherTick();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg->m_bRenameArmed, 0);
+    // A click on the selected label now only selects it.
+    QTreeWidgetItem* item = Item("空风格");
+    tree->setCurrentItem(item);
+    tree->editItem(item);
+    QLineEdit* open = nullptr;
+    for (QLineEdit* e : tree->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible()) open = e;
+    EXPECT_EQ(open, nullptr);
+    EXPECT_EQ(host.Count("RenameWaterStyle"), 0);
+}
