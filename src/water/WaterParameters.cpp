@@ -1,5 +1,6 @@
 #include "water/WaterParameters.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -43,10 +44,12 @@ std::string TrimTrailingZeros(std::string text)
 
 std::string FormatParameterLabel(const WaterStyleParameter& parameter)
 {
-    // The value alone can take 40 digits (a float near its maximum); the name any length.
+    // As "%.5f" in the C locale, whatever locale the host set: the point is always ".".
+    // The value alone can take 46 characters (a float near its maximum); the name any length.
     char value[64];
-    std::snprintf(value, sizeof value, "%.5f", static_cast<double>(parameter.m_fValue));
-    return TrimTrailingZeros(parameter.m_strName + value);
+    const auto end = std::to_chars(value, value + sizeof value, static_cast<double>(parameter.m_fValue),
+                                   std::chars_format::fixed, 5);
+    return TrimTrailingZeros(parameter.m_strName + std::string(value, end.ec == std::errc() ? end.ptr : value));
 }
 
 int SliderPosition(const WaterStyleParameter& parameter)

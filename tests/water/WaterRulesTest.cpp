@@ -1,4 +1,5 @@
 // The parameter dialog's arithmetic and the name dialog's rules, without windows.
+#include <clocale>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -137,4 +138,16 @@ TEST(WaterNameRules, RefusalsInTheirOrderForEachMode)
         EXPECT_EQ(CheckWaterNameAnswer(a), c.refusal) << static_cast<int>(c.mode) << " " << c.name;
     }
     EXPECT_STREQ(WaterNameRefusalText(WaterNameRefusal::NoSourceStyles), "无法添加，因为没有任何可以复制的风格源");
+}
+
+TEST(WaterParameterLabels, ThePointStaysAPointUnderAnyLocale)
+{
+    const char* saved = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string restore = saved ? saved : "C";
+    // Any installed locale with a decimal comma shows the fault; without one this checks "C".
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8", "C"})
+        if (std::setlocale(LC_NUMERIC, name)) break;
+    EXPECT_EQ(FormatParameterLabel(Param("波高", 0, 2, 0, 0.5f)), "波高0.5");
+    EXPECT_EQ(FormatParameterLabel(Param("n", 0, 2, 0, std::numeric_limits<float>::quiet_NaN())), "nnan");
+    std::setlocale(LC_NUMERIC, restore.c_str());
 }
