@@ -42,6 +42,44 @@ TEST(WaterSampleScene, EveryWaterModelLeadsToItsWaterNodeAndEveryStyleShowsItsPa
     SetSceneHost(nullptr);
 }
 
+TEST(WaterSampleScene, TheEditsGoThroughTheDemoHost)
+{
+    QTemporaryDir work;
+    MemoryHost host;
+    QString error;
+    ASSERT_TRUE(host.LoadJson(QorVexaDemo::SampleSceneJson(), QorVexaDemo::SampleTextureFolder(work.path()), QString(),
+                              &error));
+    SetSceneHost(&host);
+    WaterAreaModel data;
+    data.FetchFromHost();
+    ASSERT_FALSE(data.m_models.empty());
+    const std::string model = data.m_models.front().m_strModelName;
+    EXPECT_EQ(data.AddStyle("新水面", "夜间水面"), 1);
+    data.FetchFromHost();
+    WaterStyle added;
+    ASSERT_TRUE(WaterAreaModel::FindStyle("新水面", &added, data.m_styles));
+    EXPECT_EQ(added.m_params.size(), 10u);  // the source's parameters
+    EXPECT_EQ(data.ChangeModelStyle(model, "新水面"), 1);
+    EXPECT_EQ(data.RenameStyle("新水面", "改名水面"), 1);
+    data.FetchFromHost();
+    std::string style;
+    ASSERT_TRUE(data.GetModelStyleName(model, &style));
+    EXPECT_EQ(style, "改名水面");
+    std::vector<std::string> models;
+    EXPECT_EQ(data.CollectStyleModels("改名水面", &models), 1);
+    WaterStyle renamed;
+    ASSERT_TRUE(WaterAreaModel::FindStyle("改名水面", &renamed, data.m_styles));
+    renamed.m_params[0].m_fValue = 1.5f;
+    EXPECT_TRUE(PushParameters(&host, "改名水面", renamed));
+    EXPECT_EQ(data.DeleteStyle("夜间水面"), 1);
+    EXPECT_EQ(data.DeleteStyle("默认水域风格"), -3);  // a system default style stays
+    data.FetchFromHost();
+    EXPECT_FALSE(WaterAreaModel::FindStyle("夜间水面", nullptr, data.m_styles));
+    ASSERT_TRUE(WaterAreaModel::FindStyle("改名水面", &renamed, data.m_styles));
+    EXPECT_EQ(renamed.m_params[0].m_fValue, 1.5f);
+    SetSceneHost(nullptr);
+}
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
