@@ -5,6 +5,7 @@
 #include "app/DemoMainWindow.h"
 #include "app/ScreenshotSession.h"
 #include "app/ToolWindows.h"
+#include "app/WaterScreenshotSteps.h"
 
 namespace {
 constexpr int kSettleMs = 700;
@@ -43,6 +44,8 @@ const std::vector<ScreenshotStep> kPlan = {
     {"open the tool windows", OpenToolWindows},
     {"let them settle", Settle},
     {"picture every tool window", ToolWindowPictures},
+    {"picture the water manager with the models under their styles", WaterModelsUnderStylesPicture},
+    {"picture the water parameter dialog", WaterParameterDialogPictures},
     {"picture the host window", HostWindowPicture},
 };
 }  // namespace
