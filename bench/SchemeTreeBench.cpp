@@ -5,12 +5,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <memory>
 
 #include "frame/ModuleState.h"
-#include "frame/Settings.h"
 #include "host/MemoryHost.h"
 #include "platform/GbkText.h"
 #include "scheme/CDlgRenderStyleManager.h"
@@ -49,12 +47,11 @@ std::string Numbered(const char* prefix, int n, int width)
 
 struct BenchData {
     SchemeBenchHost host;
-    QTemporaryDir settings;
     std::unique_ptr<CDlgRenderStyleManager> window;
 
+    // The benchmarks' main keeps the settings file in a folder of the run.
     BenchData()
     {
-        SetModuleFolderOverride(ToGbk(settings.path()));
         for (int m = 0; m < kMaterials; ++m) {
             MaterialRecord r;
             r.m_nId = m + 1;
