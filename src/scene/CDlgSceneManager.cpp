@@ -137,6 +137,7 @@ bool CDlgSceneManager::OnInitDialog()
 
     SetMinTrackSizeToClient();
     SetAnchorRules(kAnchorRules, static_cast<int>(sizeof kAnchorRules / sizeof kAnchorRules[0]));
+    winId();  // the window and its frame exist now, so the stored outer size is measured whole
     LoadWindowSize(this, kSceneSettingsSection);
 
     m_bRemindChange = true;
