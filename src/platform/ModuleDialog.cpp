@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -35,6 +36,11 @@ bool CModuleDialog::Build()
     layout->addWidget(m_client);
     if (QMenuBar* bar = CreateMenuBar()) SetMenuBar(bar);
     m_controls = BuildControls(m_client, m_template, CreateCustomControls(m_client));
+    // The template's buttons 1 and 2 are the dialog's OK and Cancel, as the platform's are.
+    if (auto* ok = qobject_cast<QPushButton*>(Control(IDOK)))
+        connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+    if (auto* cancel = qobject_cast<QPushButton*>(Control(IDCANCEL)))
+        connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
     resize(clientSize.width(), clientSize.height() + menuHeight);
     m_client->resize(clientSize);

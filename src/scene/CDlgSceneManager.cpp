@@ -165,6 +165,9 @@ void CDlgSceneManager::OnClose()
     ClxDialog::OnClose();  // hides the window; the object stays in its slot
 }
 
+// Enter (in the search field or the tree) leaves the tool window open; it has no OK button.
+void CDlgSceneManager::OnOK() {}
+
 // ---------------------------------------------------------------------------------------------
 // The tree
 

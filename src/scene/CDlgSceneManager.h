@@ -82,6 +82,7 @@ protected:
     std::map<int, QWidget*> CreateCustomControls(QWidget* client) override;
     QMenuBar* CreateMenuBar() override;
     void OnClose() override;
+    void OnOK() override;
 
 private:
     // The node's NodeInfo from the host; the initial values when there is no host or it fails.
