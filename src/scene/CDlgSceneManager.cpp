@@ -58,6 +58,8 @@ private:
 
 const CDlgSceneManager::ContextCommand CDlgSceneManager::kContextCommands[] = {
     {ID_SCENECTX_LOCATE, &CDlgSceneManager::LocateFromContextMenu},
+    {ID_SCENECTX_SET_SCHEME, &CDlgSceneManager::SetNodeSchemeFromContextMenu},
+    {ID_SCENECTX_ADD_KNOWN_TYPE, &CDlgSceneManager::AddAsKnownTypeFromContextMenu},
 };
 
 CDlgSceneManager::CDlgSceneManager() : ClxDialog(kSceneManagerDialog, nullptr) {}
@@ -376,6 +378,7 @@ void CDlgSceneManager::OnCommand(int id)
         if (IsSceneMenuCommandEnabled(id, state)) LocateNode(item, false);
         break;
     }
+    case ID_SCENE_SET_SCHEME: SetNodeScheme(SelectedSceneItem()); break;
     case ID_SCENE_UPDATE: UpdateScene(); break;
     case ID_SCENE_CLEAR_BOXES: ClearBoundingBoxes(); break;
     default: break;  // setting schemes and materials come with the scheme and material windows

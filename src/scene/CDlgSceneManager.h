@@ -60,6 +60,12 @@ public:
     void ClearBoundingBoxes();
     // "更新场景": remembers the selected item for the rebuild that follows, asks the host.
     void UpdateScene();
+    // "设置配材方案": runs the scheme manager as this window's picker on the node's scheme.
+    void SetNodeScheme(QTreeWidgetItem* item);
+    // "添加为已知类型": runs the picker so that it adds the node's model type to the node's scheme.
+    void AddAsKnownType(QTreeWidgetItem* item);
+    // The pairs of the scheme the picker shows: every model type of scheme, as the host has them.
+    void FillPickerPairs(const std::string& scheme);
 
     intptr_t OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t lParam) override;
 
@@ -74,6 +80,7 @@ public:
     int m_nPickMaterialId = 0;          // the material the material picker preselects
     SchemeModelPairs m_pickerPairs;     // the pairs the scheme picker shows
     std::string m_strTypeToAdd;         // the model type the scheme picker adds
+    std::string m_strSchemeOfTypeToAdd; // the scheme it is added to (the node's scheme)
     std::vector<std::string> m_usingNodes;  // the nodes a material change affects
     bool m_bRemindChange = true;        // ask before a material change (not stored)
 
@@ -118,6 +125,10 @@ private:
     static const ContextCommand kContextCommands[];
     static const ContextCommand* FindContextCommand(int id);
     void LocateFromContextMenu(CSceneTreeItem* item);
+    void SetNodeSchemeFromContextMenu(CSceneTreeItem* item);
+    void AddAsKnownTypeFromContextMenu(CSceneTreeItem* item);
+    // Runs the scheme manager modally with this window as owner.
+    void RunSchemePicker();
 
     CStateTreeCtrl* m_tree = nullptr;
     ClxComboBox* m_combo = nullptr;

@@ -86,7 +86,7 @@ QMenuBar* CDlgRenderStyleManager::CreateMenuBar()
     QMenuBar* bar = BuildMenuBar(kSchemeManagerMenu, this);
     for (QAction* a : bar->findChildren<QAction*>())
         if (!a->objectName().isEmpty())
-            connect(a, &QAction::triggered, this, [this, a] { OnMenuTriggered(a); });
+            connect(a, &QAction::triggered, this, [this, id = a->data().toInt()] { OnCommand(id); });
     return bar;
 }
 
@@ -179,13 +179,6 @@ void CDlgRenderStyleManager::RunDeferredReload()
 
 // --- commands ---
 
-void CDlgRenderStyleManager::OnMenuTriggered(QAction* action)
-{
-    if (!action) return;
-    // The platform's menus leave the check mark to the command; Qt has already flipped it.
-    if (action->isCheckable()) action->setChecked(!action->isChecked());
-    OnCommand(action->objectName().toInt());
-}
 
 void CDlgRenderStyleManager::OnCommand(int id)
 {

@@ -45,7 +45,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void OnMenuTriggered(QAction* action);
     void OnCommand(int id);
     void OnToggle(int id);
     void OnContextMenu(QTreeWidgetItem* item, const QPoint& globalPos);

@@ -1,6 +1,15 @@
 #include "scheme/SchemePickerOwner.h"
 
-// The scene manager is not part of this build yet: no owner is one.
-CDlgSceneManager* SceneManagerOwner(QWidget*) { return nullptr; }
+#include "scene/CDlgSceneManager.h"
 
-SchemePickerRequest ReadPickerRequest(const CDlgSceneManager*) { return SchemePickerRequest{}; }
+CDlgSceneManager* SceneManagerOwner(QWidget* owner) { return qobject_cast<CDlgSceneManager*>(owner); }
+
+SchemePickerRequest ReadPickerRequest(const CDlgSceneManager* owner)
+{
+    SchemePickerRequest request;
+    if (!owner) return request;
+    request.pairs = owner->m_pickerPairs;
+    request.typeToAdd = owner->m_strTypeToAdd;
+    request.schemeOfType = owner->m_strSchemeOfTypeToAdd;
+    return request;
+}
