@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
 #include "frame/ModuleMessages.h"
 #include "frame/ModuleState.h"
@@ -104,9 +105,10 @@ protected:
     Strings HostChanges() const
     {
         Strings out;
+        static const std::set<std::string> queries = {"GetUsedSchemeModels", "GetMaterialLibrary", "GetMaterialSchemes",
+                                                      "IsSceneReady", "PollSceneChanges", "GetNodeInfo"};
         for (const HostCall& c : host.calls)
-            if (c.op != "GetUsedSchemeModels" && c.op != "GetMaterialLibrary" && c.op != "GetMaterialSchemes")
-                out.push_back(c.Text());
+            if (!queries.count(c.op)) out.push_back(c.Text());
         return out;
     }
 
@@ -270,6 +272,8 @@ TEST_F(SchemeWindowTest, ReloadAndWatcherTicksWaitForAnOpenLabelEdit)
     editor->setText(FromGbk("编辑中"));
     host.schemes["别处加的"];
     SendModuleMessage(w, WM_RELOAD_SCHEMES);
+    StartSceneWatcher();
+    host.changed = true;
     SceneWatcherTick();
     EXPECT_EQ(Editor(tree), editor);  // still editing, nothing lost
     EXPECT_EQ(Find(tree, "别处加的"), nullptr);
