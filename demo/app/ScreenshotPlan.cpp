@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/DemoMainWindow.h"
+#include "app/SchemeScreenshotSteps.h"
 #include "app/ScreenshotSession.h"
 #include "app/ToolWindows.h"
 #include "app/WaterScreenshotSteps.h"
@@ -41,11 +42,15 @@ bool HostWindowPicture(ScreenshotSession& s)
 }
 
 const std::vector<ScreenshotStep> kPlan = {
+    {"switch the advanced menu entries on while the windows open", AdvancedEntriesForTheRun},
     {"open the tool windows", OpenToolWindows},
+    {"put the advanced setting back", AdvancedEntriesBackAsTheyWere},
     {"let them settle", Settle},
     {"picture every tool window", ToolWindowPictures},
     {"picture the water manager with the models under their styles", WaterModelsUnderStylesPicture},
     {"picture the water parameter dialog", WaterParameterDialogPictures},
+    {"picture the scheme manager with the material suffixes", SchemeManagerSuffixPicture},
+    {"picture the scheme picker of the scene manager", SchemePickerPicture},
     {"picture the host window", HostWindowPicture},
 };
 }  // namespace

@@ -1,0 +1,22 @@
+// The module's settings file "QorVexaSceneCenter.ini" beside the loaded module, for a screenshot
+// run that needs a setting on while windows open (the advanced entries lead to the scheme
+// picker) and then puts it back as it was.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What a key held before the run changed it.
+struct SavedModuleSetting {
+    QByteArray section, key;
+    bool existed = false;
+    QByteArray value;
+};
+
+// The settings file of the loaded module; empty when it cannot be found.
+QString ModuleSettingsPath();
+// Sets section/key (ASCII names) to value, keeping every other line; saved receives what was there.
+bool SetModuleSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,
+                      SavedModuleSetting* saved);
+// Puts back what SetModuleSetting found (removes the key again when there was none).
+bool RestoreModuleSetting(const SavedModuleSetting& saved);

@@ -1,0 +1,106 @@
+#include "app/SchemeScreenshotSteps.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/DemoText.h"
+#include "app/ModuleSettings.h"
+#include "app/ScreenshotSession.h"
+
+namespace {
+constexpr int kShowMaterialSuffix = 32842;  // scheme manager, "显示关联材质后缀"
+constexpr int kSetNodeScheme = 32824;       // scene manager, "设置配材方案"
+const char* const kSceneTreeId = "10000";
+
+SavedModuleSetting g_sceneAdvanced;
+bool g_changedSetting = false;
+
+QWidget* FirstVisible(ScreenshotSession& s, const char* className)
+{
+    const QWidgetList found = s.VisibleWindowsOf(className);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QAction* Command(QWidget* window, int id) { return window->findChild<QAction*>(QString::number(id)); }
+
+// A node with a scheme of many model types: the sample's "道路", else the root.
+QTreeWidgetItem* NodeToSet(QTreeWidget* tree)
+{
+    const auto found = tree->findItems(T("道路"), Qt::MatchExactly | Qt::MatchRecursive);
+    if (!found.isEmpty()) return found.first();
+    return tree->topLevelItemCount() > 0 ? tree->topLevelItem(0) : nullptr;
+}
+}  // namespace
+
+bool AdvancedEntriesForTheRun(ScreenshotSession& s)
+{
+    g_changedSetting = SetModuleSetting("SceneManager", "AdvanceSetting", "1", &g_sceneAdvanced);
+    if (!g_changedSetting) s.problems << T("无法打开高级菜单项（设置文件不可写）");
+    return true;
+}
+
+bool AdvancedEntriesBackAsTheyWere(ScreenshotSession&)
+{
+    // The windows read the setting when they opened; the file gets the user's value back.
+    return !g_changedSetting || RestoreModuleSetting(g_sceneAdvanced);
+}
+
+bool SchemeManagerSuffixPicture(ScreenshotSession& s)
+{
+    QWidget* manager = FirstVisible(s, "CDlgRenderStyleManager");
+    if (!manager) return true;  // not opened in this run
+    QAction* suffix = Command(manager, kShowMaterialSuffix);
+    if (!suffix) return false;
+    suffix->trigger();
+    s.Settle(300);
+    const bool ok = s.Save(manager, QStringLiteral("CDlgRenderStyleManager_material_suffixes"));
+    suffix->trigger();  // as it was
+    return ok;
+}
+
+bool SchemePickerPicture(ScreenshotSession& s)
+{
+    QWidget* scene = FirstVisible(s, "CDlgSceneManager");
+    if (!scene) return true;
+    auto* tree = scene->findChild<QTreeWidget*>(QLatin1String(kSceneTreeId));
+    QAction* setScheme = Command(scene, kSetNodeScheme);
+    QTreeWidgetItem* node = tree ? NodeToSet(tree) : nullptr;
+    if (!setScheme || !node) {
+        s.problems << T("场景资源管理器没有“设置配材方案”，无法拍摄配材方案选择窗口");
+        return false;
+    }
+    tree->setCurrentItem(node);
+
+    // The command runs the picker modally: this timer pictures and closes it from inside its loop.
+    bool ok = true, pictured = false;
+    s.SetCloseUnexpectedDialogs(false);
+    QTimer driver;
+    driver.setInterval(150);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible()) return;
+        const QByteArray kind = dialog->metaObject()->className();
+        if (kind == "CDlgRenderStyleManager" && !pictured) {
+            pictured = true;
+            ok = s.Save(dialog, QStringLiteral("CDlgRenderStyleManager_picker")) && ok;
+            dialog->close();  // nothing changed
+        } else {
+            const QString name = QStringLiteral("unexpected_") + QLatin1String(kind);
+            s.Save(dialog, name);
+            s.problems << T("截图时出现了未预期的窗口，已关闭：") + name;
+            if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+            else dialog->close();
+        }
+    });
+    driver.start();
+    // Its enabled state is computed as its menu drops down, as for a user opening the menu.
+    if (auto* menu = qobject_cast<QMenu*>(setScheme->parent())) emit menu->aboutToShow();
+    setScheme->trigger();
+    driver.stop();
+    s.SetCloseUnexpectedDialogs(true);
+    return ok && pictured;
+}
