@@ -1,7 +1,9 @@
 #include "platform/ModuleDialog.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -35,6 +37,11 @@ bool CModuleDialog::Build()
     layout->addWidget(m_client);
     if (QMenuBar* bar = CreateMenuBar()) SetMenuBar(bar);
     m_controls = BuildControls(m_client, m_template, CreateCustomControls(m_client));
+    // Buttons 1 and 2 are the dialog's OK and Cancel commands.
+    if (auto* ok = qobject_cast<QPushButton*>(Control(IDOK)))
+        connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+    if (auto* cancel = qobject_cast<QPushButton*>(Control(IDCANCEL)))
+        connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
     resize(clientSize.width(), clientSize.height() + menuHeight);
     m_client->resize(clientSize);
@@ -92,6 +99,23 @@ void CModuleDialog::closeEvent(QCloseEvent* event)
     m_inCloseBox = true;
     OnClose();
     m_inCloseBox = false;
+}
+
+void CModuleDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Enter is the OK command also in a dialog without a default button (a manager window).
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        bool hasDefault = false;
+        for (QPushButton* b : findChildren<QPushButton*>())
+            if (b->isDefault() && b->isVisible() && b->isEnabled()) hasDefault = true;
+        if (!hasDefault) {
+            event->accept();
+            OnOK();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool CModuleDialog::eventFilter(QObject* watched, QEvent* event)

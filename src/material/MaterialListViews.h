@@ -1,0 +1,50 @@
+// The views of the material list (icons and report) and the delegate behind in-place renaming.
+#pragma once
+
+#include <QListView>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+
+class CDlgFaceStyleManager;
+
+// Edits an item's label with the view's own line edit; whatever ends the edit (Enter, Escape,
+// focus loss), the manager gets the text the box held then and decides what happens.
+class MaterialLabelDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    MaterialLabelDelegate(CDlgFaceStyleManager* manager, QObject* parent);
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+
+private:
+    CDlgFaceStyleManager* m_manager;
+};
+
+// Starts a drag of the material under the press only when the manager allows it.
+void StartMaterialDrag(QAbstractItemView* view, CDlgFaceStyleManager* manager);
+
+class MaterialIconView : public QListView {
+    Q_OBJECT
+public:
+    MaterialIconView(CDlgFaceStyleManager* manager, QWidget* parent);
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    CDlgFaceStyleManager* m_manager;
+};
+
+class MaterialReportView : public QTreeView {
+    Q_OBJECT
+public:
+    MaterialReportView(CDlgFaceStyleManager* manager, QWidget* parent);
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    CDlgFaceStyleManager* m_manager;
+};
