@@ -84,9 +84,9 @@ std::map<int, QWidget*> CDlgFaceStyleManager::CreateCustomControls(QWidget* clie
     m_selection = m_iconView->selectionModel();
     m_reportView->setSelectionModel(m_selection);
 
-    auto* delegate = new MaterialLabelDelegate(this, this);
     for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m_iconView), static_cast<QAbstractItemView*>(m_reportView)}) {
-        v->setItemDelegate(delegate);
+        // One delegate per view: a delegate's signals reach every view that uses it.
+        v->setItemDelegate(new MaterialLabelDelegate(this, v));
         v->setSelectionMode(QAbstractItemView::ExtendedSelection);
         v->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
         v->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -1,6 +1,7 @@
 #include "material/MaterialListViews.h"
 
 #include <QDrag>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
@@ -29,6 +30,20 @@ void MaterialLabelDelegate::destroyEditor(QWidget* editor, const QModelIndex& in
     const int id = index.isValid() ? index.data(Qt::UserRole).toInt() : -1;
     QStyledItemDelegate::destroyEditor(editor, index);
     if (index.isValid()) m_manager->EndLabelEdit(row, id, text);
+}
+
+bool MaterialLabelDelegate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* editor = qobject_cast<QWidget*>(watched);
+        if (editor && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 void StartMaterialDrag(QAbstractItemView* view, CDlgFaceStyleManager* manager)

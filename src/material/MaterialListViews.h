@@ -18,6 +18,10 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
+protected:
+    // Enter ends the edit at once (Qt's own delegate does it a turn of the event loop later).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     CDlgFaceStyleManager* m_manager;
 };

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QTest>
 #include <QTreeView>
@@ -338,6 +339,7 @@ TEST_F(MaterialManager, AdvancedEntriesExistOnlyWithTheSetting)
 TEST_F(MaterialManager, TogglesFlipTheMarkAndTheFlag)
 {
     WriteSetting("FaceStyleManager", "AdvanceSetting", "1");
+    AddLibraryMaterial("A", "");
     auto m = OpenManager();
     struct Case {
         int id;
@@ -357,11 +359,17 @@ TEST_F(MaterialManager, TogglesFlipTheMarkAndTheFlag)
     }
     // The drag flags decide whether the list lets a drag start.
     auto* view = m->findChild<QAbstractItemView*>("10012");
+    const QModelIndex item = view->model()->index(0, 0);
     EXPECT_FALSE(view->dragEnabled());
+    EXPECT_FALSE(view->model()->flags(item) & Qt::ItemIsDragEnabled);
     m->OnCommand(32828);
     EXPECT_TRUE(view->dragEnabled());
-    EXPECT_TRUE(view->model()->flags(view->model()->index(0, 0)) == Qt::NoItemFlags ||
-                view->model()->rowCount() == 0);
+    EXPECT_TRUE(view->model()->flags(item) & Qt::ItemIsDragEnabled);
+    std::unique_ptr<QMimeData> data(view->model()->mimeData({item}));
+    EXPECT_EQ(MaterialIdFromMime(data.get()), host.library[0].m_nId);
+    m->OnCommand(32828);
+    m->OnCommand(32829);
+    EXPECT_TRUE(view->dragEnabled());
 }
 
 TEST_F(MaterialManager, ClosingSavesSizeAndFlagsEscapeSavesNothing)
