@@ -233,7 +233,8 @@ void CDlgFaceStyleManager::SetListView(ListView view)
     shown->setObjectName(QString::number(IDC_MATERIAL_LIST));
     shown->setGeometry(m_listBox->rect());
     shown->show();
-    for (QAbstractItemView* v : {shown, other}) v->setProperty("viewMode", static_cast<int>(view));
+    m_iconView->SetManagerViewMode(view);
+    m_reportView->SetManagerViewMode(view);
     if (view == Report) {
         // A selection made in an icon view covers the label only; the report marks whole rows.
         for (int row : SelectedItems())

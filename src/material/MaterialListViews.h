@@ -29,26 +29,36 @@ private:
 // Starts a drag of the material under the press only when the manager allows it.
 void StartMaterialDrag(QAbstractItemView* view, CDlgFaceStyleManager* manager);
 
+// Both views carry the manager's "viewMode" (0 big icons, 1 small icons, 2 report). It shadows
+// QListView's own property of that name, whose values mean something else.
 class MaterialIconView : public QListView {
     Q_OBJECT
+    Q_PROPERTY(int viewMode READ ManagerViewMode WRITE SetManagerViewMode)
 public:
     MaterialIconView(CDlgFaceStyleManager* manager, QWidget* parent);
+    int ManagerViewMode() const { return m_viewMode; }
+    void SetManagerViewMode(int mode) { m_viewMode = mode; }
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     CDlgFaceStyleManager* m_manager;
+    int m_viewMode = 0;
 };
 
 class MaterialReportView : public QTreeView {
     Q_OBJECT
+    Q_PROPERTY(int viewMode READ ManagerViewMode WRITE SetManagerViewMode)
 public:
     MaterialReportView(CDlgFaceStyleManager* manager, QWidget* parent);
+    int ManagerViewMode() const { return m_viewMode; }
+    void SetManagerViewMode(int mode) { m_viewMode = mode; }
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     CDlgFaceStyleManager* m_manager;
+    int m_viewMode = 2;
 };

@@ -62,6 +62,7 @@ TEST_F(MaterialManager, FreshSettingsAreWrittenWithDefaultsAndTheListShowsBigIco
     EXPECT_TRUE(qobject_cast<QListView*>(view));
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(view->property("viewMode").toInt(), 0);
+    EXPECT_EQ(qobject_cast<QListView*>(view)->viewMode(), QListView::IconMode);  // labels under the pictures
     EXPECT_EQ(view->iconSize(), QSize(100, 100));
     ASSERT_EQ(view->model()->rowCount(), 1);
     EXPECT_EQ(view->model()->columnCount(), 5);
@@ -81,6 +82,7 @@ TEST_F(MaterialManager, TheFirstStoredViewWins)
     auto m = OpenManager();
     auto* view = m->findChild<QAbstractItemView*>("10012");
     EXPECT_EQ(view->property("viewMode").toInt(), 1);
+    EXPECT_EQ(qobject_cast<QListView*>(view)->viewMode(), QListView::ListMode);
     EXPECT_EQ(view->iconSize(), QSize(32, 32));
     WriteSetting("FaceStyleManager", "m_bSmallIcon", "0");
     auto report = OpenManager();
