@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/DemoMainWindow.h"
+#include "app/MaterialScreenshots.h"
 #include "app/ScreenshotSession.h"
 #include "app/ToolWindows.h"
 
@@ -43,6 +44,8 @@ const std::vector<ScreenshotStep> kPlan = {
     {"open the tool windows", OpenToolWindows},
     {"let them settle", Settle},
     {"picture every tool window", ToolWindowPictures},
+    {"picture the material manager in each view", MaterialManagerViewPictures},
+    {"picture the material editor", MaterialEditorPicture},
     {"picture the host window", HostWindowPicture},
 };
 }  // namespace

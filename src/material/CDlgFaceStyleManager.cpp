@@ -114,7 +114,16 @@ QMenuBar* CDlgFaceStyleManager::CreateMenuBar()
 {
     QMenuBar* bar = BuildMenuBar(kMaterialManagerMenu, this);
     SetMenuChecked(bar, ID_MTL_BIG_ICON, true);  // marked in the resource
-    connect(bar, &QMenuBar::triggered, this, [this](QAction* a) { OnCommand(a->data().toInt()); });
+    for (QAction* a : bar->findChildren<QAction*>()) {
+        const int id = a->data().toInt();
+        if (id == 0) continue;
+        connect(a, &QAction::triggered, this, [this, a, id] {
+            // Qt flips a checkable entry's mark before it reports the trigger; the commands read
+            // and set the marks themselves.
+            if (a->isCheckable()) a->setChecked(!a->isChecked());
+            OnCommand(id);
+        });
+    }
     return bar;
 }
 

@@ -118,6 +118,13 @@ TEST_F(MaterialManager, ViewSwitchesShareTheModelAndResetColumnWidths)
     EXPECT_EQ(Gbk(report->model()->headerData(0, Qt::Horizontal).toString()), "文件");
     EXPECT_EQ(Gbk(report->model()->headerData(4, Qt::Horizontal).toString()), "图片状态");
     const int fifth = report->columnWidth(0);
+    // Clicking the marked entry again keeps it marked and the view as it is.
+    FindMenuAction(m.get(), ID_MTL_SMALL_ICON)->trigger();
+    FindMenuAction(m.get(), ID_MTL_SMALL_ICON)->trigger();
+    EXPECT_TRUE(FindMenuAction(m.get(), ID_MTL_SMALL_ICON)->isChecked());
+    EXPECT_FALSE(FindMenuAction(m.get(), ID_MTL_REPORT)->isChecked());
+    EXPECT_EQ(m->findChild<QAbstractItemView*>("10012")->property("viewMode").toInt(), 1);
+    FindMenuAction(m.get(), ID_MTL_REPORT)->trigger();
     for (int c = 1; c < 5; ++c) EXPECT_EQ(report->columnWidth(c), fifth);
     report->setColumnWidth(2, 7);
     m->OnCommand(ID_MTL_REPORT);  // already marked: only the widths are reset
@@ -352,10 +359,10 @@ TEST_F(MaterialManager, TogglesFlipTheMarkAndTheFlag)
                  {32829, &CDlgFaceStyleManager::m_bDragToSceneManager},
                  {32830, &CDlgFaceStyleManager::m_bFuzzyDrag}};
     for (const Case& c : cases) {
-        m->OnCommand(c.id);
+        FindMenuAction(m.get(), c.id)->trigger();  // as a click on the entry
         EXPECT_TRUE((*m).*c.flag) << c.id;
         EXPECT_TRUE(FindMenuAction(m.get(), c.id)->isChecked());
-        m->OnCommand(c.id);
+        FindMenuAction(m.get(), c.id)->trigger();
         EXPECT_FALSE((*m).*c.flag) << c.id;
         EXPECT_FALSE(FindMenuAction(m.get(), c.id)->isChecked());
     }
