@@ -1,13 +1,28 @@
 #include "material/MaterialPickerOwner.h"
 
+#include <QByteArray>
+#include <QMetaObject>
 #include <QObject>
 #include <QVariant>
+
+namespace {
+// The class name without a namespace ("a::CDlgSceneManager" is a CDlgSceneManager too).
+QByteArray PlainClassName(const QMetaObject* meta)
+{
+    const QByteArray name(meta->className());
+    const int cut = name.lastIndexOf("::");
+    return cut < 0 ? name : name.mid(cut + 2);
+}
+}  // namespace
 
 PickerOwnerKind PickerOwnerKindOf(const QObject* owner)
 {
     if (!owner) return PickerOwnerKind::None;
-    if (owner->inherits("CDlgSceneManager")) return PickerOwnerKind::SceneManager;
-    if (owner->inherits("CDlgRenderStyleManager")) return PickerOwnerKind::SchemeManager;
+    for (const QMetaObject* meta = owner->metaObject(); meta; meta = meta->superClass()) {
+        const QByteArray name = PlainClassName(meta);
+        if (name == "CDlgSceneManager") return PickerOwnerKind::SceneManager;
+        if (name == "CDlgRenderStyleManager") return PickerOwnerKind::SchemeManager;
+    }
     return PickerOwnerKind::None;
 }
 

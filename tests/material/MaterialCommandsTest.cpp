@@ -370,13 +370,12 @@ TEST_F(MaterialCommands, ARenameThatCouldLeaveTheFolderMovesNoFile)
     AddLibraryMaterial("Brick", "");
     WriteBytes("Brick", "host data");
     auto m = OpenManager();
-    for (const char* name : {"../Brick", "a/b", ".."}) {
-        const std::string old = m->ListModel()->Row(0).name;
+    const std::string longName(5000, 'L');
+    for (const char* name : {"../Brick", "a/b", "..", "C:\\x", longName.c_str()}) {
         QLineEdit* e = OpenLabelEditor(*m, 0);
         e->setText(QString::fromLatin1(name));
         QTest::keyClick(e, Qt::Key_Return);
         EXPECT_EQ(host.library[0].m_strName, name);  // the host takes the name
-        (void)old;
     }
     EXPECT_TRUE(FileExists(TexturePath("Brick")));
     EXPECT_FALSE(FileExists(m_folder + "/../Brick"));

@@ -470,3 +470,37 @@ TEST_F(MaterialEditor, AddFromTheManagerAppendsTheStoredMaterial)
     EXPECT_TRUE(Near(BigPictureColour(*m, 1), Qt::yellow));
     EXPECT_EQ(m->m_library.back().m_nId, host.library[1].m_nId);
 }
+
+TEST_F(MaterialEditor, ARefusedUpdateKeepsTheOldPictureAndRemovesTheNewCopy)
+{
+    const int id = AddLibraryMaterial("W", "old.png");
+    WritePicture("old.png", Qt::red);
+    QTemporaryDir pictures;
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    img.save(pictures.filePath("new.png"), "PNG");
+    host.Fail("UpdateMaterial");
+    ModalScript script;
+    script.AcceptMessage();
+    const int result = RunEditor(id, [&](CDlgObjectSetting_Material* d) {
+        d->m_strNewTexturePath = ToGbk(pictures.filePath("new.png"));
+        ClickOk(d);
+        EXPECT_EQ(d->m_material.m_strTexture, "old.png");
+    }, script);
+    EXPECT_EQ(result, 0);  // still open
+    EXPECT_EQ(MessageTexts(script), std::vector<std::string>{"保存材质失败！"});
+    EXPECT_TRUE(FileExists(TexturePath("old.png")));
+    EXPECT_FALSE(FileExists(TexturePath("User_0.png")));
+}
+
+TEST_F(MaterialEditor, ALongNameIsStoredWhole)
+{
+    const int id = AddLibraryMaterial("W", "");
+    const std::string longName(5000, 'n');
+    ModalScript script;
+    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
+        BoxOf(d, 10008)->setText(QString::fromStdString(longName));
+        ClickOk(d);
+    }, script);
+    EXPECT_EQ(Stored(id).m_strName, longName);
+}
