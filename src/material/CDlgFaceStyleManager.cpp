@@ -53,7 +53,15 @@ const FlagKey kFlags[] = {
 
 CDlgFaceStyleManager::CDlgFaceStyleManager(QWidget* owner) : ClxDialog(kMaterialManagerDialog, owner) {}
 
-CDlgFaceStyleManager::~CDlgFaceStyleManager() = default;
+CDlgFaceStyleManager::~CDlgFaceStyleManager()
+{
+    // The views go while the window is whole; an edit still open then renames nothing.
+    m_destroying = true;
+    delete m_iconView;
+    delete m_reportView;
+    m_iconView = nullptr;
+    m_reportView = nullptr;
+}
 
 CDlgFaceStyleManager* CDlgFaceStyleManager::Instance(bool close, bool peek, QWidget* parent)
 {
@@ -330,7 +338,7 @@ void CDlgFaceStyleManager::OnClientResized(QSize newSize, bool minimised)
 
 bool CDlgFaceStyleManager::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_listBox && event->type() == QEvent::Resize) {
+    if (watched == m_listBox && event->type() == QEvent::Resize && m_iconView && m_reportView) {
         for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m_iconView), static_cast<QAbstractItemView*>(m_reportView)})
             v->setGeometry(m_listBox->rect());
     }

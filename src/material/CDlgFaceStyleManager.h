@@ -150,4 +150,5 @@ private:
     bool m_reloading = false;
     bool m_reloadAgain = false;
     int m_editingItem = -1;
+    bool m_destroying = false;
 };

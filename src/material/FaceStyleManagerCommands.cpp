@@ -260,8 +260,8 @@ void CDlgFaceStyleManager::BeginLabelEdit(int item)
 void CDlgFaceStyleManager::EndLabelEdit(int item, int id, const QString& text)
 {
     m_editingItem = -1;
-    // An editor closed by a rebuild of the list carries nothing to rename.
-    if (m_reloading || item < 0 || item >= m_model->Count() || m_model->Row(item).id != id) return;
+    // An editor closed by a rebuild of the list, or by the window going away, renames nothing.
+    if (m_destroying || m_reloading || item < 0 || item >= m_model->Count() || m_model->Row(item).id != id) return;
     const std::string newName = ToGbkKeeping(text, m_oldLabel);
     switch (DecideLabelEdit(m_oldLabel, newName, m_library)) {
     case LabelEditOutcome::RestoreOld: m_model->SetName(item, m_oldLabel); return;

@@ -493,3 +493,15 @@ TEST_F(MaterialCommands, UpdateSceneAndThePromptOnEnter)
     EXPECT_EQ(host.Count("UpdateScene"), 1);
     EXPECT_FALSE(m->m_bSceneDirty);
 }
+
+TEST_F(MaterialCommands, AWindowDestroyedDuringAnEditRenamesNothing)
+{
+    AddLibraryMaterial("Brick", "");
+    auto m = OpenManager();
+    QLineEdit* e = OpenLabelEditor(*m, 0);
+    ASSERT_TRUE(e);
+    e->setText("Clay");
+    m.reset();
+    EXPECT_EQ(host.Count("UpdateMaterial"), 0);
+    EXPECT_EQ(host.library[0].m_strName, "Brick");
+}
