@@ -6,6 +6,7 @@
 #include "app/MaterialScreenshots.h"
 #include "app/ScreenshotSession.h"
 #include "app/ToolWindows.h"
+#include "app/WaterScreenshotSteps.h"
 
 namespace {
 constexpr int kSettleMs = 700;
@@ -46,6 +47,8 @@ const std::vector<ScreenshotStep> kPlan = {
     {"picture every tool window", ToolWindowPictures},
     {"picture the material manager in each view", MaterialManagerViewPictures},
     {"picture the material editor", MaterialEditorPicture},
+    {"picture the water manager with the models under their styles", WaterModelsUnderStylesPicture},
+    {"picture the water parameter dialog", WaterParameterDialogPictures},
     {"picture the host window", HostWindowPicture},
 };
 }  // namespace

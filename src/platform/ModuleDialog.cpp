@@ -37,7 +37,7 @@ bool CModuleDialog::Build()
     layout->addWidget(m_client);
     if (QMenuBar* bar = CreateMenuBar()) SetMenuBar(bar);
     m_controls = BuildControls(m_client, m_template, CreateCustomControls(m_client));
-    // Buttons 1 and 2 are the dialog's OK and Cancel commands.
+    // The template's buttons 1 and 2 are the dialog's OK and Cancel, as the platform's are.
     if (auto* ok = qobject_cast<QPushButton*>(Control(IDOK)))
         connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
     if (auto* cancel = qobject_cast<QPushButton*>(Control(IDCANCEL)))
