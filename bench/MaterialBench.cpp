@@ -1,12 +1,14 @@
 // Reloading the material list: n materials, each with its own 512 x 512 JPEG texture, against
 // the floor of the same work done bare (two decodes, two area scales, two temporary-file round
-// trips per material).
+// trips per material), measured side by side in each iteration.
 #include <QApplication>
 #include <QDir>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -118,42 +120,60 @@ BenchLibrary& Library(int n)
     return *slot;
 }
 
-void BM_ReloadMaterialList(benchmark::State& state)
+// The same decodes, scales and temporary-file round trips as a reload, with nothing around them.
+void FloorPass(BenchLibrary& lib)
 {
-    BenchLibrary& lib = Library(static_cast<int>(state.range(0)));
+    for (const MaterialRecord& m : lib.host.library) {
+        for (int edge : {100, 32}) {
+            QImage source;
+            lib.host.LoadTextureImage(JoinPath(lib.host.folder, m.m_strTexture), &source, 1);
+            QImage thumbnail = ScalePictureArea(source, edge, edge);
+            QImage back;
+            SavePicture(thumbnail, lib.host.tempPath);
+            LoadPicture(lib.host.tempPath, &back);
+            benchmark::DoNotOptimize(back);
+        }
+    }
+}
+
+double Seconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// Each iteration runs the floor and then the reload, so both see the same machine. The time
+// reported is the reload's; "floor_ms" is the floor's and "ratio" the median of the pairs.
+void BM_MaterialListReload(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    BenchLibrary& lib = Library(n);
     SetSceneHost(&lib.host);
     auto manager = std::make_unique<CDlgFaceStyleManager>(nullptr);
     manager->Create(nullptr);
     manager->show();
     QApplication::processEvents();
+    std::vector<double> ratios, floors;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        FloorPass(lib);
+        const auto t1 = std::chrono::steady_clock::now();
         manager->ReloadMaterialList();
         QApplication::processEvents();  // the list lays itself out
+        const auto t2 = std::chrono::steady_clock::now();
+        state.SetIterationTime(Seconds(t1, t2));
+        floors.push_back(Seconds(t0, t1));
+        ratios.push_back(Seconds(t1, t2) / Seconds(t0, t1));
     }
-    if (manager->ListModel()->Count() != state.range(0)) state.SkipWithError("the list is incomplete");
+    if (manager->ListModel()->Count() != n) state.SkipWithError("the list is incomplete");
+    std::sort(ratios.begin(), ratios.end());
+    std::sort(floors.begin(), floors.end());
+    if (!ratios.empty()) {
+        state.counters["ratio"] = ratios[ratios.size() / 2];
+        state.counters["floor_ms"] = floors[floors.size() / 2] * 1e3;
+    }
     manager.reset();
     SetSceneHost(nullptr);
 }
-
-// The same decodes, scales and temporary-file round trips, with nothing around them.
-void BM_ReloadMaterialListFloor(benchmark::State& state)
-{
-    BenchLibrary& lib = Library(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        for (const MaterialRecord& m : lib.host.library) {
-            for (int edge : {100, 32}) {
-                QImage source;
-                lib.host.LoadTextureImage(JoinPath(lib.host.folder, m.m_strTexture), &source, 1);
-                QImage thumbnail = ScalePictureArea(source, edge, edge);
-                QImage back;
-                SavePicture(thumbnail, lib.host.tempPath);
-                LoadPicture(lib.host.tempPath, &back);
-                benchmark::DoNotOptimize(back);
-            }
-        }
-    }
-}
 }  // namespace
 
-BENCHMARK(BM_ReloadMaterialListFloor)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ReloadMaterialList)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MaterialListReload)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
