@@ -43,6 +43,12 @@ ModalScript& ModalScript::AnswerMessage(int button)
 ModalScript& ModalScript::AcceptMessage() { return AnswerMessage(QMessageBox::Ok); }
 ModalScript& ModalScript::CancelMessage() { return AnswerMessage(QMessageBox::Cancel); }
 
+ModalScript& ModalScript::OnPopup(std::function<void(QWidget*)> step)
+{
+    m_steps.push_back(Step{true, std::move(step)});
+    return *this;
+}
+
 ModalScript& ModalScript::ChoosePopup(int commandId)
 {
     m_steps.push_back(Step{true, [commandId](QWidget* w) {

@@ -31,6 +31,8 @@ public:
     // The next popup menu: the action with this command id is triggered (0: the menu is closed).
     // The ids of the menu's actions are recorded in popupIds.
     ModalScript& ChoosePopup(int commandId);
+    // The next popup menu is given to step (it must close it or trigger one of its entries).
+    ModalScript& OnPopup(std::function<void(QWidget*)> step);
 
     bool Finished() const { return m_steps.empty(); }
     std::vector<SeenMessage> messages;         // every message box, answered or not

@@ -1,0 +1,28 @@
+// An item of the scene tree with its item data: the node it shows (inside the window's copy of
+// the scene) and the node's strings as the window last read or changed them.
+#pragma once
+
+#include <string>
+
+#include "controls/CStateTreeCtrl.h"
+#include "qorvexa/SceneHost.h"
+
+struct SceneItemData {
+    std::string scheme;
+    std::string modelType;
+    std::string material;
+    const SceneNodeRecord* node = nullptr;
+};
+
+class CSceneTreeItem : public CStateTreeItem {
+public:
+    static constexpr int kType = CStateTreeItem::kType + 1;
+    CSceneTreeItem() : CStateTreeItem(kType) {}
+
+    static CSceneTreeItem* Cast(QTreeWidgetItem* item)
+    {
+        return item && item->type() == kType ? static_cast<CSceneTreeItem*>(item) : nullptr;
+    }
+
+    SceneItemData m_data;
+};

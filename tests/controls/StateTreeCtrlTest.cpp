@@ -1,0 +1,203 @@
+// The state tree as a widget: pictures, clicks, the space bar, the hit test.
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "controls/CStateTreeCtrl.h"
+#include "controls/StateImages.h"
+
+TEST(StateImages, AreDrawnPixelByPixel)
+{
+    constexpr QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255), grey = qRgb(0xE4, 0xE4, 0xE4),
+                   red = qRgb(255, 0, 0);
+    struct Pixel {
+        int image, x, y;
+        QRgb colour;
+    } pixels[] = {
+        // 0: the black square alone
+        {0, 1, 1, white}, {0, 2, 2, black}, {0, 8, 8, black}, {0, 14, 14, black}, {0, 15, 15, white},
+        // 1: an empty box with a two-pixel frame
+        {1, 2, 2, black}, {1, 3, 3, black}, {1, 4, 4, white}, {1, 12, 12, white}, {1, 13, 13, black},
+        {1, 7, 9, white},
+        // 2: the box with the check mark (three pixels tall at each of seven points)
+        {2, 4, 4, white}, {2, 5, 7, black}, {2, 5, 9, black}, {2, 5, 10, white}, {2, 7, 11, black},
+        {2, 11, 5, black}, {2, 11, 8, white}, {2, 12, 5, white},
+        // 3: grey box with the check mark
+        {3, 4, 4, grey}, {3, 12, 12, grey}, {3, 6, 8, black}, {3, 13, 13, black},
+        // 4: red disc with a white dot, no square
+        {4, 2, 2, white}, {4, 5, 2, red}, {4, 11, 2, red}, {4, 12, 2, white}, {4, 2, 5, red},
+        {4, 14, 7, red}, {4, 15, 7, white}, {4, 8, 4, white}, {4, 7, 4, red}, {4, 7, 5, white},
+        {4, 10, 6, white}, {4, 11, 6, red}, {4, 9, 7, white}, {4, 10, 7, red}, {4, 5, 13, red},
+    };
+    for (const Pixel& p : pixels)
+        EXPECT_EQ(DrawStateImage(p.image).pixel(p.x, p.y), p.colour)
+            << "image " << p.image << " at " << p.x << "," << p.y;
+    EXPECT_EQ(DrawStateImage(5), DrawStateImage(1));
+}
+
+TEST(StateImages, WhiteShowsTransparentInTheTree)
+{
+    CStateTreeCtrl tree;
+    ASSERT_EQ(tree.StateImages().Count(), 6);
+    const QImage checked = tree.StateImages().Pixmap(StateChecked).toImage();
+    EXPECT_EQ(qAlpha(checked.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(checked.pixel(4, 4)), 0);  // the box's white inside too
+    EXPECT_EQ(checked.pixel(5, 7), qRgb(0, 0, 0));
+}
+
+namespace {
+class StateTreeWidget : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pictures.Add(QImage(16, 16, QImage::Format_RGB32));
+        tree.SetPictureList(&pictures);
+        tree.resize(400, 300);
+        root = Make(nullptr, "root", StateChecked);
+        a = Make(root, "a", StateChecked);
+        b = Make(root, "b", StateChecked);
+        tree.addTopLevelItem(root);
+        root->setExpanded(true);
+        tree.show();
+        QApplication::processEvents();
+    }
+    CStateTreeItem* Make(QTreeWidgetItem* parent, const char* label, int state)
+    {
+        auto* item = new CStateTreeItem;
+        item->setText(0, QString::fromLatin1(label));
+        item->SetPictureQuiet(0);
+        item->SetStateQuiet(state);
+        if (parent) parent->addChild(item);
+        return item;
+    }
+    QPoint StatePoint(QTreeWidgetItem* item) { return tree.StateImageRect(item).center(); }
+    QPoint LabelPoint(QTreeWidgetItem* item) { return tree.LabelRect(item).center(); }
+
+    CImageList pictures;
+    CStateTreeCtrl tree;
+    CStateTreeItem* root = nullptr;
+    CStateTreeItem* a = nullptr;
+    CStateTreeItem* b = nullptr;
+};
+}  // namespace
+
+TEST_F(StateTreeWidget, ItemRolesFollowTheConventions)
+{
+    EXPECT_EQ(a->data(0, kStateRole).toInt(), StateChecked);
+    EXPECT_EQ(a->data(0, kPictureRole).toInt(), 0);
+    EXPECT_FALSE(a->data(0, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(a->text(0), QStringLiteral("a"));
+    CStateTreeCtrl::SetCheck(a, false);  // the ordinary setter does not propagate
+    EXPECT_EQ(CStateTreeCtrl::StateOf(a), StateUnchecked);
+    EXPECT_EQ(CStateTreeCtrl::StateOf(root), StateChecked);
+}
+
+TEST_F(StateTreeWidget, HitTestTellsTheParts)
+{
+    StateTreeHit hit;
+    EXPECT_EQ(tree.HitTest(StatePoint(a), &hit), a);
+    EXPECT_EQ(hit, StateTreeHit::StateImage);
+    EXPECT_EQ(tree.HitTest(tree.PictureRect(a).center(), &hit), a);
+    EXPECT_EQ(hit, StateTreeHit::Picture);
+    EXPECT_EQ(tree.HitTest(LabelPoint(a), &hit), a);
+    EXPECT_EQ(hit, StateTreeHit::Label);
+    EXPECT_EQ(tree.HitTest(QPoint(tree.LabelRect(a).right() + 40, LabelPoint(a).y()), &hit), a);
+    EXPECT_EQ(hit, StateTreeHit::Right);
+    EXPECT_EQ(tree.HitTest(QPoint(2, LabelPoint(a).y()), &hit), a);
+    EXPECT_EQ(hit, StateTreeHit::Indent);
+    EXPECT_EQ(tree.HitTest(QPoint(10, 290), &hit), nullptr);
+    EXPECT_EQ(hit, StateTreeHit::Nowhere);
+    // The parts lie left to right: check box, picture, label.
+    EXPECT_LE(tree.StateImageRect(a).right(), tree.PictureRect(a).left());
+    EXPECT_LE(tree.PictureRect(a).right(), tree.LabelRect(a).left());
+}
+
+TEST_F(StateTreeWidget, ClickOnTheBoxTogglesPropagatesAndTellsTheOwner)
+{
+    QSignalSpy changed(&tree, &CStateTreeCtrl::StateTreeCheckChanged);
+    QSignalSpy clicked(&tree, &CStateTreeCtrl::StateTreeClicked);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, StatePoint(a));
+    EXPECT_EQ(CStateTreeCtrl::StateOf(a), StateUnchecked);
+    EXPECT_EQ(CStateTreeCtrl::StateOf(root), StatePartlyChecked);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].value<QTreeWidgetItem*>(), a);
+    EXPECT_EQ(changed[0][1].toInt(), 0);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_TRUE(tree.selectedItems().isEmpty());  // the box does not select
+
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, StatePoint(a));
+    EXPECT_EQ(CStateTreeCtrl::StateOf(root), StateChecked);
+    EXPECT_EQ(changed[1][1].toInt(), 1);
+}
+
+TEST_F(StateTreeWidget, ClickOnTheLabelOnlySaysClicked)
+{
+    QSignalSpy changed(&tree, &CStateTreeCtrl::StateTreeCheckChanged);
+    QSignalSpy clicked(&tree, &CStateTreeCtrl::StateTreeClicked);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, LabelPoint(b));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(tree.SelectedItem(), b);
+    EXPECT_EQ(CStateTreeCtrl::StateOf(b), StateChecked);
+}
+
+TEST_F(StateTreeWidget, LockedAndFixedBoxesIgnoreClicksSilently)
+{
+    QSignalSpy changed(&tree, &CStateTreeCtrl::StateTreeCheckChanged);
+    QSignalSpy clicked(&tree, &CStateTreeCtrl::StateTreeClicked);
+    a->SetStateQuiet(StateLocked);
+    b->SetStateQuiet(StateFixed);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, StatePoint(a));
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, StatePoint(b));
+    EXPECT_EQ(CStateTreeCtrl::StateOf(a), StateLocked);
+    EXPECT_EQ(CStateTreeCtrl::StateOf(b), StateFixed);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(clicked.count(), 0);
+}
+
+TEST_F(StateTreeWidget, SpaceTogglesTheSelectedItemWithoutTellingTheOwner)
+{
+    QSignalSpy changed(&tree, &CStateTreeCtrl::StateTreeCheckChanged);
+    tree.SelectItem(root);
+    tree.setFocus();
+    QTest::keyClick(&tree, Qt::Key_Space);
+    EXPECT_EQ(CStateTreeCtrl::StateOf(root), StateUnchecked);
+    EXPECT_EQ(CStateTreeCtrl::StateOf(a), StateUnchecked);
+    EXPECT_EQ(CStateTreeCtrl::StateOf(b), StateUnchecked);
+    EXPECT_EQ(changed.count(), 0);
+    // Unlike a click, the space bar turns a Fixed item into Unchecked.
+    b->SetStateQuiet(StateFixed);
+    tree.SelectItem(b);
+    QTest::keyClick(&tree, Qt::Key_Space);
+    EXPECT_EQ(CStateTreeCtrl::StateOf(b), StateUnchecked);
+}
+
+TEST_F(StateTreeWidget, RightClickDoesNotSelectAndTellsWhere)
+{
+    QSignalSpy right(&tree, &CStateTreeCtrl::StateTreeRightClicked);
+    QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, LabelPoint(b));
+    EXPECT_TRUE(tree.selectedItems().isEmpty());
+    ASSERT_EQ(right.count(), 1);
+    EXPECT_EQ(right[0][0].toPoint(), LabelPoint(b));
+}
+
+TEST_F(StateTreeWidget, ALargeSubtreeChangesInOnePass)
+{
+    // Unchecking a parent of many children must not cost a model signal per child.
+    QList<QTreeWidgetItem*> many;
+    for (int i = 0; i < 50000; ++i) {
+        auto* item = new CStateTreeItem;
+        item->SetLabelQuiet(QString::number(i));
+        item->SetStateQuiet(StateChecked);
+        many.append(item);
+    }
+    b->addChildren(many);
+    QApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    tree.SetCheckState(b, false);
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_EQ(CStateTreeCtrl::StateOf(many.back()), StateUnchecked);
+    EXPECT_EQ(CStateTreeCtrl::StateOf(root), StatePartlyChecked);
+}

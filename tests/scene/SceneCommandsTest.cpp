@@ -1,0 +1,325 @@
+// Locating, bounding boxes, updating, hiding, searching and the context menu.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+#include "SceneFixture.h"
+
+using SceneCommands = SceneManagerFixture;
+
+TEST_F(SceneCommands, LocateFromTheMenuBarRecordsTheBoxWhateverTheHostAnswers)
+{
+    Open();
+    Tree()->SelectItem(Item("路面"));
+    Trigger(ID_SCENE_LOCATE);  // boxes off: the box is removed
+    EXPECT_EQ(CallTexts("CenterOnNode"), (std::vector<std::string>{"CenterOnNode(id:10, 0)"}));
+    EXPECT_EQ(CallTexts("ShowBoundingBox"), (std::vector<std::string>{"ShowBoundingBox(id:10, 0)"}));
+    EXPECT_TRUE(dlg->BoxedNodes().empty());
+
+    Trigger(ID_SCENE_SHOW_BOUNDING_BOX);
+    host.Fail("CenterOnNode");
+    host.Fail("ShowBoundingBox");
+    host.ClearCalls();
+    Trigger(ID_SCENE_LOCATE);
+    EXPECT_EQ(host.Ops(), (std::vector<std::string>{"CenterOnNode", "ShowBoundingBox"}));
+    EXPECT_EQ(CallTexts("ShowBoundingBox"), (std::vector<std::string>{"ShowBoundingBox(id:10, 1)"}));
+    ASSERT_EQ(dlg->BoxedNodes().size(), 1u);
+    EXPECT_EQ(dlg->BoxedNodes()[0], RecordingHost::MakeId(10));
+}
+
+TEST_F(SceneCommands, LocateFromTheContextMenuTestsTheHostsAnswers)
+{
+    Open();
+    Trigger(ID_SCENE_SHOW_BOUNDING_BOX);
+    struct Case {
+        const char* failing;  // nullptr: the host succeeds
+        std::vector<std::string> ops;
+        size_t boxes;
+    } cases[] = {
+        {"CenterOnNode", {"CenterOnNode"}, 0},
+        {"ShowBoundingBox", {"CenterOnNode", "ShowBoundingBox"}, 0},
+        {nullptr, {"CenterOnNode", "ShowBoundingBox"}, 1},
+    };
+    for (const Case& c : cases) {
+        host.failing.clear();
+        if (c.failing) host.Fail(c.failing);
+        host.ClearCalls();
+        ModalScript script;
+        script.ChoosePopup(ID_SCENECTX_LOCATE);
+        RightClick("路面", StateTreeHit::Label);
+        EXPECT_TRUE(script.Finished());
+        ASSERT_EQ(script.popupIds.size(), 1u);
+        EXPECT_EQ(script.popupIds[0], (std::vector<int>{ID_SCENECTX_LOCATE}));
+        std::vector<std::string> ops;
+        for (const std::string& op : host.Ops())
+            if (op == "CenterOnNode" || op == "ShowBoundingBox") ops.push_back(op);
+        EXPECT_EQ(ops, c.ops) << (c.failing ? c.failing : "none");
+        EXPECT_EQ(dlg->BoxedNodes().size(), c.boxes) << (c.failing ? c.failing : "none");
+    }
+    EXPECT_EQ(Tree()->SelectedItem(), nullptr);  // the right-clicked item is not selected
+    EXPECT_EQ(host.CallsOf("CenterOnNode").back().Text(), "CenterOnNode(id:10, 0)");
+}
+
+TEST_F(SceneCommands, ContextMenuOpensOnlyOverAnItemsBoxPictureOrLabel)
+{
+    Open();
+    struct Case {
+        StateTreeHit part;
+        bool menu;
+    } cases[] = {{StateTreeHit::StateImage, true}, {StateTreeHit::Picture, true}, {StateTreeHit::Label, true},
+                 {StateTreeHit::Right, false}, {StateTreeHit::Indent, false}};
+    for (const Case& c : cases) {
+        ModalScript script;
+        if (c.menu) script.ChoosePopup(0);
+        RightClick("道路", c.part);
+        EXPECT_EQ(script.popupIds.size(), c.menu ? 1u : 0u) << static_cast<int>(c.part);
+        EXPECT_EQ(script.unexpected, 0);
+    }
+    // Below every item.
+    ModalScript script;
+    QTest::mouseClick(Tree()->viewport(), Qt::RightButton, {}, QPoint(20, Tree()->viewport()->height() - 3));
+    EXPECT_TRUE(script.popupIds.empty());
+    EXPECT_EQ(host.Count("CenterOnNode"), 0);
+}
+
+TEST_F(SceneCommands, AdvancedContextMenuOfAModelNodeNeedsItsNodeInfo)
+{
+    WriteSetting(kSceneSettingsSection, "AdvanceSetting", "1");
+    Open();
+    host.Fail("GetNodeInfo");
+    ModalScript script;
+    RightClick("路面", StateTreeHit::Label);
+    EXPECT_TRUE(script.popupIds.empty());
+    // A scheme node asks nothing first and gets its menu.
+    host.ClearCalls();
+    script.ChoosePopup(0);
+    RightClick("道路", StateTreeHit::Label);
+    EXPECT_EQ(script.popupIds.size(), 1u);
+    EXPECT_EQ(host.Count("GetNodeInfo"), 0);
+}
+
+TEST_F(SceneCommands, DoubleClickOnAnItemLocatesIt)
+{
+    Open();
+    Trigger(ID_SCENE_SHOW_BOUNDING_BOX);
+    host.Fail("ShowBoundingBox");
+    for (StateTreeHit part : {StateTreeHit::Picture, StateTreeHit::Label, StateTreeHit::StateImage}) {
+        host.ClearCalls();
+        QTest::mouseDClick(Tree()->viewport(), Qt::LeftButton, {}, PartPoint("楼", part));
+        EXPECT_EQ(CallTexts("CenterOnNode"), (std::vector<std::string>{"CenterOnNode(id:12, 0)"}))
+            << static_cast<int>(part);
+    }
+    EXPECT_TRUE(dlg->BoxedNodes().empty());  // results tested: a failed box is not recorded
+    host.ClearCalls();
+    QTest::mouseDClick(Tree()->viewport(), Qt::LeftButton, {}, PartPoint("楼", StateTreeHit::Right));
+    EXPECT_EQ(host.Count("CenterOnNode"), 0);
+}
+
+TEST_F(SceneCommands, ClearBoundingBoxesRemovesEachRecordedBoxOnce)
+{
+    Open();
+    Trigger(ID_SCENE_SHOW_BOUNDING_BOX);
+    for (const char* name : {"路面", "楼", "路面"}) {
+        Tree()->SelectItem(Item(name));
+        Trigger(ID_SCENE_LOCATE);
+    }
+    host.ClearCalls();
+    Trigger(ID_SCENE_CLEAR_BOXES);
+    EXPECT_EQ(CallTexts("ShowBoundingBox"),
+              (std::vector<std::string>{"ShowBoundingBox(id:10, 0)", "ShowBoundingBox(id:12, 0)",
+                                        "ShowBoundingBox(id:10, 0)"}));
+    EXPECT_TRUE(dlg->BoxedNodes().empty());
+    host.ClearCalls();
+    Trigger(ID_SCENE_CLEAR_BOXES);
+    EXPECT_EQ(host.Count("ShowBoundingBox"), 0);
+}
+
+TEST_F(SceneCommands, UpdateSceneReselectsTheSelectedNodeAfterTheRebuild)
+{
+    Open();
+    Tree()->SelectItem(Item("路缘"));
+    Trigger(ID_SCENE_UPDATE);
+    EXPECT_EQ(CallTexts("UpdateScene"), (std::vector<std::string>{"UpdateScene(0)"}));
+    // The host changes the scene; the watcher's next tick rebuilds the tree.
+    host.root.children[0].children.push_back(RecordingHost::Node(14, "护栏", ModelNode));
+    PublishScene();
+    ASSERT_NE(Tree()->SelectedItem(), nullptr);
+    EXPECT_EQ(dlg->GetItemPath(Tree()->SelectedItem()), "场景.道路.路缘");
+    EXPECT_NE(Item("护栏"), nullptr);
+}
+
+TEST_F(SceneCommands, UpdateSceneWithoutASelectionSelectsNothingAfterwards)
+{
+    Open();
+    Trigger(ID_SCENE_UPDATE);
+    EXPECT_EQ(host.Count("UpdateScene"), 1);
+    PublishScene();
+    EXPECT_EQ(Tree()->SelectedItem(), nullptr);
+}
+
+TEST_F(SceneCommands, TheCheckBoxHidesOrShowsTheClickedNodeOnly)
+{
+    Open();
+    Tree()->expandAll();
+    host.ClearCalls();
+    QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, PartPoint("路面", StateTreeHit::StateImage));
+    EXPECT_EQ(CallTexts("SetNodeHidden"), (std::vector<std::string>{"SetNodeHidden(id:10, true, 1)"}));
+    EXPECT_EQ(Tree()->SelectedItem(), Item("路面"));
+    EXPECT_EQ(CStateTreeCtrl::StateOf(Item("道路")), StatePartlyChecked);
+    EXPECT_EQ(CStateTreeCtrl::StateOf(Item("场景")), StatePartlyChecked);
+
+    host.ClearCalls();
+    QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, PartPoint("道路", StateTreeHit::StateImage));
+    // Partly checked: a click unchecks the whole category, the host hears of the category only.
+    EXPECT_EQ(CallTexts("SetNodeHidden"), (std::vector<std::string>{"SetNodeHidden(id:3, true, 1)"}));
+    EXPECT_EQ(CStateTreeCtrl::StateOf(Item("路缘")), StateUnchecked);
+
+    host.ClearCalls();
+    QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, PartPoint("道路", StateTreeHit::StateImage));
+    EXPECT_EQ(CallTexts("SetNodeHidden"), (std::vector<std::string>{"SetNodeHidden(id:3, false, 1)"}));
+    EXPECT_EQ(CStateTreeCtrl::StateOf(Item("场景")), StateChecked);
+}
+
+TEST_F(SceneCommands, SceneChangeRebuildsAndReselectsTheDeepestSurvivingNode)
+{
+    Open();
+    Tree()->SelectItem(Item("路缘"));
+    MaterialAssignment change{"方案A", "沥青", "沥青", "红色"};
+    SendModuleMessage(dlg, WM_TYPE_MATERIAL_CHANGED, reinterpret_cast<uintptr_t>(&change));
+    ASSERT_EQ(Picture("路面"), PictureChangedType);
+
+    host.root.children[0].children.pop_back();  // 路缘 is gone
+    host.SetInfo(10, "方案A", "沥青", "红色", 1, true, false);
+    PublishScene();
+    ASSERT_NE(Tree()->SelectedItem(), nullptr);
+    EXPECT_EQ(dlg->GetItemPath(Tree()->SelectedItem()), "场景.道路");
+    EXPECT_EQ(Item("路缘"), nullptr);
+    EXPECT_TRUE(dlg->ChangedTypes().empty());
+    EXPECT_EQ(Picture("路面"), PictureOwnMaterial);  // marks last until the scene changes
+    EXPECT_TRUE(Tree()->isVisible());
+
+    // A later change without a selection remembers nothing.
+    Tree()->SelectItem(nullptr);
+    PublishScene();
+    EXPECT_EQ(Tree()->SelectedItem(), nullptr);
+}
+
+TEST_F(SceneCommands, CategorySearchFiltersOnTheQueryButton)
+{
+    Open();
+    auto* box = dlg->findChild<QCheckBox*>("10009");
+    auto* combo = dlg->findChild<QComboBox*>("10002");
+    auto* query = dlg->findChild<QPushButton*>("10010");
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_TRUE(combo->isEnabled());
+    EXPECT_TRUE(query->isEnabled());
+
+    combo->setCurrentIndex(2);  // "道路" from the list only fills the edit field
+    EXPECT_EQ(Gbk(combo->currentText()), "道路");
+    EXPECT_EQ(ChildLabels(Tree()->topLevelItem(0)).size(), 4u);
+    QTest::mouseClick(query, Qt::LeftButton);
+    QTreeWidgetItem* root = Tree()->topLevelItem(0);
+    EXPECT_EQ(ChildLabels(root), (std::vector<std::string>{"道路", "地形"}));
+    EXPECT_EQ(ChildLabels(Item("地形")), (std::vector<std::string>{"道路边坡"}));
+    EXPECT_TRUE(Item("地形")->isExpanded());
+    EXPECT_EQ(ChildLabels(Item("道路")).size(), 2u);
+
+    combo->setEditText(QStringLiteral("cad"));
+    QTest::mouseClick(query, Qt::LeftButton);
+    EXPECT_EQ(ChildLabels(Tree()->topLevelItem(0)), (std::vector<std::string>{"CAD图形"}));
+
+    // A scene change keeps the filter of the edit field.
+    PublishScene();
+    EXPECT_EQ(ChildLabels(Tree()->topLevelItem(0)), (std::vector<std::string>{"CAD图形"}));
+
+    QTest::mouseClick(box, Qt::LeftButton);  // off: everything again
+    EXPECT_FALSE(combo->isEnabled());
+    EXPECT_FALSE(query->isEnabled());
+    EXPECT_EQ(ChildLabels(Tree()->topLevelItem(0)).size(), 4u);
+
+    // The query button does nothing while the search is off.
+    query->setEnabled(true);
+    QTest::mouseClick(query, Qt::LeftButton);
+    EXPECT_EQ(ChildLabels(Tree()->topLevelItem(0)).size(), 4u);
+}
+
+TEST_F(SceneCommands, AContextCommandAfterTheTreeWasRebuiltActsOnTheSameNodeOrNone)
+{
+    Open();
+    struct Case {
+        bool keepNode;
+        int centred;
+    } cases[] = {{true, 1}, {false, 0}};
+    for (const Case& c : cases) {
+        host.ClearCalls();
+        ModalScript script;
+        script.OnPopup([&](QWidget* w) {
+            // The watcher ticks while the menu is open.
+            if (!c.keepNode) host.root.children[1].children.clear();  // 楼 is gone
+            PublishScene();
+            auto* menu = qobject_cast<QMenu*>(w);
+            menu->setActiveAction(menu->actions().value(0));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        RightClick("楼", StateTreeHit::Label);
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(host.Count("CenterOnNode"), c.centred) << c.keepNode;
+        if (c.centred) EXPECT_EQ(CallTexts("CenterOnNode")[0], "CenterOnNode(id:12, 0)");
+    }
+}
+
+TEST_F(SceneCommands, OddNamesAndDeepScenesAreShownAndFound)
+{
+    const std::string invalid = std::string("坏\x80\xFF") + "名";
+    const std::string longName(10000, 'x');
+    SceneNodeRecord deep = RecordingHost::Node(100, "层0", SchemeNode);
+    SceneNodeRecord* tip = &deep;
+    std::string deepPath = "场景.层0";
+    for (uint32_t i = 1; i < 50; ++i) {
+        const std::string name = "层" + std::to_string(i);
+        tip->children.push_back(RecordingHost::Node(100 + i, name, SchemeNode));
+        tip = &tip->children.back();
+        deepPath += "." + name;
+    }
+    host.root.children.push_back(RecordingHost::Node(20, invalid, ModelNode));
+    host.root.children.push_back(RecordingHost::Node(21, longName, ModelNode));
+    host.root.children.push_back(deep);
+    PublishScene();
+    Open();
+    ASSERT_NE(Item(invalid), nullptr);
+    EXPECT_TRUE(Item(invalid)->text(0).contains(QChar(0xFFFD)));
+    EXPECT_EQ(Item(longName)->text(0).size(), 10000);
+    CSceneTreeItem* bottom = dlg->FindItemByPath(deepPath);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(dlg->GetItemNodeName(bottom), "层49");
+    EXPECT_EQ(dlg->GetItemPath(bottom), deepPath);
+    Tree()->SelectItem(bottom);
+    PublishScene();
+    EXPECT_EQ(dlg->GetItemPath(Tree()->SelectedItem()), deepPath);
+
+    // The filter compares bytes: an invalid name is matched by its own leading bytes.
+    auto* box = dlg->findChild<QCheckBox*>("10009");
+    QTest::mouseClick(box, Qt::LeftButton);
+    dlg->findChild<QComboBox*>("10002")->setEditText(QStringLiteral("X"));
+    QTest::mouseClick(dlg->findChild<QPushButton*>("10010"), Qt::LeftButton);
+    EXPECT_EQ(ChildLabels(Tree()->topLevelItem(0)), (std::vector<std::string>{longName}));
+}
+
+TEST_F(SceneCommands, AVeryDeepSceneIsBuiltWithoutRecursionTrouble)
+{
+    SceneNodeRecord chain = RecordingHost::Node(1000, "n", SchemeNode);
+    SceneNodeRecord* tip = &chain;
+    for (uint32_t i = 1; i < 10000; ++i) {
+        tip->children.push_back(RecordingHost::Node(1000 + i, "n", SchemeNode));
+        tip = &tip->children.back();
+    }
+    host.root.children.push_back(std::move(chain));
+    PublishScene();
+    Open();
+    std::vector<CSceneTreeItem*> items = dlg->CollectItems();
+    EXPECT_EQ(items.size(), 9u + 10000u);
+    EXPECT_EQ(items.back(), Tree()->topLevelItem(0));  // children before their parent
+    std::string path = "场景";
+    for (int i = 0; i < 10000; ++i) path += ".n";
+    EXPECT_EQ(dlg->GetItemPath(dlg->FindItemByPath(path)), path);
+}

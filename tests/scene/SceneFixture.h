@@ -1,0 +1,143 @@
+// A scene manager window over a RecordingHost. The scene snapshot is module-wide and made once
+// per program, so every test puts its own scene into it (as the watcher does) before it opens
+// the window: tests never depend on each other's order.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SceneResources.h"
+#include "controls/CStateTreeCtrl.h"
+#include "frame/ModuleMessages.h"
+#include "frame/ModuleState.h"
+#include "frame/SceneWatcher.h"
+#include "frame/Settings.h"
+#include "platform/MenuTable.h"
+#include "platform/ModuleDialog.h"
+#include "qorvexa/SceneHost.h"
+#include "scene/CDlgSceneManager.h"
+#include "support/ModalScript.h"
+#include "support/RecordingHost.h"
+#include "support/TestSupport.h"
+
+class SceneManagerFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSettingsFile();
+        SetSceneHost(&host);
+        // The road scene of these tests (ids: 1 root, 2-5 categories, 10- model nodes).
+        host.root = RecordingHost::Node(
+            1, "场景", SchemeNode,
+            {RecordingHost::Node(3, "道路", SchemeNode,
+                                 {RecordingHost::Node(10, "路面", ModelNode), RecordingHost::Node(11, "路缘", ModelNode)}),
+             RecordingHost::Node(2, "建筑", SchemeNode, {RecordingHost::Node(12, "楼", ModelNode)}),
+             RecordingHost::Node(4, "CAD图形", SchemeNode),
+             RecordingHost::Node(5, "地形", SchemeNode, {RecordingHost::Node(13, "道路边坡", ModelNode)})});
+        host.SetInfo(1, "", "", "", 0);
+        host.SetInfo(3, "方案A", "", "", 0, false);
+        host.SetInfo(2, "方案A", "", "", 0, true);
+        host.SetInfo(4, "", "", "", 0);
+        host.SetInfo(5, "方案B", "", "", 0, false);
+        host.SetInfo(10, "方案A", "沥青", "黑色", 1, true, false);
+        host.SetInfo(11, "方案A", "石材", "", 1, true);
+        host.SetInfo(12, "方案A", "沥青", "黑色", 1, true, true);
+        host.SetInfo(13, "方案B", "沥青", "灰色", 1, true, false);
+        host.schemes["方案A"].m_modelMaterials["沥青"] = "黑色";
+        host.schemes["方案B"].m_modelMaterials["沥青"] = "灰色";
+        PublishScene();
+    }
+
+    void TearDown() override
+    {
+        if (CDlgSceneManager::Instance(false, true, nullptr)) CDlgSceneManager::Instance(true, false, nullptr);
+        SetSceneHost(nullptr);
+    }
+
+    // The host reports host.root as changed and the watcher ticks: the snapshot holds it and an
+    // open window rebuilds.
+    void PublishScene()
+    {
+        StartSceneWatcher();  // the first call starts the watcher and fills the snapshot
+        host.changed = true;
+        SceneWatcherTick();
+    }
+
+    CDlgSceneManager* Open()
+    {
+        dlg = CDlgSceneManager::Instance(false, false, nullptr);
+        QApplication::processEvents();
+        return dlg;
+    }
+
+    CStateTreeCtrl* Tree() const { return dlg->Tree(); }
+
+    CSceneTreeItem* Item(const std::string& name) const
+    {
+        for (CSceneTreeItem* item : dlg->CollectItems())
+            if (dlg->GetItemNodeName(item) == name) return item;
+        return nullptr;
+    }
+    std::string Label(const std::string& name) const
+    {
+        CSceneTreeItem* item = Item(name);
+        return item ? Gbk(item->text(0)) : std::string("<no item>");
+    }
+    int Picture(const std::string& name) const { return CStateTreeCtrl::PictureOf(Item(name)); }
+    std::vector<std::string> ChildLabels(QTreeWidgetItem* item) const
+    {
+        std::vector<std::string> out;
+        for (int i = 0; item && i < item->childCount(); ++i) out.push_back(Gbk(item->child(i)->text(0)));
+        return out;
+    }
+    QAction* Action(int id) const { return FindMenuAction(dlg, id); }
+    void Trigger(int id) const
+    {
+        QAction* a = Action(id);
+        ASSERT_NE(a, nullptr) << id;
+        a->trigger();
+    }
+    // Drops every popup of the menu bar down, as the user opening the menus would.
+    void DropMenus() const
+    {
+        for (QAction* popup : dlg->MenuBar()->actions())
+            if (QMenu* menu = popup->menu()) emit menu->aboutToShow();
+    }
+    // Makes an item visible and laid out, so its parts can be clicked.
+    QPoint PartPoint(const std::string& name, StateTreeHit part) const
+    {
+        CSceneTreeItem* item = Item(name);
+        EXPECT_NE(item, nullptr) << name;
+        if (!item) return QPoint();
+        Tree()->scrollToItem(item);
+        QApplication::processEvents();
+        switch (part) {
+        case StateTreeHit::StateImage: return Tree()->StateImageRect(item).center();
+        case StateTreeHit::Picture: return Tree()->PictureRect(item).center();
+        case StateTreeHit::Label: return Tree()->LabelRect(item).center();
+        case StateTreeHit::Right: return QPoint(Tree()->LabelRect(item).right() + 30, Tree()->LabelRect(item).center().y());
+        default: return QPoint(2, Tree()->LabelRect(item).center().y());
+        }
+    }
+    void RightClick(const std::string& name, StateTreeHit part) const
+    {
+        QTest::mouseClick(Tree()->viewport(), Qt::RightButton, {}, PartPoint(name, part));
+    }
+    std::vector<std::string> CallTexts(const std::string& op) const
+    {
+        std::vector<std::string> out;
+        for (const HostCall& c : host.CallsOf(op)) out.push_back(c.Text());
+        return out;
+    }
+    std::string Setting(const char* key) const { return ReadSetting(kSceneSettingsSection, key, "<none>", false); }
+
+    RecordingHost host;
+    CDlgSceneManager* dlg = nullptr;
+};

@@ -1,0 +1,260 @@
+// The scene tree's logic without a window: labels, pictures, filter, order, paths, lists.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "scene/SceneLabels.h"
+#include "scene/ScenePaths.h"
+#include "scene/SceneTreeFilter.h"
+#include "scene/SceneTreePlan.h"
+#include "support/RecordingHost.h"
+
+namespace {
+NodeInfo Info(const std::string& scheme, const std::string& type, const std::string& material, int nodeType,
+              bool schemeInherited, bool materialInherited)
+{
+    NodeInfo i;
+    i.scheme = scheme;
+    i.modelType = type;
+    i.material = material;
+    i.nodeType = nodeType;
+    i.schemeInherited = schemeInherited;
+    i.materialInherited = materialInherited;
+    return i;
+}
+
+SchemeMap Schemes()
+{
+    SchemeMap m;
+    m["S"].m_modelMaterials["T"] = "M";
+    return m;
+}
+}  // namespace
+
+TEST(SceneLabels, LabelsAndPictures)
+{
+    const SchemeMap schemes = Schemes();
+    const LabelPostfixes all{true, true, true}, none{false, false, false};
+    const SchemeModelPairs noChanges;
+    struct Case {
+        const char* what;
+        int kind;
+        NodeInfo info;
+        LabelPostfixes postfixes;
+        std::string label;
+        int picture;
+    } cases[] = {
+        {"own material", ModelNode, Info("S", "T", "M", 1, false, false), all, "N[类型： T] [材质：M]", PictureOwnMaterial},
+        {"inherited material", ModelNode, Info("S", "T", "M", 1, false, true), all, "N[类型： T] [材质：继承-M]",
+         PictureInheritedMaterial},
+        {"material postfix off", ModelNode, Info("S", "T", "M", 1, false, false), LabelPostfixes{true, true, false},
+         "N[类型： T]", PictureOwnMaterial},
+        {"unknown type", ModelNode, Info("S", "X", "", 1, false, false), all, "N[未知类型： X]", PictureNoMaterial},
+        {"unknown scheme is not an unknown type", ModelNode, Info("Q", "X", "", 1, false, false), all, "N[类型： X]",
+         PictureNoMaterial},
+        {"node type 0 shows no material", ModelNode, Info("S", "T", "M", 0, false, false), all, "N[类型： T]",
+         PictureOtherNode},
+        {"no info (host failed)", ModelNode, NodeInfo(), all, "N[类型： ]", PictureOtherNode},
+        {"inherited scheme", SchemeNode, Info("S", "", "", 0, true, true), all, "N[配材方案：继承-S]",
+         PictureInheritedScheme},
+        {"own scheme", SchemeNode, Info("S", "", "", 0, false, true), all, "N[配材方案：S]", PictureOwnScheme},
+        {"no scheme", SchemeNode, NodeInfo(), all, "N", PictureNoScheme},
+        {"postfixes off", SchemeNode, Info("S", "", "", 0, false, true), none, "N", PictureOwnScheme},
+        {"another kind", 7, Info("S", "T", "M", 1, false, false), all, "N", PictureOtherNode},
+    };
+    for (const Case& c : cases) {
+        const SceneNodeRecord node = RecordingHost::Node(1, "N", c.kind);
+        EXPECT_EQ(BuildNodeLabel(node, c.info, schemes, c.postfixes), c.label) << c.what;
+        EXPECT_EQ(ChooseNodeImage(node, c.info, noChanges), c.picture) << c.what;
+    }
+    // A changed (scheme, model type) pair overrides every picture.
+    const SchemeModelPairs changed{{"S", "T"}};
+    EXPECT_EQ(ChooseNodeImage(RecordingHost::Node(1, "N", ModelNode), Info("S", "T", "M", 1, false, false), changed),
+              PictureChangedType);
+    EXPECT_EQ(ChooseNodeImage(RecordingHost::Node(1, "N", SchemeNode), Info("S", "T", "", 0, false, false), changed),
+              PictureChangedType);
+}
+
+TEST(SceneLabels, UnknownModelTypeNeedsAllFourConditions)
+{
+    const SchemeMap schemes = Schemes();
+    EXPECT_TRUE(IsUnknownModelType(schemes, "S", "X", ""));
+    EXPECT_FALSE(IsUnknownModelType(schemes, "S", "T", ""));   // known type
+    EXPECT_FALSE(IsUnknownModelType(schemes, "S", "X", "M"));  // has a material
+    EXPECT_FALSE(IsUnknownModelType(schemes, "", "X", ""));
+    EXPECT_FALSE(IsUnknownModelType(schemes, "S", "", ""));
+    EXPECT_FALSE(IsUnknownModelType(schemes, "Q", "X", ""));   // scheme not known
+}
+
+TEST(SceneTreeFilter, MatchesAtTheStartIgnoringLatinCaseOnly)
+{
+    struct Case {
+        std::string label, filter;
+        bool matches;
+    } cases[] = {
+        {"CAD图形", "cad", true},
+        {"CAD图形", "CAD图", true},
+        {"CAD图形", "图形", false},          // at the start only
+        {"道路标线", "道路", true},
+        {"道", "道路", false},
+        {"anything", "", true},
+        // 0xB5 0x41 is one double-byte character whose second byte is 'A': never folded.
+        {"\xB5\x41x", "\xB5\x61", false},
+        {"\xB5\x41x", "\xB5\x41X", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LabelMatchesFilter(c.label, c.filter), c.matches) << c.label << " / " << c.filter;
+}
+
+TEST(SceneTreeFilter, SplitList)
+{
+    struct Case {
+        std::string text;
+        char separator;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {"a;b;cd", ';', {"a", "b", "cd"}},
+        {"a;;b;", ';', {"a", "", "b"}},
+        {";", ';', {""}},
+        {"abc", ';', {"abc"}},
+        {"", ';', {}},
+        {"a b", ' ', {}},
+        // "\x95\x5C" is one character whose second byte is a backslash: it does not split.
+        {"\x95\x5C\\x", '\\', {"\x95\x5C", "x"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SplitList(c.text, c.separator), c.pieces) << c.text;
+    EXPECT_EQ(SplitList("CAD图形;标志标线;道路;地形;建筑;路灯;模型;水域;植物;", ';').size(), 9u);
+}
+
+namespace {
+// A scene and the plan of it, with names as labels (no postfixes).
+struct Planned {
+    SceneNodeRecord root;
+    SchemeMap schemes;
+    SchemeModelPairs changed;
+    SceneTreePlan plan;
+
+    void Make(const std::string& filter)
+    {
+        plan = PlanSceneTree(root, filter, [](const SceneNodeRecord&) { return NodeInfo(); },
+                             SceneLabelContext{schemes, changed, LabelPostfixes{}});
+    }
+    // The kept children of item i, as labels in tree order.
+    std::vector<std::string> Children(int i) const
+    {
+        std::vector<std::string> out;
+        const PlannedItem& p = plan.items[static_cast<size_t>(i)];
+        for (int c = p.firstChild; c < p.firstChild + p.childCount; ++c)
+            out.push_back(plan.items[static_cast<size_t>(plan.children[static_cast<size_t>(c)])].label);
+        return out;
+    }
+    int Index(const std::string& label) const
+    {
+        for (size_t i = 0; i < plan.items.size(); ++i)
+            if (plan.items[i].label == label) return static_cast<int>(i);
+        return -1;
+    }
+    const PlannedItem& Item(const std::string& label) const { return plan.items[static_cast<size_t>(Index(label))]; }
+};
+
+SceneNodeRecord N(uint32_t id, const char* name, std::vector<SceneNodeRecord> children = {})
+{
+    return RecordingHost::Node(id, name, SchemeNode, std::move(children));
+}
+}  // namespace
+
+TEST(SceneTreePlan, FilterKeepsMatchesWithTheirSubtreesAndTheWayToThem)
+{
+    Planned p;
+    p.root = N(1, "场景", {N(2, "建筑", {N(20, "楼")}), N(3, "道路", {N(30, "路面", {N(31, "沥青")})}),
+                            N(4, "地形", {N(40, "山"), N(41, "道路边坡")}), N(5, "CAD图形")});
+    p.Make("道路");
+    EXPECT_TRUE(p.plan.items[0].kept);
+    EXPECT_TRUE(p.plan.items[0].expand);
+    EXPECT_EQ(p.Children(0), (std::vector<std::string>{"道路", "地形"}));  // 建筑 and CAD图形 dropped
+    EXPECT_EQ(p.Children(p.Index("道路")), (std::vector<std::string>{"路面"}));
+    EXPECT_EQ(p.Children(p.Index("路面")), (std::vector<std::string>{"沥青"}));  // the whole subtree
+    EXPECT_FALSE(p.Item("道路").expand);  // a match is not expanded
+    EXPECT_TRUE(p.Item("地形").expand);   // an ancestor of a match is
+    EXPECT_EQ(p.Children(p.Index("地形")), (std::vector<std::string>{"道路边坡"}));
+
+    p.Make("cad");
+    EXPECT_EQ(p.Children(0), (std::vector<std::string>{"CAD图形"}));
+    p.Make("图形");
+    EXPECT_TRUE(p.Children(0).empty());
+    EXPECT_TRUE(p.plan.items[0].kept);  // the root always stays
+}
+
+TEST(SceneTreePlan, SiblingsAreSortedAlphabeticallyAndEqualLabelsKeepHostOrder)
+{
+    Planned p;
+    p.root = N(1, "r", {N(2, "b"), N(3, "C"), N(4, "a"), N(5, "B"), N(6, "道路"), N(7, "a")});
+    p.Make("");
+    EXPECT_EQ(p.Children(0), (std::vector<std::string>{"a", "a", "b", "B", "C", "道路"}));
+    const PlannedItem& first = p.plan.items[static_cast<size_t>(p.plan.children[0])];
+    EXPECT_EQ(first.node->id.part[0], 4u);
+    EXPECT_TRUE(SceneLabelLess("a", "B"));
+    EXPECT_FALSE(SceneLabelLess("B", "b"));
+    EXPECT_TRUE(SceneLabelLess("ab", "abc"));
+}
+
+TEST(SceneTreePlan, EveryNodeIsAskedOnceAndDeepScenesNeedNoRecursion)
+{
+    SceneNodeRecord root = N(1, "r");
+    SceneNodeRecord* tip = &root;
+    for (uint32_t i = 0; i < 10000; ++i) {
+        tip->children.push_back(N(i + 2, "n"));
+        tip = &tip->children.back();
+    }
+    int asked = 0;
+    SchemeMap schemes;
+    SchemeModelPairs changed;
+    const SceneTreePlan plan = PlanSceneTree(
+        root, "x", [&](const SceneNodeRecord&) { ++asked; return NodeInfo(); },
+        SceneLabelContext{schemes, changed, LabelPostfixes{}});
+    EXPECT_EQ(asked, 10001);
+    EXPECT_EQ(plan.items[1].kept, false);  // no label begins with "x"
+}
+
+namespace {
+struct PathNode {
+    std::string name;
+    std::vector<PathNode> children;
+};
+struct PathTree {
+    using Node = const PathNode*;
+    std::string Name(Node n) const { return n->name; }
+    int ChildCount(Node n) const { return static_cast<int>(n->children.size()); }
+    Node Child(Node n, int i) const { return &n->children[static_cast<size_t>(i)]; }
+};
+}  // namespace
+
+TEST(ScenePaths, FindsTheItemOrTheDeepestOneThatStillMatches)
+{
+    const PathNode root{"场景", {{"G", {{"K", {}}}}, {"道路", {{"路面", {}}, {"路面.旧", {}}}}}};
+    const PathTree tree;
+    auto find = [&](const std::string& path) {
+        const PathNode* n = FindNodeByPath(tree, &root, path);
+        return n ? n->name : std::string("<none>");
+    };
+    EXPECT_EQ(find("场景.道路.路面"), "路面");
+    EXPECT_EQ(find("场景.G.L"), "G");        // L was deleted: its parent
+    EXPECT_EQ(find("场景.Gx"), "G");         // a sibling whose name is a prefix of the next part
+    EXPECT_EQ(find("场景.道路.路面.旧"), "路面.旧");  // a dot inside a name still finds it
+    EXPECT_EQ(find("场景"), "场景");
+    EXPECT_EQ(find("别的.道路"), "<none>");
+    EXPECT_EQ(find(""), "<none>");
+    EXPECT_EQ(JoinItemPath({"场景", "道路", "路面"}), "场景.道路.路面");
+}
+
+TEST(ScenePaths, DeepPathsNeedNoRecursion)
+{
+    PathNode root{"r", {}};
+    PathNode* tip = &root;
+    std::string path = "r";
+    for (int i = 0; i < 10000; ++i) {
+        tip->children.push_back(PathNode{"n", {}});
+        tip = &tip->children.back();
+        path += ".n";
+    }
+    EXPECT_EQ(FindNodeByPath(PathTree(), &root, path), tip);
+}
