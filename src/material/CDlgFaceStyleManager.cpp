@@ -22,6 +22,7 @@
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
 #include "qorvexa/BlockLibBridge.h"
+#include "scene/CDlgSceneManager.h"
 
 namespace {
 const char* const kSection = "FaceStyleManager";
@@ -125,12 +126,7 @@ QMenuBar* CDlgFaceStyleManager::CreateMenuBar()
     for (QAction* a : bar->findChildren<QAction*>()) {
         const int id = a->data().toInt();
         if (id == 0) continue;
-        connect(a, &QAction::triggered, this, [this, a, id] {
-            // Qt flips a checkable entry's mark before it reports the trigger; the commands read
-            // and set the marks themselves.
-            if (a->isCheckable()) a->setChecked(!a->isChecked());
-            OnCommand(id);
-        });
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
     }
     return bar;
 }
@@ -191,7 +187,7 @@ void CDlgFaceStyleManager::DecidePickerMode()
     case PickerOwnerKind::SchemeManager: m_owner = ReadSchemeManagerOwner(owner); break;
     case PickerOwnerKind::SceneManager:
         m_owner.kind = PickerOwnerKind::SceneManager;
-        m_owner.preselectId = owner->property("m_nPickMaterialId").toInt();
+        if (auto* scene = qobject_cast<CDlgSceneManager*>(owner)) m_owner.preselectId = scene->m_nPickMaterialId;
         break;
     case PickerOwnerKind::None: return;
     }
