@@ -58,8 +58,11 @@ bool CDlgWaterAreaManager::RunCommand(int id, bool* known)
 {
     *known = true;
     switch (id) {
-    case ID_WATER_SHOW_MODELS: RebuildTree(); return true;  // the entry has flipped its check mark
-    case ID_WATER_SHOW_BOX: return true;
+    case ID_WATER_SHOW_MODELS:
+        ToggleMenuCheck(this, id);
+        RebuildTree();
+        return true;
+    case ID_WATER_SHOW_BOX: ToggleMenuCheck(this, id); return true;
     case ID_WATER_ADD:
     case ID_WATER_CTX_ADD: return OnAddStyle();
     case ID_WATER_RENAME:
