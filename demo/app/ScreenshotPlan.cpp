@@ -4,6 +4,7 @@
 
 #include "app/DemoMainWindow.h"
 #include "app/SchemeScreenshotSteps.h"
+#include "app/MaterialScreenshots.h"
 #include "app/ScreenshotSession.h"
 #include "app/ToolWindows.h"
 #include "app/WaterScreenshotSteps.h"
@@ -47,6 +48,8 @@ const std::vector<ScreenshotStep> kPlan = {
     {"put the advanced setting back", AdvancedEntriesBackAsTheyWere},
     {"let them settle", Settle},
     {"picture every tool window", ToolWindowPictures},
+    {"picture the material manager in each view", MaterialManagerViewPictures},
+    {"picture the material editor", MaterialEditorPicture},
     {"picture the water manager with the models under their styles", WaterModelsUnderStylesPicture},
     {"picture the water parameter dialog", WaterParameterDialogPictures},
     {"picture the scheme manager with the material suffixes", SchemeManagerSuffixPicture},

@@ -131,5 +131,10 @@ int AtoI(const std::string& text)
     if (v < INT_MIN) return INT_MIN;
     return static_cast<int>(v);
 }
+std::string ToGbkKeeping(const QString& text, const std::string& original)
+{
+    return text == FromGbk(original) ? original : ToGbk(text);
+}
+
 double AtoF(const std::string& text) { return std::atof(text.c_str()); }
 std::string FormatInt(int value) { return std::to_string(value); }

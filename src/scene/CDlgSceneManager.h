@@ -66,6 +66,12 @@ public:
     void AddAsKnownType(QTreeWidgetItem* item);
     // The pairs of the scheme the picker shows: every model type of scheme, as the host has them.
     void FillPickerPairs(const std::string& scheme);
+    // "修改关联材质", and a material dropped on the tree: gives the model type of the item's node
+    // the material materialId (-1: the user picks it in the material picker), after the node
+    // list reminder.
+    void AssignNodeMaterial(QTreeWidgetItem* item, int materialId);
+    // "修改关联材质参数": the item's material in the material editor.
+    void EditNodeMaterial(QTreeWidgetItem* item);
 
     intptr_t OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t lParam) override;
 
@@ -90,6 +96,8 @@ protected:
     QMenuBar* CreateMenuBar() override;
     void OnClose() override;
     void OnOK() override;
+    // Materials dragged from the material manager are dropped on the tree's items.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The node's NodeInfo from the host; the initial values when there is no host or it fails.
@@ -129,6 +137,10 @@ private:
     void AddAsKnownTypeFromContextMenu(CSceneTreeItem* item);
     // Runs the scheme manager modally with this window as owner.
     void RunSchemePicker();
+    void AssignFromContextMenu(CSceneTreeItem* item);
+    void EditFromContextMenu(CSceneTreeItem* item);
+    // The item under a viewport point when the point is on its picture, label or check box.
+    CSceneTreeItem* DropTargetAt(const QPoint& viewportPos) const;
 
     CStateTreeCtrl* m_tree = nullptr;
     ClxComboBox* m_combo = nullptr;
