@@ -18,6 +18,7 @@
 #include "frame/WindowSlots.h"
 #include "material/MaterialListModel.h"
 #include "material/MaterialListViews.h"
+#include "material/MaterialRecordOps.h"
 #include "platform/GbkText.h"
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
@@ -69,16 +70,7 @@ CDlgFaceStyleManager* CDlgFaceStyleManager::Instance(bool close, bool peek, QWid
     return TypedSlotInstance<CDlgFaceStyleManager>(WindowSlot::MaterialManager, close, peek, parent);
 }
 
-bool CDlgFaceStyleManager::FirstMaterialId(int& id)
-{
-    id = -1;
-    SceneHost* host = GetSceneHost();
-    if (!host) return false;
-    std::vector<MaterialRecord> library;
-    const bool ok = host->GetMaterialLibrary(&library, 0);
-    if (ok && !library.empty()) id = library.front().m_nId;
-    return ok;
-}
+bool CDlgFaceStyleManager::FirstMaterialId(int& id) { return ::FirstMaterialId(id); }
 
 std::map<int, QWidget*> CDlgFaceStyleManager::CreateCustomControls(QWidget* client)
 {

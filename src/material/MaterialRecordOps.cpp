@@ -27,6 +27,17 @@ bool FindMaterialById(int id, MaterialRecord* record)
     return true;
 }
 
+bool FirstMaterialId(int& id)
+{
+    id = -1;
+    SceneHost* host = GetSceneHost();
+    if (!host) return false;
+    std::vector<MaterialRecord> library;
+    const bool ok = host->GetMaterialLibrary(&library, 0);
+    if (ok && !library.empty()) id = library.front().m_nId;
+    return ok;
+}
+
 int FindMaterialByName(const std::vector<MaterialRecord>& library, const std::string& name)
 {
     for (size_t i = 0; i < library.size(); ++i)

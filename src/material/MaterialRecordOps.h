@@ -12,6 +12,8 @@ void SetNewMaterialDefaults(MaterialRecord& record);
 // record of the host's library with that id; false (record untouched) when the host cannot
 // deliver the library or no record has the id.
 bool FindMaterialById(int id, MaterialRecord* record);
+// id = -1, then the id of the first material of the host's library; the host's answer.
+bool FirstMaterialId(int& id);
 // Index of the first record with that name (exact, case-sensitive), or -1.
 int FindMaterialByName(const std::vector<MaterialRecord>& library, const std::string& name);
 // Index of the first record with that id, or -1.

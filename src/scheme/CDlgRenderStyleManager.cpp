@@ -3,12 +3,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "SchemeResources.h"
 #include "frame/ModuleMessages.h"
+#include "material/CDlgFaceStyleManager.h"
+#include "material/CDlgObjectSetting_Material.h"
+#include "material/MaterialListModel.h"
 #include "frame/ModuleState.h"
 #include "frame/Settings.h"
 #include "frame/WindowSize.h"
@@ -78,6 +84,8 @@ std::map<int, QWidget*> CDlgRenderStyleManager::CreateCustomControls(QWidget* cl
     connect(m_tree, &CSchemeTreeWidget::LabelEditEnded, this, &CDlgRenderStyleManager::OnLabelEditEnded);
     connect(m_tree, &CSchemeTreeWidget::RightButtonReleased, this, &CDlgRenderStyleManager::OnContextMenu);
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) { OnCommand(32869); });
+    m_tree->viewport()->setAcceptDrops(true);
+    m_tree->viewport()->installEventFilter(this);
     return {{10006, m_tree}};
 }
 
@@ -237,6 +245,48 @@ void CDlgRenderStyleManager::OnLabelEditEnded(QTreeWidgetItem* item, const QStri
     }
 }
 
+bool CDlgRenderStyleManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_tree || watched != m_tree->viewport()) return ClxDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* e = static_cast<QDragMoveEvent*>(event);
+        if (MaterialIdFromMime(e->mimeData()) == -1) return false;
+        // Entering is taken so that the moves are seen; a move is taken over an item only.
+        if (event->type() == QEvent::DragEnter || m_tree->ItemAtContent(e->position().toPoint())) {
+            e->setDropAction(Qt::CopyAction);
+            e->accept();
+        } else {
+            e->ignore();
+        }
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        const int id = MaterialIdFromMime(e->mimeData());
+        if (id == -1) return false;
+        QTreeWidgetItem* target = m_tree->ItemAtContent(e->position().toPoint());
+        if (!target) {
+            e->ignore();
+            return true;
+        }
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+        // The change may ask questions: it runs once the drag has let go of the mouse, on the
+        // item found again by its names.
+        const std::string scheme = target->parent() ? m_adapter->Name(SchemeTreeAdapter::FromQt(target->parent())) : std::string();
+        const std::string name = m_adapter->Name(SchemeTreeAdapter::FromQt(target));
+        QTimer::singleShot(0, this, [this, scheme, name, id] {
+            SchemeItem item = scheme.empty() ? m_commands->FindScheme(name) : m_commands->FindModelType(scheme, name);
+            if (item) ApplyDroppedMaterial(SchemeTreeAdapter::ToQt(item), id);
+        });
+        return true;
+    }
+    default: return ClxDialog::eventFilter(watched, event);
+    }
+}
+
 // Enter ends a running label edit and goes no further: it never closes the window.
 void CDlgRenderStyleManager::OnOK()
 {
@@ -283,9 +333,23 @@ bool CDlgRenderStyleManager::Confirm(const std::string& text, bool emptyCaption)
                           MessageButtons::OkCancel) == IDOK;
 }
 
-int CDlgRenderStyleManager::PickMaterial() { return -1; }
+// The picker's own fallback (the library's first material when it was left without exactly one
+// selection) is not taken: leaving the picker without a choice changes nothing.
+int CDlgRenderStyleManager::PickMaterial()
+{
+    CResourceSwitch resources;
+    CDlgFaceStyleManager picker(this);
+    picker.DoModal();
+    return picker.m_pickedId;
+}
 
-MaterialRecord CDlgRenderStyleManager::EditMaterial(int) { return MaterialRecord{}; }
+MaterialRecord CDlgRenderStyleManager::EditMaterial(int materialId)
+{
+    CResourceSwitch resources;
+    CDlgObjectSetting_Material editor(materialId, this);
+    editor.DoModal();
+    return editor.m_material;
+}
 
 void CDlgRenderStyleManager::NotifyTypeMaterialChanged(const MaterialAssignment& change)
 {

@@ -17,6 +17,10 @@ class SchemeTreeAdapter;
 
 class CDlgRenderStyleManager : public ClxDialog, public SchemeManagerState, private ISchemeManagerUi {
     Q_OBJECT
+    // Read by the material picker this window opens: whether this window is itself a picker, and
+    // the material to preselect.
+    Q_PROPERTY(bool m_bPickerMode MEMBER m_bPickerMode)
+    Q_PROPERTY(int m_nPreselectId MEMBER m_nPreselectId)
 public:
     explicit CDlgRenderStyleManager(QWidget* owner = nullptr);
     ~CDlgRenderStyleManager() override;
@@ -43,6 +47,8 @@ protected:
     void OnCancel() override;
     void OnClose() override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Materials dragged from the material manager are taken over the tree's items.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnCommand(int id);

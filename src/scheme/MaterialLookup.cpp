@@ -1,5 +1,7 @@
 #include "scheme/MaterialLookup.h"
 
+#include "material/MaterialRecordOps.h"
+
 MaterialNameIndex::MaterialNameIndex(const std::vector<MaterialRecord>& library)
 {
     m_idByName.reserve(library.size());
@@ -14,7 +16,6 @@ int MaterialNameIndex::IdOfName(const std::string& name) const
 
 std::string MaterialNameOfId(const std::vector<MaterialRecord>& library, int id)
 {
-    for (const MaterialRecord& m : library)
-        if (m.m_nId == id) return m.m_strName;
-    return std::string();
+    const int i = FindMaterialIndexById(library, id);
+    return i < 0 ? std::string() : library[static_cast<size_t>(i)].m_strName;
 }

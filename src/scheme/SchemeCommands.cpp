@@ -1,6 +1,7 @@
 #include "scheme/SchemeCommands.h"
 
 #include "frame/ModuleState.h"
+#include "material/MaterialRecordOps.h"
 #include "platform/GbkText.h"
 #include "platform/UniqueName.h"
 #include "scheme/MaterialLookup.h"
@@ -19,28 +20,14 @@ const char* const kModelInUseDelete = "模型正在场景中使用，删除会�
 // that holds bytes GBK cannot show.
 std::string ScreenForm(const std::string& name) { return ToGbk(FromGbk(name)); }
 
-bool FindMaterialRecord(int id, MaterialRecord* record)
-{
-    if (id == -1) return true;
-    SceneHost* host = GetSceneHost();
-    std::vector<MaterialRecord> library;
-    if (!host || !host->GetMaterialLibrary(&library, 0)) return false;
-    for (const MaterialRecord& m : library)
-        if (m.m_nId == id) {
-            *record = m;
-            return true;
-        }
-    return false;
-}
-}  // namespace
-
+// The id of the library's first material; -1 when the host has none or cannot give the library.
 int FirstLibraryMaterialId()
 {
-    SceneHost* host = GetSceneHost();
-    std::vector<MaterialRecord> library;
-    if (!host || !host->GetMaterialLibrary(&library, 0) || library.empty()) return -1;
-    return library.front().m_nId;
+    int id = -1;
+    FirstMaterialId(id);
+    return id;
 }
+}  // namespace
 
 SchemeCommands::SchemeCommands(SchemeManagerState& state, ISchemeTree& tree, ISchemeManagerUi& ui)
     : m_state(state), m_tree(tree), m_ui(ui)
@@ -287,7 +274,7 @@ bool SchemeCommands::EditMaterial(const std::string& scheme, const std::string& 
         return false;
     }
     MaterialRecord before;
-    FindMaterialRecord(id, &before);
+    FindMaterialById(id, &before);
     const MaterialRecord edited = m_ui.EditMaterial(id);
     if (edited == before) return false;
 

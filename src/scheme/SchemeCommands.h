@@ -72,6 +72,3 @@ private:
     ISchemeManagerUi& m_ui;
     UsedModelSet m_pickerPairs;
 };
-
-// The id of the library's first material; -1 when the host has none or cannot give the library.
-int FirstLibraryMaterialId();
