@@ -204,52 +204,79 @@ bool CDlgSceneManager::IsUnknownModelType(const std::string& scheme, const std::
 void CDlgSceneManager::RebuildTree(const std::string& filter)
 {
     ++m_treeGeneration;
-    m_tree->clear();
-    if (SceneSnapshot* snapshot = StartSceneWatcher()) m_scene = snapshot->root;
-
-    if (m_scene.children.empty()) {
-        auto* item = new CSceneTreeItem;
-        item->SetLabelQuiet(FromGbk(kSceneNoDataText));
-        item->SetPictureQuiet(PictureNoData);
-        item->SetStateQuiet(StateUnchecked);
-        item->m_data.node = &m_scene;
-        m_tree->addTopLevelItem(item);
-        m_bNoData = true;
-    } else {
-        m_bNoData = false;
+    // The new scene is planned in plain data while the old items still stand: labels, pictures,
+    // filter and order are settled first, then the tree receives finished child lists.
+    SceneNodeRecord scene;
+    const SceneSnapshot* snapshot = StartSceneWatcher();
+    if (snapshot) scene = snapshot->root;
+    const SceneNodeRecord& source = snapshot ? scene : m_scene;
+    const bool noData = source.children.empty();
+    SceneTreePlan plan;
+    if (!noData) {
         const SceneLabelContext context{m_schemes, m_changedTypes, Postfixes()};
-        SceneTreePlan plan = PlanSceneTree(
-            m_scene, filter, [this](const SceneNodeRecord& node) { return FetchNodeInfo(&node); }, context);
-
-        // Every item is made apart from the tree and handed over whole, one child list at a time.
-        std::vector<CSceneTreeItem*> made(plan.items.size(), nullptr);
-        for (size_t i = 0; i < plan.items.size(); ++i) {
-            PlannedItem& p = plan.items[i];
-            if (!p.kept) continue;
-            auto* item = new CSceneTreeItem;
-            item->SetLabelQuiet(FromGbk(p.label));
-            item->SetPictureQuiet(p.picture);
-            item->SetStateQuiet(StateChecked);
-            item->m_data.scheme = std::move(p.scheme);
-            item->m_data.modelType = std::move(p.modelType);
-            item->m_data.material = std::move(p.material);
-            item->m_data.node = p.node;
-            made[i] = item;
-        }
-        QList<QTreeWidgetItem*> children;
-        for (size_t i = 0; i < plan.items.size(); ++i) {
-            const PlannedItem& p = plan.items[i];
-            if (!p.kept || p.childCount == 0) continue;
-            children.clear();
-            children.reserve(p.childCount);
-            for (int c = p.firstChild; c < p.firstChild + p.childCount; ++c)
-                children.append(made[static_cast<size_t>(plan.children[static_cast<size_t>(c)])]);
-            made[i]->addChildren(children);
-        }
-        m_tree->addTopLevelItem(made[0]);
-        for (size_t i = 0; i < plan.items.size(); ++i)
-            if (plan.items[i].kept && plan.items[i].expand) made[i]->setExpanded(true);
+        plan = PlanSceneTree(
+            source, filter, [this](const SceneNodeRecord& node) { return FetchNodeInfo(&node); }, context);
     }
+
+    // Whatever the build needs exists before the old items go (its buffers and the new top
+    // item), so the memory they give back goes straight to the new items.
+    std::vector<CSceneTreeItem*> made(plan.items.size(), nullptr);
+    std::vector<int> pending;
+    pending.reserve(plan.items.size());
+    int widest = 0;
+    for (const PlannedItem& p : plan.items) widest = std::max(widest, p.childCount);
+    QList<QTreeWidgetItem*> children;
+    children.reserve(widest);
+    auto make = [&plan, &made](int index) {
+        PlannedItem& p = plan.items[static_cast<size_t>(index)];
+        auto* item = new CSceneTreeItem;
+        item->SetLabelQuiet(FromGbk(p.label));
+        item->SetPictureQuiet(p.picture);
+        item->SetStateQuiet(StateChecked);
+        item->m_data.scheme = std::move(p.scheme);
+        item->m_data.modelType = std::move(p.modelType);
+        item->m_data.material = std::move(p.material);
+        item->m_data.node = p.node;
+        made[static_cast<size_t>(index)] = item;
+        return item;
+    };
+    CSceneTreeItem* top = nullptr;
+    if (noData) {
+        top = new CSceneTreeItem;
+        top->SetLabelQuiet(FromGbk(kSceneNoDataText));
+        top->SetPictureQuiet(PictureNoData);
+        top->SetStateQuiet(StateUnchecked);
+    } else {
+        top = make(0);
+    }
+
+    m_tree->clear();
+    if (snapshot) std::swap(m_scene, scene);  // the children keep their places; the root is m_scene
+    top->m_data.node = &m_scene;
+    m_bNoData = noData;
+
+    // First every item, in tree order (so walking the tree walks memory in order, and the new
+    // items take up the memory the old ones gave back), then every child list.
+    if (!noData) pending.push_back(0);
+    while (!pending.empty()) {
+        const int index = pending.back();
+        pending.pop_back();
+        if (index) make(index);
+        const PlannedItem& p = plan.items[static_cast<size_t>(index)];
+        for (int c = p.firstChild + p.childCount; c-- > p.firstChild;)
+            pending.push_back(plan.children[static_cast<size_t>(c)]);
+    }
+    for (size_t i = 0; i < plan.items.size(); ++i) {
+        const PlannedItem& p = plan.items[i];
+        if (!p.kept || p.childCount == 0) continue;
+        children.clear();
+        for (int c = p.firstChild; c < p.firstChild + p.childCount; ++c)
+            children.append(made[static_cast<size_t>(plan.children[static_cast<size_t>(c)])]);
+        made[i]->addChildren(children);
+    }
+    m_tree->addTopLevelItem(top);
+    for (size_t i = 0; i < plan.items.size(); ++i)
+        if (plan.items[i].kept && plan.items[i].expand) made[i]->setExpanded(true);
 
     if (!m_strReselect.empty())
         if (CSceneTreeItem* item = FindItemByPath(m_strReselect)) m_tree->SelectItem(item);
