@@ -19,6 +19,7 @@
 #include "frame/WindowSlots.h"
 #include "platform/GbkText.h"
 #include "platform/MenuTable.h"
+#include "platform/ResourceSwitch.h"
 #include "scene/SceneMenuRules.h"
 #include "scene/ScenePaths.h"
 #include "scene/SceneTreeFilter.h"
@@ -519,6 +520,7 @@ void CDlgSceneManager::OnTreeRightClicked(const QPoint& pos)
         target.nodeType = info.nodeType;
     }
 
+    CResourceSwitch resources;
     QMenu menu(this);
     for (int i = 0; i < kSceneContextMenuCount; ++i) {
         const MenuEntry& entry = kSceneContextMenu[i];
