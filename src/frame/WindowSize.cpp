@@ -13,6 +13,9 @@ QSize FrameExtra(const QWidget* w) { return w->frameGeometry().size() - w->size(
 
 void LoadWindowSize(QWidget* window, const std::string& section)
 {
+    // The frame is known only once the native window exists; without it a stored frame size
+    // would be taken as the client size and the window would grow at every opening.
+    if (window->isWindow()) window->winId();
     const QSize outer = window->frameGeometry().size();
     const int height = ReadIntSetting(section, "DlgHeight", FormatInt(outer.height()));
     const int width = ReadIntSetting(section, "DlgWidth", FormatInt(outer.width()));

@@ -29,6 +29,8 @@ WindowSlotRegistrar::WindowSlotRegistrar(WindowSlot slot, WindowFactory factory)
 
 bool HasWindowFactory(WindowSlot slot) { return At(slot).factory != nullptr; }
 
+WindowFactory GetWindowFactory(WindowSlot slot) { return At(slot).factory; }
+
 CModuleDialog* SlotWindow(WindowSlot slot) { return At(slot).object.data(); }
 
 CModuleDialog* SlotInstance(WindowSlot slot, bool close, bool peek, QWidget* parent)

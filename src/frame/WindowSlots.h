@@ -16,6 +16,8 @@ struct WindowSlotRegistrar {
 };
 
 bool HasWindowFactory(WindowSlot slot);
+// The factory registered for slot (null for none), so that it can be registered again later.
+WindowFactory GetWindowFactory(WindowSlot slot);
 
 // peek: return the slot's object (may be null). Else close: hide, destroy and delete the object,
 // empty the slot, return null. Else: create the object once (with parent), show it, return it.

@@ -27,6 +27,12 @@ bool FolderExists(const std::string& path)
     return fi.exists() && fi.isDir();
 }
 
+bool CanOpenForReading(const std::string& path)
+{
+    QFile f(NativePath(path));
+    return QFileInfo(f).isFile() && f.open(QIODevice::ReadOnly);
+}
+
 bool IsFileWritable(const std::string& path)
 {
     QFile f(NativePath(path));
@@ -112,3 +118,5 @@ std::string FileNamePart(const std::string& path)
 }
 
 std::string CurrentFolder() { return ToGbk(QDir::currentPath()); }
+
+bool SetCurrentFolder(const std::string& folder) { return QDir::setCurrent(NativePath(folder)); }

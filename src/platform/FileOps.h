@@ -11,6 +11,8 @@ std::string JoinPath(const std::string& folder, const std::string& name);  // fo
 
 bool FileExists(const std::string& path);  // an existing regular file
 bool FolderExists(const std::string& path);
+// A regular file that can be opened for reading now.
+bool CanOpenForReading(const std::string& path);
 // False for a file whose permission bits forbid writing (also when running as root).
 bool IsFileWritable(const std::string& path);
 bool IsFolderWritable(const std::string& path);
@@ -33,3 +35,4 @@ std::string FileExtension(const std::string& name);
 std::string FileNamePart(const std::string& path);
 // The process's current folder (GBK).
 std::string CurrentFolder();
+bool SetCurrentFolder(const std::string& folder);

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -96,10 +97,13 @@ QString FromGbkByIconv(const std::string& gbk)
     static Converter conv("UTF-16LE", "GB18030");
     if (!conv.ok()) return QString::fromLatin1(gbk.data(), static_cast<qsizetype>(gbk.size()));
     iconv(conv.cd(), nullptr, nullptr, nullptr, nullptr);
-    std::vector<char> out(gbk.size() * 2 + 8);
+    // One scratch buffer per thread: trees convert thousands of labels in a row.
+    thread_local std::vector<char> out;
+    out.resize(std::max(out.size(), gbk.size() * 2 + 8));
     char* in = const_cast<char*>(gbk.data());
     size_t inLeft = gbk.size();
     QString result;
+    result.reserve(static_cast<qsizetype>(gbk.size()));
     while (inLeft > 0) {
         char* o = out.data();
         size_t oLeft = out.size();
@@ -202,5 +206,10 @@ int AtoI(const std::string& text)
     if (v < INT_MIN) return INT_MIN;
     return static_cast<int>(v);
 }
+std::string ToGbkKeeping(const QString& text, const std::string& original)
+{
+    return text == FromGbk(original) ? original : ToGbk(text);
+}
+
 double AtoF(const std::string& text) { return std::atof(text.c_str()); }
 std::string FormatInt(int value) { return std::to_string(value); }

@@ -8,6 +8,9 @@
 QString FromGbk(const std::string& gbk);
 // QString to GBK bytes.
 std::string ToGbk(const QString& text);
+// The GBK of an edited text: original itself while the text still shows it unchanged, so bytes
+// that are not GBK (shown as replacement characters) survive an edit that did not touch them.
+std::string ToGbkKeeping(const QString& text, const std::string& original);
 
 // True when byte i of text opens a double-byte GBK character (and a second byte follows).
 bool IsGbkLeadByte(const std::string& text, size_t i);

@@ -1,6 +1,7 @@
 #include "platform/ModuleDialog.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -98,6 +99,23 @@ void CModuleDialog::closeEvent(QCloseEvent* event)
     m_inCloseBox = true;
     OnClose();
     m_inCloseBox = false;
+}
+
+void CModuleDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Enter is the OK command also in a dialog without a default button (a manager window).
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        bool hasDefault = false;
+        for (QPushButton* b : findChildren<QPushButton*>())
+            if (b->isDefault() && b->isVisible() && b->isEnabled()) hasDefault = true;
+        if (!hasDefault) {
+            event->accept();
+            OnOK();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool CModuleDialog::eventFilter(QObject* watched, QEvent* event)

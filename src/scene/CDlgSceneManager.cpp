@@ -59,6 +59,8 @@ private:
 
 const CDlgSceneManager::ContextCommand CDlgSceneManager::kContextCommands[] = {
     {ID_SCENECTX_LOCATE, &CDlgSceneManager::LocateFromContextMenu},
+    {ID_SCENECTX_ASSIGN_MATERIAL, &CDlgSceneManager::AssignFromContextMenu},
+    {ID_SCENECTX_EDIT_MATERIAL, &CDlgSceneManager::EditFromContextMenu},
 };
 
 CDlgSceneManager::CDlgSceneManager() : ClxDialog(kSceneManagerDialog, nullptr) {}
@@ -135,6 +137,8 @@ bool CDlgSceneManager::OnInitDialog()
     connect(m_tree, &CStateTreeCtrl::StateTreeCheckChanged, this, &CDlgSceneManager::OnTreeCheckChanged);
     connect(m_tree, &CStateTreeCtrl::StateTreeRightClicked, this, &CDlgSceneManager::OnTreeRightClicked);
     connect(m_tree, &CStateTreeCtrl::StateTreeDoubleClicked, this, &CDlgSceneManager::OnTreeDoubleClicked);
+    m_tree->viewport()->setAcceptDrops(true);
+    m_tree->viewport()->installEventFilter(this);
 
     SetMinTrackSizeToClient();
     SetAnchorRules(kAnchorRules, static_cast<int>(sizeof kAnchorRules / sizeof kAnchorRules[0]));
@@ -406,7 +410,15 @@ void CDlgSceneManager::OnCommand(int id)
     }
     case ID_SCENE_UPDATE: UpdateScene(); break;
     case ID_SCENE_CLEAR_BOXES: ClearBoundingBoxes(); break;
-    default: break;  // setting schemes and materials come with the scheme and material windows
+    case ID_SCENE_ASSIGN_MATERIAL: AssignNodeMaterial(SelectedSceneItem(), -1); break;
+    case ID_SCENE_EDIT_MATERIAL: {
+        CSceneTreeItem* item = SelectedSceneItem();
+        const SceneSelectionState state{m_bNoData, item != nullptr,
+                                        item && item->m_data.node ? item->m_data.node->kind : -1};
+        if (IsSceneMenuCommandEnabled(id, state)) EditNodeMaterial(item);
+        break;
+    }
+    default: break;  // setting schemes comes with the scheme window
     }
 }
 
@@ -546,6 +558,8 @@ CSceneTreeItem* CDlgSceneManager::ItemAfterNestedLoop(CSceneTreeItem* item, cons
 }
 
 void CDlgSceneManager::LocateFromContextMenu(CSceneTreeItem* item) { LocateNode(item, true); }
+void CDlgSceneManager::AssignFromContextMenu(CSceneTreeItem* item) { AssignNodeMaterial(item, -1); }
+void CDlgSceneManager::EditFromContextMenu(CSceneTreeItem* item) { EditNodeMaterial(item); }
 
 // ---------------------------------------------------------------------------------------------
 // Messages

@@ -60,6 +60,12 @@ public:
     void ClearBoundingBoxes();
     // "更新场景": remembers the selected item for the rebuild that follows, asks the host.
     void UpdateScene();
+    // "修改关联材质", and a material dropped on the tree: gives the model type of the item's node
+    // the material materialId (-1: the user picks it in the material picker), after the node
+    // list reminder.
+    void AssignNodeMaterial(QTreeWidgetItem* item, int materialId);
+    // "修改关联材质参数": the item's material in the material editor.
+    void EditNodeMaterial(QTreeWidgetItem* item);
 
     intptr_t OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t lParam) override;
 
@@ -83,6 +89,8 @@ protected:
     QMenuBar* CreateMenuBar() override;
     void OnClose() override;
     void OnOK() override;
+    // Materials dragged from the material manager are dropped on the tree's items.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The node's NodeInfo from the host; the initial values when there is no host or it fails.
@@ -118,6 +126,10 @@ private:
     static const ContextCommand kContextCommands[];
     static const ContextCommand* FindContextCommand(int id);
     void LocateFromContextMenu(CSceneTreeItem* item);
+    void AssignFromContextMenu(CSceneTreeItem* item);
+    void EditFromContextMenu(CSceneTreeItem* item);
+    // The item under a viewport point when the point is on its picture, label or check box.
+    CSceneTreeItem* DropTargetAt(const QPoint& viewportPos) const;
 
     CStateTreeCtrl* m_tree = nullptr;
     ClxComboBox* m_combo = nullptr;

@@ -11,8 +11,10 @@ TEST(WindowSize, FirstOpeningStoresTheBuiltSizeAndLaterOpeningsRestoreIt)
     QWidget w;
     w.resize(300, 200);
     LoadWindowSize(&w, "SceneManager");
-    EXPECT_EQ(ReadSetting("SceneManager", "DlgWidth", "", false), "300");
-    EXPECT_EQ(ReadSetting("SceneManager", "DlgHeight", "", false), "200");
+    // The outer size: the client size and the frame the window system adds.
+    const QSize frame = w.frameGeometry().size() - w.size();
+    EXPECT_EQ(ReadSetting("SceneManager", "DlgWidth", "", false), std::to_string(300 + frame.width()));
+    EXPECT_EQ(ReadSetting("SceneManager", "DlgHeight", "", false), std::to_string(200 + frame.height()));
     EXPECT_EQ(w.size(), QSize(300, 200));
 
     w.resize(420, 260);
@@ -21,6 +23,21 @@ TEST(WindowSize, FirstOpeningStoresTheBuiltSizeAndLaterOpeningsRestoreIt)
     again.resize(300, 200);
     LoadWindowSize(&again, "SceneManager");
     EXPECT_EQ(again.size(), QSize(420, 260));
+}
+
+TEST(WindowSize, ClosingAndReopeningKeepsTheSameSize)
+{
+    ResetSettingsFile();
+    QSize shown;
+    for (int round = 0; round < 3; ++round) {
+        QWidget w;
+        w.resize(300, 200);
+        LoadWindowSize(&w, "SceneManager");
+        w.show();
+        if (round == 0) shown = w.size();
+        EXPECT_EQ(w.size(), shown) << round;
+        SaveWindowSize(&w, "SceneManager");
+    }
 }
 
 TEST(WindowSize, IsCentredOnItsOwner)

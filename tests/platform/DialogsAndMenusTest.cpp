@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "frame/ModuleMessages.h"
@@ -150,4 +151,44 @@ TEST(ModuleDialog, ModalRunEndsWithTheButtonsResult)
     Receiver a, b;
     EXPECT_EQ(a.DoModal(), IDOK);
     EXPECT_EQ(b.DoModal(), IDCANCEL);
+}
+
+namespace {
+const ControlTemplate kButtonControls[] = {
+    {1, ControlKind::PushButton, "确定", 10, 30, 50, 14, StyleNone},
+    {2, ControlKind::PushButton, "取消", 70, 30, 50, 14, StyleNone},
+};
+const DialogTemplate kButtonTemplate = {778, "按钮", 140, 60, kButtonControls, 2, 0};
+
+class CountingDialog : public CModuleDialog {
+public:
+    CountingDialog() : CModuleDialog(kButtonTemplate) {}
+    int oks = 0, cancels = 0;
+
+protected:
+    void OnOK() override
+    {
+        ++oks;
+        CModuleDialog::OnOK();
+    }
+    void OnCancel() override
+    {
+        ++cancels;
+        CModuleDialog::OnCancel();
+    }
+};
+}  // namespace
+
+TEST(ModuleDialog, ButtonsOneAndTwoRunTheOkAndCancelHandlersOnce)
+{
+    ModalScript script;
+    script.OnModal([](QWidget* w) { w->findChild<QPushButton*>("1")->click(); })
+        .OnModal([](QWidget* w) { w->findChild<QPushButton*>("2")->click(); });
+    CountingDialog a, b;
+    EXPECT_EQ(a.DoModal(), IDOK);
+    EXPECT_EQ(b.DoModal(), IDCANCEL);
+    EXPECT_EQ(a.oks, 1);
+    EXPECT_EQ(a.cancels, 0);
+    EXPECT_EQ(b.cancels, 1);
+    EXPECT_EQ(b.oks, 0);
 }

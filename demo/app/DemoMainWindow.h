@@ -1,0 +1,58 @@
+// The demo's host window: the tool windows in a menu and a toolbar, the host calls as a live
+// log, and what the 3D view would show (the centred node, bounding boxes, hidden nodes).
+#pragma once
+
+#include <QMainWindow>
+
+#include "host/MemoryHost.h"
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+struct ToolWindow;
+
+class DemoMainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // sceneLabel names the scene in the title when the host has no file (the built-in sample);
+    // "Save As" starts in saveFolder.
+    DemoMainWindow(MemoryHost& host, const QString& sceneLabel, const QString& saveFolder, QWidget* parent = nullptr);
+    ~DemoMainWindow() override;
+
+    // Init's answer, shown in the window (a false answer as a warning).
+    void ShowInitResult(bool ok);
+    // Opens one tool window through its export and logs what happened.
+    void OpenToolWindow(const ToolWindow& window);
+    // Saves to the loaded file, or asks for one; false when nothing was saved.
+    bool SaveScene();
+    bool SaveSceneAs();
+    // Closing asks about unsaved changes unless this is off (screenshot runs).
+    void SetAskBeforeClosing(bool ask) { m_askBeforeClosing = ask; }
+    void AppendLog(const QString& line);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenusAndToolbar();
+    QWidget* BuildStatePanel();
+    void OnHostCall(const QorVexaDemo::HostCallNote& note);
+    void ScheduleRefresh();
+    void RefreshState();
+    QString NodeText(const QorVexa::ID& id) const;
+
+    MemoryHost& m_host;
+    QString m_sceneLabel;
+    QString m_saveFolder;
+    bool m_askBeforeClosing = true;
+    bool m_refreshPending = false;
+    QPlainTextEdit* m_log = nullptr;
+    QAction* m_showPolls = nullptr;
+    QLabel* m_initBanner = nullptr;
+    QLabel* m_centered = nullptr;
+    QLabel* m_sceneState = nullptr;
+    QListWidget* m_boxed = nullptr;
+    QListWidget* m_hidden = nullptr;
+    QLabel* m_statusScene = nullptr;
+};

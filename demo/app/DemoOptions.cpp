@@ -1,0 +1,61 @@
+#include "app/DemoOptions.h"
+
+#include <QCommandLineParser>
+
+#include "app/DemoText.h"
+#include "app/ToolWindows.h"
+
+bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QString* error, QString* helpText)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(T("QorVexaSceneCenter 演示宿主：在示例道路场景上打开各个工具窗口。"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, T("显示本帮助。"));
+    const QCommandLineOption scene(QStringLiteral("scene"), T("载入场景文件（JSON），代替内置的示例场景。"), QStringLiteral("FILE"));
+    const QCommandLineOption work(QStringLiteral("workdir"), T("工作文件夹（贴图在此绘制），默认为用户的应用数据文件夹。"), QStringLiteral("DIR"));
+    const QCommandLineOption type(QStringLiteral("software-type"), T("软件类型（设置 QORVEXA_SOFTWARE_TYPE），1 为扩展模型。"), QStringLiteral("N"));
+    QStringList keys;
+    for (const ToolWindow& w : ToolWindows()) keys << QString::fromLatin1(w.key);
+    const QCommandLineOption open(QStringLiteral("open"),
+                                  T("启动后打开的工具窗口，以逗号分隔：") + keys.join(QLatin1Char(',')) + T("，或 all。"),
+                                  QStringLiteral("NAMES"));
+    const QCommandLineOption shot(QStringLiteral("screenshot"), T("打开工具窗口，把每个窗口存为 PNG 后退出。"), QStringLiteral("DIR"));
+    parser.addOptions({help, scene, work, type, open, shot});
+    if (!parser.parse(arguments)) {
+        *error = parser.errorText();
+        return false;
+    }
+    if (parser.isSet(help)) {
+        *helpText = parser.helpText();
+        return false;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        *error = T("多余的参数：") + parser.positionalArguments().join(QLatin1Char(' '));
+        return false;
+    }
+    options->sceneFile = parser.value(scene);
+    options->workFolder = parser.value(work);
+    options->screenshotFolder = parser.value(shot);
+    if (parser.isSet(type)) {
+        bool ok = false;
+        const int n = parser.value(type).toInt(&ok);
+        if (!ok) {
+            *error = T("--software-type 需要一个整数：") + parser.value(type);
+            return false;
+        }
+        options->softwareType = n;
+    }
+    for (const QString& name : parser.value(open).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString n = name.trimmed();
+        if (n == QLatin1String("all")) {
+            options->open = keys;
+            continue;
+        }
+        const ToolWindow* w = FindToolWindow(n);
+        if (!w) {
+            *error = T("未知的工具窗口：%1（可用：%2,all）").arg(n, keys.join(QLatin1Char(',')));
+            return false;
+        }
+        if (!options->open.contains(QLatin1String(w->key))) options->open << QString::fromLatin1(w->key);
+    }
+    return true;
+}

@@ -1,0 +1,88 @@
+#include "app/MaterialScreenshots.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QItemSelectionModel>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/DemoText.h"
+#include "app/ScreenshotSession.h"
+
+namespace {
+constexpr int kViewSettleMs = 300;
+constexpr int kDialogSettleMs = 400;
+
+// The command ids of the manager's view entries and the pictures they give.
+struct ViewShot {
+    int command;
+    const char* picture;
+};
+const ViewShot kViews[] = {
+    {32832, "CDlgFaceStyleManager_big_icons"},
+    {32833, "CDlgFaceStyleManager_small_icons"},
+    {32834, "CDlgFaceStyleManager_report"},
+};
+
+QWidget* MaterialManager(ScreenshotSession& s)
+{
+    const QWidgetList found = s.VisibleWindowsOf("CDlgFaceStyleManager");
+    return found.isEmpty() ? nullptr : found.front();
+}
+
+QAction* Command(QWidget* window, int id) { return window->findChild<QAction*>(QString::number(id)); }
+}  // namespace
+
+bool MaterialManagerViewPictures(ScreenshotSession& s)
+{
+    QWidget* manager = MaterialManager(s);
+    if (!manager) return true;  // not opened in this run
+    int before = 0;
+    for (const ViewShot& v : kViews)
+        if (QAction* a = Command(manager, v.command); a && a->isChecked()) before = v.command;
+    bool ok = true;
+    for (const ViewShot& v : kViews) {
+        QAction* a = Command(manager, v.command);
+        if (!a) {
+            s.problems << T("材质管理器没有视图命令 ") + QString::number(v.command);
+            ok = false;
+            continue;
+        }
+        a->trigger();
+        s.Settle(kViewSettleMs);
+        ok = s.Save(manager, QLatin1String(v.picture)) && ok;
+    }
+    // The user's own view comes back (it is what the window saves when it closes).
+    if (QAction* a = before ? Command(manager, before) : nullptr) a->trigger();
+    return ok;
+}
+
+bool MaterialEditorPicture(ScreenshotSession& s)
+{
+    QWidget* manager = MaterialManager(s);
+    if (!manager) return true;
+    auto* list = manager->findChild<QAbstractItemView*>(QStringLiteral("10012"));
+    QAction* modify = Command(manager, 32837);  // "修改材质"
+    if (!list || !modify || list->model()->rowCount() == 0) {
+        s.problems << T("材质管理器没有可以编辑的材质");
+        return false;
+    }
+    list->selectionModel()->select(list->model()->index(0, 0),
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    bool saved = false;
+    s.SetCloseUnexpectedDialogs(false);
+    QTimer::singleShot(kDialogSettleMs, [&s, &saved] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && qstrcmp(w->metaObject()->className(), "CDlgObjectSetting_Material") == 0)
+            saved = s.Save(w, QStringLiteral("CDlgObjectSetting_Material"));
+        // Closed without OK: the editor stores nothing.
+        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+        else if (w) w->close();
+    });
+    modify->trigger();
+    s.SetCloseUnexpectedDialogs(true);
+    if (!saved) s.problems << T("材质编辑窗口没有出现");
+    return saved;
+}

@@ -1,0 +1,48 @@
+// One --screenshot run: the helpers the steps of the screenshot plan use.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidgetList>
+
+class DemoMainWindow;
+
+// Nobody answers dialogs in a screenshot run: a message box, dialog or menu that opens
+// unasked is pictured ("unexpected_<class>.png"), closed and reported as a problem, and a run
+// that does not end within kScreenshotTimeoutMs stops the program.
+constexpr int kScreenshotTimeoutMs = 120000;
+
+class ScreenshotSession {
+public:
+    ScreenshotSession(DemoMainWindow& mainWindow, const QString& folder, const QStringList& toolWindows);
+
+    DemoMainWindow& MainWindow() { return m_main; }
+    // The keys of the tool windows this run opens (--open, or all of them).
+    const QStringList& ToolWindowKeys() const { return m_toolWindows; }
+
+    // Lets the windows lay themselves out and the watcher tick: events are served for ms.
+    void Settle(int ms);
+    // Every visible top-level window whose class is className.
+    QWidgetList VisibleWindowsOf(const char* className) const;
+    // Saves the window as folder/<name>.png (a second one of the same name gets _2, _3 ...).
+    bool Save(QWidget* window, const QString& name);
+
+    QStringList saved;     // the files written, in order
+    QStringList problems;  // what went wrong, for the run's report
+
+    // A step that opens a dialog itself turns this off while it handles the dialog.
+    void SetCloseUnexpectedDialogs(bool on) { m_closeUnexpected = on; }
+
+private:
+    void CloseUnexpectedDialog();
+
+    DemoMainWindow& m_main;
+    QTimer m_modalWatch, m_timeout;
+    bool m_closeUnexpected = true;
+    QString m_folder;
+    QStringList m_toolWindows;
+};
+
+// Runs every step of the plan; 0 when every picture could be saved.
+int RunScreenshots(ScreenshotSession& session);

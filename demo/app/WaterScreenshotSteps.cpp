@@ -1,0 +1,98 @@
+#include "app/WaterScreenshotSteps.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "app/DemoText.h"
+#include "app/ScreenshotSession.h"
+
+namespace {
+// Command ids of the water manager's menu bar, and its tree.
+constexpr int kShowModelsUnderStyles = 32888;
+constexpr int kModifyParameters = 32894;
+const char* const kTreeId = "10024";
+
+QWidget* WaterManager(ScreenshotSession& s)
+{
+    const QWidgetList found = s.VisibleWindowsOf("CDlgWaterAreaManager");
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QAction* Command(QWidget* window, int id) { return window->findChild<QAction*>(QString::number(id)); }
+
+void Click(QWidget* dialog, const char* id)
+{
+    if (auto* button = dialog->findChild<QPushButton*>(QLatin1String(id))) button->click();
+}
+
+// The style to open: the sample's style with twelve parameters, else the first one.
+QTreeWidgetItem* StyleToOpen(QTreeWidget* tree)
+{
+    QTreeWidgetItem* styles = tree->topLevelItemCount() > 0 ? tree->topLevelItem(0) : nullptr;
+    if (!styles || styles->childCount() == 0) return nullptr;
+    for (int i = 0; i < styles->childCount(); ++i)
+        if (styles->child(i)->text(0) == T("浑浊河水")) return styles->child(i);
+    return styles->child(0);
+}
+}  // namespace
+
+bool WaterModelsUnderStylesPicture(ScreenshotSession& s)
+{
+    QWidget* manager = WaterManager(s);
+    if (!manager) return true;  // not opened in this run
+    QAction* show = Command(manager, kShowModelsUnderStyles);
+    if (!show) return false;
+    show->trigger();
+    s.Settle(300);
+    const bool ok = s.Save(manager, QStringLiteral("CDlgWaterAreaManager_models_under_styles"));
+    show->trigger();  // as it was
+    return ok;
+}
+
+bool WaterParameterDialogPictures(ScreenshotSession& s)
+{
+    QWidget* manager = WaterManager(s);
+    if (!manager) return true;
+    auto* tree = manager->findChild<QTreeWidget*>(QLatin1String(kTreeId));
+    QAction* modify = Command(manager, kModifyParameters);
+    QTreeWidgetItem* style = tree ? StyleToOpen(tree) : nullptr;
+    if (!style || !modify) return false;
+    tree->setCurrentItem(style);
+
+    // The command runs its dialogs modally: this timer answers them from inside their loops.
+    bool ok = true, pictured = false;
+    s.SetCloseUnexpectedDialogs(false);
+    QTimer driver;
+    driver.setInterval(150);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible()) return;
+        const QByteArray kind = dialog->metaObject()->className();
+        if (kind == "CDlgMltChangeReminder") {  // the style's models, listed before the edit
+            ok = s.Save(dialog, QStringLiteral("CDlgMltChangeReminder")) && ok;
+            Click(dialog, "1");
+        } else if (kind == "CDlgObjectSetting_Water") {
+            pictured = true;
+            ok = s.Save(dialog, QStringLiteral("CDlgObjectSetting_Water")) && ok;
+            Click(dialog, "1089");  // the next page
+            QApplication::processEvents();
+            ok = s.Save(dialog, QStringLiteral("CDlgObjectSetting_Water_page2")) && ok;
+            Click(dialog, "2");  // nothing is changed
+        } else {
+            const QString name = QStringLiteral("unexpected_") + QLatin1String(kind);
+            s.Save(dialog, name);
+            s.problems << T("截图时出现了未预期的窗口，已关闭：") + name;
+            if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+            else dialog->close();
+        }
+    });
+    driver.start();
+    modify->trigger();
+    driver.stop();
+    s.SetCloseUnexpectedDialogs(true);
+    return ok && pictured;
+}

@@ -1,0 +1,82 @@
+// qorvexa-demo: a host window that loads a scene into MemoryHost, hands it to the module and
+// offers every tool window. See demo/README.md.
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/DemoMainWindow.h"
+#include "app/DemoOptions.h"
+#include "app/DemoSetup.h"
+#include "app/DemoText.h"
+#include "app/ScreenshotSession.h"
+#include "app/ToolWindows.h"
+#include "host/MemoryHost.h"
+#include "qorvexa/SceneCenter.h"
+
+namespace {
+void PrintError(const QString& message) { std::fprintf(stderr, "qorvexa-demo: %s\n", qPrintable(message)); }
+
+// A message box only where someone can see it: not in screenshot runs, not offscreen.
+bool CanAsk(const DemoOptions& options)
+{
+    return options.screenshotFolder.isEmpty() && QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qorvexa-demo"));
+    QApplication::setApplicationDisplayName(T("QorVexa 场景演示"));
+
+    DemoOptions options;
+    QString error, help;
+    if (!ParseDemoOptions(QApplication::arguments(), &options, &error, &help)) {
+        if (!help.isEmpty()) {
+            std::printf("%s", qPrintable(help));
+            return 0;
+        }
+        PrintError(error);
+        return 2;
+    }
+    // The module asks the shared library for the software type when a window opens.
+    if (options.softwareType) qputenv("QORVEXA_SOFTWARE_TYPE", QByteArray::number(*options.softwareType));
+    if (!options.screenshotFolder.isEmpty() && !QDir().mkpath(options.screenshotFolder)) {
+        PrintError(T("无法创建截图文件夹：") + options.screenshotFolder);
+        return 1;
+    }
+
+    MemoryHost host;
+    DemoScene scene;
+    if (!PrepareDemoScene(options, host, &scene, &error)) {
+        PrintError(error);
+        if (CanAsk(options)) QMessageBox::critical(nullptr, T("QorVexa 场景演示"), error);
+        return 1;
+    }
+
+    int result = 0;
+    {
+        DemoMainWindow window(host, scene.label, scene.workFolder);
+        window.AppendLog(T("工作文件夹：") + QDir::toNativeSeparators(scene.workFolder));
+        window.ShowInitResult(QorVexaSceneCenter::Init(&host, nullptr));
+        window.show();
+        if (!options.screenshotFolder.isEmpty()) {
+            window.SetAskBeforeClosing(false);
+            QStringList keys = options.open;
+            if (keys.isEmpty())
+                for (const ToolWindow& w : ToolWindows()) keys << QString::fromLatin1(w.key);
+            ScreenshotSession session(window, options.screenshotFolder, keys);
+            QTimer::singleShot(0, &window, [&] { QApplication::exit(RunScreenshots(session)); });
+            result = app.exec();
+        } else {
+            for (const QString& key : options.open)
+                if (const ToolWindow* w = FindToolWindow(key)) window.OpenToolWindow(*w);
+            result = app.exec();
+        }
+        // The tool windows go while the host and the application still exist.
+        QorVexaSceneCenter::Init(nullptr, nullptr);
+    }
+    return result;
+}

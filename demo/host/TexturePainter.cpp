@@ -1,0 +1,364 @@
+#include "host/TexturePainter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRandomGenerator>
+#include <QtMath>
+#include <functional>
+#include <vector>
+
+namespace QorVexaDemo {
+namespace {
+constexpr int E = kTextureEdge;
+
+// Every picture has its own fixed seed, so a run paints the same pictures as the last.
+// Variation is mostly in brightness, with a slight tint, as in real materials.
+QColor Vary(QRandomGenerator& rng, const QColor& base, int spread)
+{
+    auto r = [&](int s) { return static_cast<int>(rng.bounded(2 * s + 1)) - s; };
+    const int light = r(spread), tint = spread / 5;
+    auto v = [&](int c) { return qBound(0, c + light + r(tint), 255); };
+    return QColor(v(base.red()), v(base.green()), v(base.blue()));
+}
+
+void Speckle(QImage& img, QRandomGenerator& rng, int count, const QColor& base, int spread, int size)
+{
+    QPainter p(&img);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < count; ++i) {
+        p.setBrush(Vary(rng, base, spread));
+        const int s = 1 + static_cast<int>(rng.bounded(size));
+        p.drawRect(static_cast<int>(rng.bounded(E)), static_cast<int>(rng.bounded(E)), s, s);
+    }
+}
+
+QImage Blank(const QColor& c)
+{
+    QImage img(E, E, QImage::Format_RGB32);
+    img.fill(c);
+    return img;
+}
+
+QImage Asphalt()
+{
+    QRandomGenerator rng(11);
+    QImage img = Blank(QColor(58, 58, 62));
+    Speckle(img, rng, 9000, QColor(70, 70, 74), 22, 2);
+    QPainter p(&img);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(236, 236, 230));
+    for (int x : {60, 188})  // dashed lane lines
+        for (int y = 8; y < E; y += 64) p.drawRect(x, y, 8, 36);
+    p.setBrush(QColor(232, 190, 40));  // double yellow centre line
+    p.drawRect(118, 0, 6, E);
+    p.drawRect(132, 0, 6, E);
+    return img;
+}
+
+QImage Brick()
+{
+    QRandomGenerator rng(12);
+    QImage img = Blank(QColor(196, 190, 178));  // mortar
+    QPainter p(&img);
+    p.setPen(Qt::NoPen);
+    const int h = 32, w = 64, gap = 4;
+    for (int row = 0; row * h < E; ++row)
+        for (int x = (row % 2) ? -w / 2 : 0; x < E; x += w) {
+            p.setBrush(Vary(rng, QColor(160, 62, 42), 18));
+            p.drawRect(x + gap / 2, row * h + gap / 2, w - gap, h - gap);
+        }
+    p.end();
+    Speckle(img, rng, 1500, QColor(120, 50, 35), 20, 2);
+    return img;
+}
+
+QImage Grass()
+{
+    QRandomGenerator rng(13);
+    QImage img = Blank(QColor(70, 128, 48));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 2600; ++i) {
+        p.setPen(QPen(Vary(rng, QColor(86, 150, 56), 30), 1.4));
+        const double x = rng.bounded(E), y = rng.bounded(E);
+        const double len = 6 + rng.bounded(10.0), lean = rng.bounded(8.0) - 4;
+        p.drawLine(QPointF(x, y), QPointF(x + lean, y - len));
+    }
+    return img;
+}
+
+QImage Water()
+{
+    QImage img(E, E, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, E);
+    g.setColorAt(0, QColor(30, 96, 160));
+    g.setColorAt(1, QColor(18, 60, 120));
+    p.fillRect(img.rect(), g);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int row = 0; row < 14; ++row) {
+        QPainterPath wave;
+        const double y0 = row * 19 + 8;
+        wave.moveTo(0, y0);
+        for (int x = 0; x <= E; x += 4) wave.lineTo(x, y0 + 4 * qSin((x + row * 23) * M_PI / 32));
+        p.setPen(QPen(QColor(150, 200, 235, 150), 2));
+        p.drawPath(wave);
+    }
+    return img;
+}
+
+QImage Concrete()
+{
+    QRandomGenerator rng(15);
+    QImage img = Blank(QColor(172, 172, 168));
+    Speckle(img, rng, 12000, QColor(168, 168, 164), 18, 2);
+    Speckle(img, rng, 160, QColor(120, 120, 118), 15, 3);
+    QPainter p(&img);
+    p.setPen(QPen(QColor(110, 110, 108), 2));
+    p.drawLine(0, E / 2, E, E / 2);  // expansion joints
+    p.drawLine(E / 2, 0, E / 2, E);
+    return img;
+}
+
+QImage Wood()
+{
+    QRandomGenerator rng(16);
+    QImage img = Blank(QColor(150, 98, 52));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int plank = 42;
+    for (int y0 = 0; y0 < E; y0 += plank) {
+        p.fillRect(0, y0, E, plank, Vary(rng, QColor(152, 100, 54), 16));
+        for (int line = 0; line < 7; ++line) {
+            QPainterPath grain;
+            const double base = y0 + 4 + line * 5.5, phase = rng.bounded(6.28);
+            grain.moveTo(0, base);
+            for (int x = 0; x <= E; x += 6) grain.lineTo(x, base + 2 * qSin(x / 30.0 + phase));
+            p.setPen(QPen(QColor(110, 68, 34, 170), 1.2));
+            p.drawPath(grain);
+        }
+        p.setPen(QPen(QColor(70, 42, 20), 2));
+        p.drawLine(0, y0, E, y0);
+    }
+    return img;
+}
+
+QImage Paving()
+{
+    QRandomGenerator rng(17);
+    QImage img = Blank(QColor(120, 116, 110));  // grout
+    QPainter p(&img);
+    p.setPen(Qt::NoPen);
+    const int t = 64;
+    for (int r = 0; r < E / t; ++r)
+        for (int c = 0; c < E / t; ++c) {
+            p.setBrush(Vary(rng, (r + c) % 2 ? QColor(205, 190, 160) : QColor(170, 168, 164), 10));
+            p.drawRect(c * t + 3, r * t + 3, t - 6, t - 6);
+        }
+    p.end();
+    Speckle(img, rng, 3000, QColor(150, 145, 135), 25, 1);
+    return img;
+}
+
+QImage Glass()
+{
+    QImage img(E, E, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, E, E);
+    g.setColorAt(0, QColor(150, 200, 220));
+    g.setColorAt(0.5, QColor(70, 130, 170));
+    g.setColorAt(1, QColor(40, 80, 120));
+    p.fillRect(img.rect(), g);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shine;  // a diagonal reflection
+    shine.moveTo(40, E);
+    shine.lineTo(110, E);
+    shine.lineTo(E, 90);
+    shine.lineTo(E, 20);
+    p.fillPath(shine, QColor(255, 255, 255, 60));
+    p.setPen(QPen(QColor(60, 66, 72), 5));  // curtain wall mullions
+    for (int i = 0; i <= E; i += 64) {
+        p.drawLine(i, 0, i, E);
+        p.drawLine(0, i, E, i);
+    }
+    return img;
+}
+
+QImage Leaves()
+{
+    QRandomGenerator rng(19);
+    QImage img = Blank(QColor(28, 70, 30));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 420; ++i) {
+        p.save();
+        p.translate(rng.bounded(E), rng.bounded(E));
+        p.rotate(rng.bounded(360.0));
+        p.setBrush(Vary(rng, QColor(60, 130, 50), 35));
+        p.drawEllipse(QRectF(-9, -4, 18, 8));
+        p.restore();
+    }
+    return img;
+}
+
+QImage Metal()
+{
+    QRandomGenerator rng(20);
+    QImage img = Blank(QColor(126, 134, 146));
+    QPainter p(&img);
+    for (int y = 0; y < E; ++y) {  // brushed steel
+        p.setPen(Vary(rng, QColor(128, 136, 148), 14));
+        p.drawLine(0, y, E, y);
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 94, 100), 1));
+    p.setBrush(QColor(205, 208, 212));
+    for (int x : {20, E - 20})  // rivets
+        for (int y = 20; y < E; y += 54) p.drawEllipse(QPointF(x, y), 5, 5);
+    return img;
+}
+
+QImage Dirt()
+{
+    QRandomGenerator rng(21);
+    QImage img = Blank(QColor(128, 96, 62));
+    Speckle(img, rng, 9000, QColor(124, 92, 60), 26, 2);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(80, 60, 40), 1));
+    for (int i = 0; i < 90; ++i) {  // pebbles
+        p.setBrush(Vary(rng, QColor(160, 150, 135), 25));
+        const double r = 2 + rng.bounded(4.0);
+        p.drawEllipse(QPointF(rng.bounded(E), rng.bounded(E)), r * 1.3, r);
+    }
+    return img;
+}
+
+QImage Flagstone()
+{
+    QRandomGenerator rng(22);
+    QImage img = Blank(QColor(50, 56, 60));  // joints
+    QPainter p(&img);
+    p.setPen(Qt::NoPen);
+    const int rowH = 64;
+    for (int row = 0; row < E / rowH; ++row) {
+        int x = -static_cast<int>(rng.bounded(40));
+        while (x < E) {
+            const int w = 50 + static_cast<int>(rng.bounded(50));
+            p.setBrush(Vary(rng, QColor(96, 112, 122), 12));
+            p.drawRect(x + 3, row * rowH + 3, w - 6, rowH - 6);
+            x += w;
+        }
+    }
+    p.end();
+    Speckle(img, rng, 2500, QColor(110, 124, 132), 18, 1);
+    return img;
+}
+
+QImage Marble()
+{
+    QRandomGenerator rng(23);
+    QImage img = Blank(QColor(236, 234, 228));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 9; ++i) {  // veins
+        QPainterPath vein;
+        vein.moveTo(rng.bounded(E), 0);
+        vein.cubicTo(rng.bounded(E), rng.bounded(E), rng.bounded(E), rng.bounded(E), rng.bounded(E), E);
+        p.setPen(QPen(QColor(140, 140, 150, 120 + static_cast<int>(rng.bounded(80))), 1 + rng.bounded(2.5)));
+        p.drawPath(vein);
+    }
+    return img;
+}
+
+QImage RoofTile()
+{
+    QImage img = Blank(QColor(120, 40, 24));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int w = 32, h = 24;
+    for (int row = 0; row * h < E + h; ++row)
+        for (int x = (row % 2) ? -w / 2 : 0; x < E; x += w) {
+            QRadialGradient g(x + w / 2.0, row * h, w * 0.7);
+            g.setColorAt(0, QColor(214, 96, 54));
+            g.setColorAt(1, QColor(150, 52, 30));
+            p.setBrush(g);
+            p.setPen(QPen(QColor(90, 30, 18), 1.5));
+            p.drawChord(QRectF(x, row * h - h, w, 2 * h), 180 * 16, 180 * 16);
+        }
+    return img;
+}
+
+QImage Sign()
+{
+    QImage img = Blank(QColor(24, 82, 170));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 10));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(14, 14, E - 28, E - 28), 18, 18);
+    QPainterPath arrow;  // a "straight ahead" arrow
+    arrow.moveTo(128, 48);
+    arrow.lineTo(190, 118);
+    arrow.lineTo(150, 118);
+    arrow.lineTo(150, 206);
+    arrow.lineTo(106, 206);
+    arrow.lineTo(106, 118);
+    arrow.lineTo(66, 118);
+    arrow.closeSubpath();
+    p.fillPath(arrow, Qt::white);
+    return img;
+}
+
+QImage Placeholder()
+{
+    QImage img = Blank(QColor(200, 200, 200));
+    QPainter p(&img);
+    const int c = 32;
+    for (int r = 0; r < E / c; ++r)
+        for (int col = 0; col < E / c; ++col)
+            if ((r + col) % 2) p.fillRect(col * c, r * c, c, c, QColor(232, 232, 232));
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(200, 40, 40), 10));
+    p.drawLine(40, 40, E - 40, E - 40);
+    p.drawLine(E - 40, 40, 40, E - 40);
+    p.setPen(QPen(QColor(90, 90, 90), 6));
+    p.drawRect(3, 3, E - 6, E - 6);
+    return img;
+}
+
+struct Painting {
+    const char* fileName;
+    QImage (*paint)();
+};
+
+const std::vector<Painting>& Paintings()
+{
+    static const std::vector<Painting> all = {
+        {"asphalt.jpg", Asphalt}, {"brick.jpg", Brick},   {"grass.jpg", Grass},       {"water.png", Water},
+        {"concrete.jpg", Concrete}, {"wood.jpg", Wood},   {"paving.jpg", Paving},     {"glass.png", Glass},
+        {"leaves.png", Leaves},   {"metal.jpg", Metal},   {"dirt.jpg", Dirt},         {"marble.jpg", Marble},
+        {"rooftile.jpg", RoofTile}, {"sign.png", Sign},   {"default.jpg", Placeholder},
+    };
+    return all;
+}
+}  // namespace
+
+QStringList PaintedTextureNames()
+{
+    QStringList names;
+    for (const Painting& p : Paintings()) names << QString::fromLatin1(p.fileName);
+    // One picture keeps a Chinese file name on purpose: texture names are GBK in the module.
+    names << QString::fromUtf8(u8"青石板.jpg");
+    return names;
+}
+
+QImage PaintTexture(const QString& fileName)
+{
+    if (fileName == QString::fromUtf8(u8"青石板.jpg")) return Flagstone();
+    for (const Painting& p : Paintings())
+        if (fileName == QLatin1String(p.fileName)) return p.paint();
+    return QImage();
+}
+}  // namespace QorVexaDemo

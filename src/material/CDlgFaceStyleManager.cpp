@@ -1,0 +1,451 @@
+// The material manager's window: opening, settings, views, title, closing and the picker's
+// ways of ending. The list's contents are in FaceStyleManagerList.cpp, the commands in
+// FaceStyleManagerCommands.cpp.
+#include "material/CDlgFaceStyleManager.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "MaterialResources.h"
+#include "frame/ModuleMessages.h"
+#include "frame/ModuleState.h"
+#include "frame/Settings.h"
+#include "frame/WindowSize.h"
+#include "frame/WindowSlots.h"
+#include "material/MaterialListModel.h"
+#include "material/MaterialListViews.h"
+#include "platform/GbkText.h"
+#include "platform/MenuTable.h"
+#include "platform/MessageBox.h"
+#include "qorvexa/BlockLibBridge.h"
+#include "scene/CDlgSceneManager.h"
+
+namespace {
+const char* const kSection = "FaceStyleManager";
+const AnchorRule kRules[] = {{10012, StretchBoth, 100}};
+
+WindowSlotRegistrar g_registrar(WindowSlot::MaterialManager, [] {
+    return static_cast<CModuleDialog*>(new CDlgFaceStyleManager(nullptr));
+});
+
+// The nine flags with their keys and menu items, in the order they are read.
+struct FlagKey {
+    const char* key;
+    bool CDlgFaceStyleManager::*member;
+    int menuId;
+    const char* def;
+};
+const FlagKey kFlags[] = {
+    {"m_bAutoReload", &CDlgFaceStyleManager::m_bAutoReload, ID_MTL_AUTO_RELOAD, "0"},
+    {"m_bDragToScene", &CDlgFaceStyleManager::m_bDragToScene, ID_MTL_DRAG_TO_SCENE, "0"},
+    {"m_bDragToRenderManager", &CDlgFaceStyleManager::m_bDragToRenderManager, ID_MTL_DRAG_TO_RENDER_MANAGER, "0"},
+    {"m_bDragToSceneManager", &CDlgFaceStyleManager::m_bDragToSceneManager, ID_MTL_DRAG_TO_SCENE_MANAGER, "0"},
+    {"m_bFuzzyDrag", &CDlgFaceStyleManager::m_bFuzzyDrag, ID_MTL_FUZZY_DRAG, "0"},
+    {"m_bDisplayUsed", &CDlgFaceStyleManager::m_bDisplayUsed, ID_MTL_DISPLAY_USED, "0"},
+    {"m_bBigIcon", &CDlgFaceStyleManager::m_bBigIcon, ID_MTL_BIG_ICON, "1"},
+    {"m_bSmallIcon", &CDlgFaceStyleManager::m_bSmallIcon, ID_MTL_SMALL_ICON, "0"},
+    {"m_bReport", &CDlgFaceStyleManager::m_bReport, ID_MTL_REPORT, "0"},
+};
+}  // namespace
+
+CDlgFaceStyleManager::CDlgFaceStyleManager(QWidget* owner) : ClxDialog(kMaterialManagerDialog, owner) {}
+
+CDlgFaceStyleManager::~CDlgFaceStyleManager()
+{
+    // The views go while the window is whole; an edit still open then renames nothing.
+    m_destroying = true;
+    delete m_iconView;
+    delete m_reportView;
+    m_iconView = nullptr;
+    m_reportView = nullptr;
+}
+
+CDlgFaceStyleManager* CDlgFaceStyleManager::Instance(bool close, bool peek, QWidget* parent)
+{
+    return TypedSlotInstance<CDlgFaceStyleManager>(WindowSlot::MaterialManager, close, peek, parent);
+}
+
+bool CDlgFaceStyleManager::FirstMaterialId(int& id)
+{
+    id = -1;
+    SceneHost* host = GetSceneHost();
+    if (!host) return false;
+    std::vector<MaterialRecord> library;
+    const bool ok = host->GetMaterialLibrary(&library, 0);
+    if (ok && !library.empty()) id = library.front().m_nId;
+    return ok;
+}
+
+std::map<int, QWidget*> CDlgFaceStyleManager::CreateCustomControls(QWidget* client)
+{
+    m_model = new MaterialListModel(this);
+    m_model->SetImageLists(&m_bigImages, &m_smallImages);
+    m_listBox = new QWidget(client);
+    m_listBox->installEventFilter(this);
+    m_iconView = new MaterialIconView(this, m_listBox);
+    m_reportView = new MaterialReportView(this, m_listBox);
+    m_iconView->setModel(m_model);
+    m_reportView->setModel(m_model);
+    m_selection = m_iconView->selectionModel();
+    m_reportView->setSelectionModel(m_selection);
+
+    for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m_iconView), static_cast<QAbstractItemView*>(m_reportView)}) {
+        // One delegate per view: a delegate's signals reach every view that uses it.
+        v->setItemDelegate(new MaterialLabelDelegate(this, v));
+        v->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        v->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+        v->setContextMenuPolicy(Qt::CustomContextMenu);
+        v->viewport()->installEventFilter(this);
+        connect(v, &QWidget::customContextMenuRequested, this,
+                [this, v](const QPoint& pos) { ShowContextMenu(v, pos); });
+    }
+    m_iconView->setMovement(QListView::Static);
+    m_iconView->setResizeMode(QListView::Adjust);
+    m_iconView->setUniformItemSizes(true);
+    m_iconView->setWordWrap(true);
+    m_iconView->setTextElideMode(Qt::ElideRight);
+    m_reportView->setRootIsDecorated(false);
+    m_reportView->setItemsExpandable(false);
+    m_reportView->setUniformRowHeights(true);
+    m_reportView->setAllColumnsShowFocus(true);
+    m_reportView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_reportView->header()->setStretchLastSection(false);
+    m_reportView->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_reportView->setIconSize(QSize(m_nSmallIconSize, m_nSmallIconSize));
+    return {{IDC_MATERIAL_LIST, m_listBox}};
+}
+
+QMenuBar* CDlgFaceStyleManager::CreateMenuBar()
+{
+    QMenuBar* bar = BuildMenuBar(kMaterialManagerMenu, this);
+    SetMenuChecked(bar, ID_MTL_BIG_ICON, true);  // marked in the resource
+    for (QAction* a : bar->findChildren<QAction*>()) {
+        const int id = a->data().toInt();
+        if (id == 0) continue;
+        connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    }
+    return bar;
+}
+
+bool CDlgFaceStyleManager::OnInitDialog()
+{
+    ClxDialog::OnInitDialog();
+    m_bAdvanceSetting = ReadBoolSetting(kSection, "AdvanceSetting", "0", true);
+    if (!m_bAdvanceSetting) {
+        for (int id : {ID_MTL_DRAG_TO_SCENE, ID_MTL_DRAG_TO_RENDER_MANAGER, ID_MTL_DRAG_TO_SCENE_MANAGER,
+                       ID_MTL_FUZZY_DRAG, ID_MTL_DYNAMIC_PREVIEW})
+            RemoveMenuAction(this, id);
+    }
+    SetMinTrackSizeToClient();
+    SetAnchorRules(kRules, 1);
+    LoadWindowSize(this, kSection);
+    LoadFlags();
+    DecidePickerMode();
+    m_nBigIconSize = 100;
+    m_nSmallIconSize = 32;
+
+    ListView view = BigIcons;
+    if (m_bBigIcon) view = BigIcons;
+    else if (m_bSmallIcon) view = SmallIcons;
+    else if (m_bReport) view = Report;
+    // The columns exist in every view; their first widths come from the list's client width.
+    const int w = ListClientWidth();
+    m_reportView->setColumnWidth(0, w / 2);
+    for (int c = 1; c < 5; ++c) m_reportView->setColumnWidth(c, w / 5);
+    m_iconView->setGridSize(QSize(m_nBigIconSize + 15, m_nBigIconSize + 50));
+    SetListView(view);
+    UpdateDragState();
+
+    ReloadMaterialList();
+    if (m_bPickerMode) SelectMaterialId(m_owner.preselectId);
+    ApplyTitle();
+    return true;
+}
+
+void CDlgFaceStyleManager::LoadFlags()
+{
+    for (const FlagKey& f : kFlags) {
+        this->*f.member = ReadBoolSetting(kSection, f.key, f.def, true);
+        SetMenuChecked(this, f.menuId, this->*f.member);
+    }
+}
+
+void CDlgFaceStyleManager::SaveFlags()
+{
+    for (const FlagKey& f : kFlags) WriteBoolSetting(kSection, f.key, this->*f.member);
+}
+
+void CDlgFaceStyleManager::DecidePickerMode()
+{
+    QWidget* owner = parentWidget();
+    m_owner = PickerOwnerValues{};
+    switch (PickerOwnerKindOf(owner)) {
+    case PickerOwnerKind::SchemeManager: m_owner = ReadSchemeManagerOwner(owner); break;
+    case PickerOwnerKind::SceneManager:
+        m_owner.kind = PickerOwnerKind::SceneManager;
+        if (auto* scene = qobject_cast<CDlgSceneManager*>(owner)) m_owner.preselectId = scene->m_nPickMaterialId;
+        break;
+    case PickerOwnerKind::None: return;
+    }
+    m_bPickerMode = true;
+    if (QMenuBar* bar = MenuBar()) {
+        SetMenuBar(nullptr);
+        delete bar;
+    }
+    m_bAutoReload = m_bDragToScene = m_bDragToRenderManager = m_bDragToSceneManager = false;
+    m_bFuzzyDrag = m_bDisplayUsed = false;
+    m_bBigIcon = true;
+    m_bSmallIcon = m_bReport = false;
+    m_model->SetEditable(false);
+}
+
+void CDlgFaceStyleManager::ApplyTitle()
+{
+    std::string title = kMaterialManagerDialog.title;
+    if (m_bPickerMode) title = PickerTitle(m_owner, title);
+    if (CVexaLibUitils::GetSoftwareType() == 1)
+        title = ReadSetting("DialogName", "PreName", "扩展模型", true) + kMaterialManagerDialog.title;
+    setWindowTitle(FromGbk(title));
+}
+
+QAbstractItemView* CDlgFaceStyleManager::CurrentView() const
+{
+    return m_view == Report ? static_cast<QAbstractItemView*>(m_reportView)
+                            : static_cast<QAbstractItemView*>(m_iconView);
+}
+
+void CDlgFaceStyleManager::SetListView(ListView view)
+{
+    m_view = view;
+    m_model->SetBigImages(view == BigIcons);
+    if (view == BigIcons) {
+        m_iconView->setViewMode(QListView::IconMode);
+        m_iconView->setFlow(QListView::LeftToRight);
+        m_iconView->setIconSize(QSize(m_nBigIconSize, m_nBigIconSize));
+        m_iconView->setGridSize(QSize(m_nBigIconSize + 15, m_nBigIconSize + 50));
+    } else if (view == SmallIcons) {
+        m_iconView->setViewMode(QListView::ListMode);
+        m_iconView->setFlow(QListView::TopToBottom);
+        m_iconView->setGridSize(QSize());
+        m_iconView->setIconSize(QSize(m_nSmallIconSize, m_nSmallIconSize));
+    }
+    // ListMode/IconMode reset these; the list always arranges itself and wraps.
+    m_iconView->setMovement(QListView::Static);
+    m_iconView->setWrapping(true);
+    m_iconView->setResizeMode(QListView::Adjust);
+
+    QAbstractItemView* shown = CurrentView();
+    QAbstractItemView* other = view == Report ? static_cast<QAbstractItemView*>(m_iconView)
+                                              : static_cast<QAbstractItemView*>(m_reportView);
+    other->setObjectName(QString());
+    other->hide();
+    shown->setObjectName(QString::number(IDC_MATERIAL_LIST));
+    shown->setGeometry(m_listBox->rect());
+    shown->show();
+    m_iconView->SetManagerViewMode(view);
+    m_reportView->SetManagerViewMode(view);
+    if (view == Report) {
+        // A selection made in an icon view covers the label only; the report marks whole rows.
+        for (int row : SelectedItems())
+            m_selection->select(m_model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+int CDlgFaceStyleManager::ListClientWidth() const
+{
+    return std::max(0, m_listBox->width() - 2 * m_reportView->frameWidth());
+}
+
+void CDlgFaceStyleManager::SetAllColumnWidths(int width)
+{
+    for (int c = 0; c < 5; ++c) m_reportView->setColumnWidth(c, width / 5);
+}
+
+void CDlgFaceStyleManager::UpdateDragState()
+{
+    const bool on = CanStartDrag();
+    m_model->SetDraggable(on);
+    for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m_iconView), static_cast<QAbstractItemView*>(m_reportView)}) {
+        v->setDragEnabled(on);
+        v->setDragDropMode(on ? QAbstractItemView::DragOnly : QAbstractItemView::NoDragDrop);
+    }
+}
+
+bool CDlgFaceStyleManager::CanStartDrag() const
+{
+    return !m_bPickerMode && (m_bDragToSceneManager || m_bDragToRenderManager);
+}
+
+void CDlgFaceStyleManager::DragStarted(int item)
+{
+    m_bDragging = true;
+    m_dragItem = item;
+}
+
+void CDlgFaceStyleManager::DragFinished()
+{
+    m_bDragging = false;
+}
+
+std::vector<int> CDlgFaceStyleManager::SelectedItems() const
+{
+    std::vector<int> rows;
+    if (!m_selection) return rows;
+    std::vector<bool> seen(static_cast<size_t>(m_model->Count()), false);
+    for (const QModelIndex& i : m_selection->selectedIndexes())
+        if (i.row() >= 0 && i.row() < m_model->Count() && !seen[static_cast<size_t>(i.row())]) {
+            seen[static_cast<size_t>(i.row())] = true;
+        }
+    for (size_t r = 0; r < seen.size(); ++r)
+        if (seen[r]) rows.push_back(static_cast<int>(r));
+    return rows;
+}
+
+int CDlgFaceStyleManager::FirstSelectedItem() const
+{
+    const std::vector<int> rows = SelectedItems();
+    return rows.empty() ? -1 : rows.front();
+}
+
+void CDlgFaceStyleManager::SelectMaterialId(int id)
+{
+    const int item = ItemOfMaterialId(id);
+    if (item < 0) return;
+    // Selected, not focused or scrolled to.
+    m_selection->select(m_model->index(item, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+int CDlgFaceStyleManager::ItemOfMaterialId(int id) const
+{
+    for (int i = 0; i < m_model->Count(); ++i)
+        if (m_model->Row(i).id == id) return i;
+    return -1;
+}
+
+void CDlgFaceStyleManager::OnClientResized(QSize newSize, bool minimised)
+{
+    ClxDialog::OnClientResized(newSize, minimised);
+    if (!minimised && m_reportView) SetAllColumnWidths(newSize.width());
+}
+
+bool CDlgFaceStyleManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_listBox && event->type() == QEvent::Resize && m_iconView && m_reportView) {
+        for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m_iconView), static_cast<QAbstractItemView*>(m_reportView)})
+            v->setGeometry(m_listBox->rect());
+    }
+    if (event->type() == QEvent::MouseButtonDblClick && m_iconView && m_reportView &&
+        (watched == m_iconView->viewport() || watched == m_reportView->viewport())) {
+        auto* view = watched == m_iconView->viewport() ? static_cast<QAbstractItemView*>(m_iconView)
+                                                       : static_cast<QAbstractItemView*>(m_reportView);
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            OnListDoubleClicked(view, mouse->position().toPoint());
+            return true;
+        }
+    }
+    return ClxDialog::eventFilter(watched, event);
+}
+
+void CDlgFaceStyleManager::showEvent(QShowEvent* event)
+{
+    ClxDialog::showEvent(event);
+    // One pixel wider and back: the anchors and the columns are laid out again.
+    const QSize s = size();
+    resize(s.width() + 1, s.height());
+    resize(s);
+}
+
+void CDlgFaceStyleManager::hideEvent(QHideEvent* event)
+{
+    ClxDialog::hideEvent(event);
+    const QSize s = size();
+    resize(s.width() + 1, s.height());
+    resize(s);
+}
+
+void CDlgFaceStyleManager::OnListDoubleClicked(QAbstractItemView* view, const QPoint& pos)
+{
+    const QModelIndex hit = view->indexAt(pos);
+    if (!hit.isValid()) return;
+    if (m_bPickerMode) {
+        if (!m_selection->isRowSelected(hit.row(), QModelIndex()) && !m_selection->isSelected(hit.siblingAtColumn(0)))
+            return;
+        m_pickedId = m_model->Row(hit.row()).id;
+        QTimer::singleShot(0, this, [this] { close(); });
+        return;
+    }
+    m_editMode = MaterialModify;
+    RunEditCommand();
+}
+
+void CDlgFaceStyleManager::ScenePrompt()
+{
+    if (!m_bSceneDirty) return;
+    if (ShowMessageBox(this, "材质已经有了改动,是否更新场景!", MessageCaption::Qor, MessageButtons::OkCancel) != IDOK)
+        return;
+    if (SceneHost* host = GetSceneHost()) host->UpdateScene(0);
+    m_bSceneDirty = false;
+}
+
+void CDlgFaceStyleManager::SceneFollowUp()
+{
+    if (m_bAutoReload) {
+        if (SceneHost* host = GetSceneHost()) host->UpdateScene(0);
+        m_bSceneDirty = false;
+    } else {
+        m_bSceneDirty = true;
+    }
+}
+
+void CDlgFaceStyleManager::OnOK()
+{
+    SaveWindowSize(this, kSection);
+    ScenePrompt();
+    if (m_bPickerMode && m_owner.kind == PickerOwnerKind::SchemeManager) PickerEnter();
+}
+
+void CDlgFaceStyleManager::PickerEnter()
+{
+    const std::vector<int> selected = SelectedItems();
+    if (selected.size() == 1) {
+        m_pickedId = m_model->Row(selected.front()).id;
+        return;
+    }
+    const char* text = selected.empty() ? "没有选择任何材质！是否进行返回进行选择？"
+                                        : "只需要选择一项材质！是否进行返回进行选择？";
+    if (ShowMessageBox(this, text, MessageCaption::Qor, MessageButtons::OkCancel) != IDOK && !m_library.empty())
+        m_fallbackId = m_library.front().m_nId;
+}
+
+void CDlgFaceStyleManager::OnCancel()
+{
+    // Escape: the modeless window hides at once, a picker ends; nothing is saved.
+    ClxDialog::OnCancel();
+}
+
+void CDlgFaceStyleManager::OnClose()
+{
+    SaveWindowSize(this, kSection);
+    if (!m_bPickerMode) SaveFlags();
+    ScenePrompt();
+    if (m_bPickerMode) {
+        const std::vector<int> selected = SelectedItems();
+        if (selected.size() == 1) m_pickedId = m_model->Row(selected.front()).id;
+        else if (!m_library.empty()) m_fallbackId = m_library.front().m_nId;
+    }
+    ClxDialog::OnCancel();
+}
+
+intptr_t CDlgFaceStyleManager::OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t lParam)
+{
+    if (message == WM_RELOAD_MATERIAL_LIST) {
+        ReloadMaterialList();
+        return 0;
+    }
+    return ClxDialog::OnModuleMessage(message, wParam, lParam);
+}

@@ -1,0 +1,442 @@
+#include "material/CDlgObjectSetting_Material.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "MaterialResources.h"
+#include "frame/ModuleMessages.h"
+#include "frame/ModuleState.h"
+#include "frame/WindowSlots.h"
+#include "material/CDlgFaceStyleManager.h"
+#include "material/MaterialEditorMath.h"
+#include "material/MaterialNames.h"
+#include "material/MaterialRecordOps.h"
+#include "material/TextureFiles.h"
+#include "platform/FileOps.h"
+#include "platform/GbkText.h"
+#include "platform/MessageBox.h"
+#include "platform/Picture.h"
+
+namespace {
+const int kTextRuleBoxes[] = {IDC_EDIT_TRANSPARENCY, IDC_EDIT_OFFSET_X, IDC_EDIT_OFFSET_Y, IDC_EDIT_WIDTH_FACTOR,
+                              IDC_EDIT_LENGTH_FACTOR};
+const int kRuleSliders[] = {IDC_EDIT_TRANSPARENCY_SLIDER, IDC_EDIT_AMBIENT, IDC_EDIT_DIFFUSE, IDC_EDIT_SPECULAR,
+                            IDC_EDIT_SHININESS, IDC_EDIT_WIDTH_SLIDER, IDC_EDIT_LENGTH_SLIDER,
+                            IDC_EDIT_OFFSET_X_SLIDER, IDC_EDIT_OFFSET_Y_SLIDER, IDC_EDIT_WEIGHT_SLIDER};
+
+MaterialEditMode ModeOf(const CDlgFaceStyleManager* manager)
+{
+    const MaterialEditMode m = manager ? manager->m_editMode : MaterialModify;
+    return m == MaterialAdd || m == MaterialCopy ? m : MaterialModify;
+}
+}  // namespace
+
+CDlgObjectSetting_Material::CDlgObjectSetting_Material(CDlgFaceStyleManager* manager, int itemIndex)
+    : CModuleDialog(kMaterialEditorDialog, manager), m_pManager(manager), m_nItemIndex(itemIndex),
+      m_mode(ModeOf(manager))
+{
+}
+
+CDlgObjectSetting_Material::CDlgObjectSetting_Material(int materialId, QWidget* owner)
+    : CModuleDialog(kMaterialEditorDialog, owner), m_nMaterialId(materialId), m_mode(MaterialModify)
+{
+}
+
+QLineEdit* CDlgObjectSetting_Material::Box(int id) const { return qobject_cast<QLineEdit*>(Control(id)); }
+QSlider* CDlgObjectSetting_Material::Slider(int id) const { return qobject_cast<QSlider*>(Control(id)); }
+QCheckBox* CDlgObjectSetting_Material::Check(int id) const { return qobject_cast<QCheckBox*>(Control(id)); }
+
+std::string CDlgObjectSetting_Material::BoxText(int id) const
+{
+    QLineEdit* box = Box(id);
+    return box ? ToGbk(box->text()) : std::string();
+}
+
+void CDlgObjectSetting_Material::SetBoxText(int id, const std::string& text)
+{
+    QLineEdit* box = Box(id);
+    if (!box) return;
+    const QString t = FromGbk(text);
+    if (box->text() == t) RunTextRule(id);  // the rule runs also when the text stays the same
+    else box->setText(t);                  // textChanged runs it
+}
+
+void CDlgObjectSetting_Material::SetSliderPosition(int id, int position)
+{
+    if (QSlider* s = Slider(id)) {
+        const QSignalBlocker quiet(s);
+        s->setValue(position);
+    }
+}
+
+void CDlgObjectSetting_Material::ConnectRules()
+{
+    for (int id : kTextRuleBoxes)
+        if (QLineEdit* box = Box(id)) connect(box, &QLineEdit::textChanged, this, [this, id] { RunTextRule(id); });
+    for (int id : kRuleSliders) {
+        QSlider* s = Slider(id);
+        if (!s) continue;
+        // The value counts when the user lets go: a drag's release, or a key or page step.
+        connect(s, &QSlider::sliderReleased, this, [this, id] { RunSliderRule(id); });
+        connect(s, &QSlider::valueChanged, this, [this, id, s] {
+            if (!s->isSliderDown()) RunSliderRule(id);
+        });
+    }
+    if (QCheckBox* c = Check(IDC_EDIT_TRANSLUCENT)) connect(c, &QCheckBox::clicked, this, [this] { OnTranslucentClicked(); });
+    if (QCheckBox* c = Check(IDC_EDIT_LIGHTING)) connect(c, &QCheckBox::clicked, this, [this] { OnLightingClicked(); });
+    if (QCheckBox* c = Check(IDC_EDIT_TEXTURE)) connect(c, &QCheckBox::clicked, this, [this] { OnTextureClicked(); });
+    if (QCheckBox* c = Check(IDC_EDIT_CAST_SHADOW))
+        connect(c, &QCheckBox::clicked, this, [this](bool on) { m_material.m_bCastShadow = on; });
+    if (auto* mapping = qobject_cast<QComboBox*>(Control(IDC_EDIT_MAPPING)))
+        connect(mapping, QOverload<int>::of(&QComboBox::activated), this, [this](int entry) {
+            if (entry >= 0 && entry < kMappingCount) m_material.m_nMapping = kMappingValues[entry];
+        });
+    if (auto* picture = qobject_cast<QPushButton*>(Control(IDC_EDIT_PICTURE)))
+        connect(picture, &QPushButton::clicked, this, [this] { ChoosePicture(); });
+    for (int id : {IDC_EDIT_NAME, IDC_EDIT_WIDTH, IDC_EDIT_LENGTH})
+        if (QWidget* w = Control(id)) w->installEventFilter(this);
+}
+
+void CDlgObjectSetting_Material::RunTextRule(int id)
+{
+    const double v = AtoF(BoxText(id));
+    switch (id) {
+    case IDC_EDIT_TRANSPARENCY:
+        m_material.m_dTransparency = v / 100;
+        SetSliderPosition(IDC_EDIT_TRANSPARENCY_SLIDER, LinearSliderPosition(m_material.m_dTransparency));
+        break;
+    case IDC_EDIT_OFFSET_X:
+        m_material.m_dOffsetX = v / 100;
+        SetSliderPosition(IDC_EDIT_OFFSET_X_SLIDER, LinearSliderPosition(m_material.m_dOffsetX));
+        break;
+    case IDC_EDIT_OFFSET_Y:
+        m_material.m_dOffsetY = v / 100;
+        SetSliderPosition(IDC_EDIT_OFFSET_Y_SLIDER, LinearSliderPosition(m_material.m_dOffsetY));
+        break;
+    case IDC_EDIT_WIDTH_FACTOR: {
+        const double s = ClampScaleFactor(v);
+        m_material.m_dTextureWidth = AtoF(m_strWidthBase) * s;
+        if (QLineEdit* box = Box(IDC_EDIT_WIDTH)) box->setText(FromGbk(FormatTwoDecimals(m_material.m_dTextureWidth)));
+        SetSliderPosition(IDC_EDIT_WIDTH_SLIDER, ScalePositionFromFactor(s));
+        break;
+    }
+    case IDC_EDIT_LENGTH_FACTOR: {
+        const double s = ClampScaleFactor(v);
+        m_material.m_dTextureLength = AtoF(m_strLengthBase) * s;
+        if (QLineEdit* box = Box(IDC_EDIT_LENGTH))
+            box->setText(FromGbk(FormatTwoDecimals(m_material.m_dTextureLength)));
+        SetSliderPosition(IDC_EDIT_LENGTH_SLIDER, ScalePositionFromFactor(s));
+        break;
+    }
+    default: break;
+    }
+}
+
+void CDlgObjectSetting_Material::RunSliderRule(int id)
+{
+    QSlider* slider = Slider(id);
+    if (!slider) return;
+    const int p = slider->value();
+    switch (id) {
+    case IDC_EDIT_TRANSPARENCY_SLIDER:
+        m_material.m_dTransparency = LinearSliderValue(p);
+        SetBoxText(IDC_EDIT_TRANSPARENCY, FormatTwoDecimals(m_material.m_dTransparency * 100));
+        break;
+    case IDC_EDIT_AMBIENT: m_material.m_dAmbient = LightingSliderValue(p); break;
+    case IDC_EDIT_DIFFUSE: m_material.m_dDiffuse = LightingSliderValue(p); break;
+    case IDC_EDIT_SPECULAR: m_material.m_dSpecular = LightingSliderValue(p); break;
+    case IDC_EDIT_SHININESS: m_material.m_dShininess = LightingSliderValue(p); break;
+    case IDC_EDIT_WIDTH_SLIDER: {
+        const double s = ScaleFactorFromPosition(p);
+        m_material.m_dTextureWidth = AtoF(m_strWidthBase) * s;
+        if (QLineEdit* box = Box(IDC_EDIT_WIDTH)) box->setText(FromGbk(FormatTwoDecimals(m_material.m_dTextureWidth)));
+        SetBoxText(IDC_EDIT_WIDTH_FACTOR, FormatTwoDecimals(s));
+        break;
+    }
+    case IDC_EDIT_LENGTH_SLIDER: {
+        const double s = ScaleFactorFromPosition(p);
+        m_material.m_dTextureLength = AtoF(m_strLengthBase) * s;
+        if (QLineEdit* box = Box(IDC_EDIT_LENGTH))
+            box->setText(FromGbk(FormatTwoDecimals(m_material.m_dTextureLength)));
+        SetBoxText(IDC_EDIT_LENGTH_FACTOR, FormatTwoDecimals(s));
+        break;
+    }
+    case IDC_EDIT_OFFSET_X_SLIDER:
+        m_material.m_dOffsetX = LinearSliderValue(p);
+        SetBoxText(IDC_EDIT_OFFSET_X, FormatTwoDecimals(m_material.m_dOffsetX * 100));
+        break;
+    case IDC_EDIT_OFFSET_Y_SLIDER:
+        m_material.m_dOffsetY = LinearSliderValue(p);
+        SetBoxText(IDC_EDIT_OFFSET_Y, FormatTwoDecimals(m_material.m_dOffsetY * 100));
+        break;
+    case IDC_EDIT_WEIGHT_SLIDER:
+        m_material.m_dTextureWeight = LinearSliderValue(p);
+        UpdateWeightLabel();
+        break;
+    default: break;
+    }
+}
+
+void CDlgObjectSetting_Material::UpdateWeightLabel()
+{
+    if (auto* label = qobject_cast<QLabel*>(Control(IDC_EDIT_WEIGHT_LABEL)))
+        label->setText(FromGbk(FormatWeightLabel(m_material.m_dTextureWeight)));
+}
+
+void CDlgObjectSetting_Material::OnTranslucentClicked()
+{
+    const bool on = Check(IDC_EDIT_TRANSLUCENT)->isChecked();
+    if (QWidget* box = Control(IDC_EDIT_TRANSPARENCY)) box->setEnabled(on);
+    if (QSlider* s = Slider(IDC_EDIT_TRANSPARENCY_SLIDER)) {
+        s->setEnabled(on);
+        // Checked again, the transparency comes from the slider; the box keeps its text.
+        m_material.m_dTransparency = on ? LinearSliderValue(s->value()) : 0.0;
+    }
+}
+
+void CDlgObjectSetting_Material::OnLightingClicked()
+{
+    QCheckBox* lighting = Check(IDC_EDIT_LIGHTING);
+    QCheckBox* texture = Check(IDC_EDIT_TEXTURE);
+    if (!lighting->isChecked() && !texture->isChecked()) {
+        texture->setChecked(true);
+        OnTextureClicked();
+    }
+    m_material.m_bLighting = lighting->isChecked();
+}
+
+void CDlgObjectSetting_Material::OnTextureClicked()
+{
+    QCheckBox* lighting = Check(IDC_EDIT_LIGHTING);
+    QCheckBox* texture = Check(IDC_EDIT_TEXTURE);
+    if (!lighting->isChecked() && !texture->isChecked()) {
+        lighting->setChecked(true);
+        OnLightingClicked();
+    }
+    m_material.m_bTexture = texture->isChecked();
+}
+
+void CDlgObjectSetting_Material::TakeNameFromBox()
+{
+    if (QLineEdit* box = Box(IDC_EDIT_NAME)) m_material.m_strName = ToGbkKeeping(box->text(), m_strOldName);
+}
+
+void CDlgObjectSetting_Material::TakeWidthFromBox()
+{
+    m_strWidthBase = BoxText(IDC_EDIT_WIDTH);
+    m_material.m_dTextureWidth = AtoF(m_strWidthBase);
+}
+
+void CDlgObjectSetting_Material::TakeLengthFromBox()
+{
+    m_strLengthBase = BoxText(IDC_EDIT_LENGTH);
+    m_material.m_dTextureLength = AtoF(m_strLengthBase);
+}
+
+bool CDlgObjectSetting_Material::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
+    if (in || out) {
+        if (watched == Control(IDC_EDIT_WIDTH)) {
+            if (in) SetSliderPosition(IDC_EDIT_WIDTH_SLIDER, 500);
+            else TakeWidthFromBox();
+        } else if (watched == Control(IDC_EDIT_LENGTH)) {
+            if (in) SetSliderPosition(IDC_EDIT_LENGTH_SLIDER, 500);
+            else TakeLengthFromBox();
+        } else if (watched == Control(IDC_EDIT_NAME) && out) {
+            TakeNameFromBox();
+        }
+    }
+    return CModuleDialog::eventFilter(watched, event);
+}
+
+bool CDlgObjectSetting_Material::OnInitDialog()
+{
+    CModuleDialog::OnInitDialog();
+    ConnectRules();
+    auto* mapping = qobject_cast<QComboBox*>(Control(IDC_EDIT_MAPPING));
+    SceneHost* host = GetSceneHost();
+    m_materials.clear();
+    if (!host || !host->GetMaterialLibrary(&m_materials, 0)) {
+        m_materials.clear();
+        return true;  // empty controls: OK stops at the first number check
+    }
+    if (m_pManager) {
+        m_pManager->PrepareEditorRecord(m_material, m_nItemIndex);
+    } else if (m_nMaterialId == -1) {
+        SetNewMaterialDefaults(m_material);
+    } else {
+        const int index = FindMaterialIndexById(m_materials, m_nMaterialId);
+        if (index >= 0) m_material = m_materials[static_cast<size_t>(index)];
+    }
+    m_strOldName = m_material.m_strName;
+    if (QLineEdit* name = Box(IDC_EDIT_NAME)) name->setText(FromGbk(m_strOldName));
+
+    const double percent = m_material.m_dTransparency * 100;
+    SetBoxText(IDC_EDIT_TRANSPARENCY, FormatTwoDecimals(percent));
+    const bool translucent = percent != 0;
+    Check(IDC_EDIT_TRANSLUCENT)->setChecked(translucent);
+    Control(IDC_EDIT_TRANSPARENCY)->setEnabled(translucent);
+    Control(IDC_EDIT_TRANSPARENCY_SLIDER)->setEnabled(translucent);
+    SetSliderPosition(IDC_EDIT_TRANSPARENCY_SLIDER, LinearSliderPosition(m_material.m_dTransparency));
+
+    Check(IDC_EDIT_LIGHTING)->setChecked(m_material.m_bLighting);
+    Check(IDC_EDIT_CAST_SHADOW)->setChecked(m_material.m_bCastShadow);
+    SetSliderPosition(IDC_EDIT_AMBIENT, LightingSliderPosition(m_material.m_dAmbient));
+    SetSliderPosition(IDC_EDIT_DIFFUSE, LightingSliderPosition(m_material.m_dDiffuse));
+    SetSliderPosition(IDC_EDIT_SPECULAR, LightingSliderPosition(m_material.m_dSpecular));
+    SetSliderPosition(IDC_EDIT_SHININESS, LightingSliderPosition(m_material.m_dShininess));
+    Check(IDC_EDIT_TEXTURE)->setChecked(m_material.m_bTexture);
+
+    if (mapping) {
+        mapping->clear();
+        for (int i = 0; i < kMappingCount; ++i) mapping->addItem(FromGbk(kMappingTexts[i]), kMappingValues[i]);
+        mapping->setCurrentIndex(MappingEntryForValue(m_material.m_nMapping));
+    }
+
+    m_strWidthBase = FormatTwoDecimals(m_material.m_dTextureWidth);
+    m_strLengthBase = FormatTwoDecimals(m_material.m_dTextureLength);
+    Box(IDC_EDIT_WIDTH)->setText(FromGbk(m_strWidthBase));
+    Box(IDC_EDIT_LENGTH)->setText(FromGbk(m_strLengthBase));
+
+    SetBoxText(IDC_EDIT_OFFSET_X, FormatWholePercent(m_material.m_dOffsetX));
+    SetBoxText(IDC_EDIT_OFFSET_Y, FormatWholePercent(m_material.m_dOffsetY));
+
+    SetSliderPosition(IDC_EDIT_WIDTH_SLIDER, 500);
+    SetSliderPosition(IDC_EDIT_LENGTH_SLIDER, 500);
+    SetBoxText(IDC_EDIT_WIDTH_FACTOR, "1.0");
+    SetBoxText(IDC_EDIT_LENGTH_FACTOR, "1.0");
+
+    SetSliderPosition(IDC_EDIT_OFFSET_X_SLIDER, LinearSliderPosition(m_material.m_dOffsetX));
+    SetSliderPosition(IDC_EDIT_OFFSET_Y_SLIDER, LinearSliderPosition(m_material.m_dOffsetY));
+    SetSliderPosition(IDC_EDIT_WEIGHT_SLIDER, LinearSliderPosition(m_material.m_dTextureWeight));
+    UpdateWeightLabel();
+    m_strNewTexturePath.clear();
+    return true;
+}
+
+void CDlgObjectSetting_Material::ChoosePicture()
+{
+    const std::string folder = CurrentFolder();
+    std::string chosen;
+    bool accepted = false;
+    {
+        QFileDialog dialog(this, FromGbk("选择纹理图文件"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilter(FromGbk("图形 (*.*)"));
+        dialog.selectFile(QStringLiteral("*.*"));
+        if (dialog.exec() == QDialog::Accepted) {
+            accepted = true;
+            const QStringList files = dialog.selectedFiles();
+            if (!files.isEmpty()) chosen = ToGbk(files.front());
+        }
+    }
+    SetCurrentFolder(folder);
+    if (!accepted) return;
+    QImage picture;
+    if (chosen.empty() || !LoadPicture(chosen, &picture)) {
+        ShowMessageBox(this, "文件格式不支持!", MessageCaption::Qor, MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
+    m_strNewTexturePath = chosen;
+}
+
+bool CDlgObjectSetting_Material::CheckBoxes()
+{
+    std::string texts[kEditorBoxCount];
+    for (int i = 0; i < kEditorBoxCount; ++i) texts[i] = BoxText(kEditorBoxIds[i]);
+    const EditorBoxCheck check = CheckEditorBoxes(texts);
+    if (check.fault == EditorBoxFault::None) return true;
+    switch (check.fault) {
+    case EditorBoxFault::NotANumber:
+        ShowMessageBox(this, "请输入数字", MessageCaption::Qor, MessageButtons::OkCancel);
+        break;
+    case EditorBoxFault::TooLarge:
+        ShowMessageBox(this, "输入的数字太大", MessageCaption::Qor, MessageButtons::OkCancel);
+        break;
+    default:
+        ShowMessageBox(this, "请输入0.1到10之间的数值！", MessageCaption::Application, MessageButtons::Ok);
+        break;
+    }
+    if (QLineEdit* box = Box(kEditorBoxIds[check.box])) {
+        box->setFocus();
+        box->deselect();
+    }
+    return false;
+}
+
+bool CDlgObjectSetting_Material::CheckName()
+{
+    const std::string name = m_material.m_strName;
+    const MaterialNameCheck check = CheckEditedMaterialName(m_mode, name, m_strOldName, m_materials);
+    if (check == MaterialNameCheck::Ok) return true;
+    ShowMessageBox(this, check == MaterialNameCheck::Empty ? "材质名称不能为空！" : "材质名称已经存在！",
+                   MessageCaption::Application);
+    if (QLineEdit* box = Box(IDC_EDIT_NAME)) box->setFocus();
+    return false;
+}
+
+bool CDlgObjectSetting_Material::StoreMaterial()
+{
+    SceneHost* host = GetSceneHost();
+    if (!host) return false;
+    std::string folder;
+    TextureCopyResult copy;
+    const std::string texture = m_material.m_strTexture;
+    if (host->GetTextureFolder(&folder)) {
+        copy = CopyTextureIntoLibrary(m_mode, m_strNewTexturePath, folder, texture);
+        if (copy.outcome == TextureCopyResult::Copied) m_material.m_strTexture = copy.newFile;
+        else if (copy.outcome == TextureCopyResult::CopyFailed)
+            ShowMessageBox(this, "复制文件时出错，请确认文件未被锁定", MessageCaption::Application);
+    }
+    bool stored = false;
+    if (m_mode == MaterialModify) {
+        stored = host->UpdateMaterial(&m_material, 0);
+    } else {
+        int newId = -1;
+        stored = host->AddMaterial(&m_material, &newId, 0);
+        if (stored) m_material.m_nId = newId;
+    }
+    if (!stored) {
+        // Nothing was stored: the copied picture goes again, the old one was never touched.
+        if (copy.outcome == TextureCopyResult::Copied) {
+            DeleteFileAt(JoinPath(folder, copy.newFile));
+            m_material.m_strTexture = texture;
+        }
+        ShowMessageBox(this, "保存材质失败！", MessageCaption::Qor, MessageButtons::Ok, MessageIcon::Warning);
+        return false;
+    }
+    // The replaced picture goes only now that the new one is in place and stored.
+    if (!copy.replacedFile.empty())
+        DeleteUnneededTextureFile(folder, copy.replacedFile, m_materials,
+                                  FindMaterialIndexById(m_materials, m_material.m_nId));
+    return true;
+}
+
+void CDlgObjectSetting_Material::OnOK()
+{
+    TakeNameFromBox();
+    TakeWidthFromBox();
+    TakeLengthFromBox();
+    if (!CheckBoxes()) return;
+    if (!CheckName()) return;
+    if (!StoreMaterial()) return;
+    if (m_pManager) m_pManager->CommitEditedMaterial(m_material);
+    if (m_material.m_strName != m_strOldName) {
+        if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager)) {
+            MaterialRename rename{m_strOldName, m_material.m_strName};
+            SendModuleMessage(scene, WM_MATERIAL_RENAMED, reinterpret_cast<uintptr_t>(&rename), 0);
+        }
+    }
+    if (CModuleDialog* schemes = SlotWindow(WindowSlot::SchemeManager)) SendModuleMessage(schemes, WM_RELOAD_SCHEMES);
+    EndDialog(IDOK);
+}

@@ -1,0 +1,67 @@
+// The material editor "材质编辑": every field of one material, a picture chosen for it copied into
+// the texture folder, the material stored in the host on OK and the other windows told.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "material/MaterialEditMode.h"
+#include "platform/ModuleDialog.h"
+#include "qorvexa/SceneHost.h"
+
+class CDlgFaceStyleManager;
+class QLineEdit;
+class QSlider;
+class QCheckBox;
+
+class CDlgObjectSetting_Material : public CModuleDialog {
+    Q_OBJECT
+public:
+    // For the material manager: its selected item (-1 for Add); the mode is the manager's.
+    CDlgObjectSetting_Material(CDlgFaceStyleManager* manager, int itemIndex);
+    // For the other windows: modify the material with that id.
+    CDlgObjectSetting_Material(int materialId, QWidget* owner);
+
+    MaterialRecord m_material;
+    CDlgFaceStyleManager* m_pManager = nullptr;
+    int m_nItemIndex = -1;
+    int m_nMaterialId = -1;
+    MaterialEditMode m_mode = MaterialModify;
+    std::vector<MaterialRecord> m_materials;
+    std::string m_strOldName;
+    std::string m_strNewTexturePath;
+    std::string m_strWidthBase;
+    std::string m_strLengthBase;
+
+    // Choosing a picture ("纹理图..."): the open-file dialog, then the picture check.
+    void ChoosePicture();
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* Box(int id) const;
+    QSlider* Slider(int id) const;
+    QCheckBox* Check(int id) const;
+    std::string BoxText(int id) const;
+    // Sets a box's text; its text-changed rule runs as if the user had typed it.
+    void SetBoxText(int id, const std::string& text);
+    // Moves a slider without running its release rule.
+    void SetSliderPosition(int id, int position);
+    void ConnectRules();
+    void RunTextRule(int id);
+    void RunSliderRule(int id);
+    void OnTranslucentClicked();
+    void OnLightingClicked();
+    void OnTextureClicked();
+    void TakeNameFromBox();
+    void TakeWidthFromBox();
+    void TakeLengthFromBox();
+    bool CheckBoxes();
+    bool CheckName();
+    bool StoreMaterial();
+    void UpdateWeightLabel();
+
+};

@@ -1,0 +1,174 @@
+#include "material/MaterialListModel.h"
+
+#include <QMimeData>
+
+#include "platform/GbkText.h"
+#include "platform/ImageList.h"
+
+const char* const kMaterialIdMimeType = "application/x-qorvexa-material-id";
+
+int MaterialIdFromMime(const QMimeData* data)
+{
+    if (!data || !data->hasFormat(QLatin1String(kMaterialIdMimeType))) return -1;
+    bool ok = false;
+    const int id = data->data(QLatin1String(kMaterialIdMimeType)).toInt(&ok);
+    return ok ? id : -1;
+}
+
+namespace {
+const char* const kHeaders[] = {"文件", "修改日期", "文件后缀", "大小", "图片状态"};
+}
+
+MaterialListModel::MaterialListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int MaterialListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : Count();
+}
+
+int MaterialListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 5; }
+
+QVariant MaterialListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= Count()) return QVariant();
+    const MaterialListRow& r = Row(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        switch (index.column()) {
+        case 0: return FromGbk(r.name);
+        case 1: return FromGbk(r.columns.modified);
+        case 2: return FromGbk(r.columns.extension);
+        case 3: return FromGbk(r.columns.size);
+        case 4: return FromGbk(r.columns.state);
+        }
+        break;
+    case Qt::DecorationRole:
+        if (index.column() == 0) {
+            const CImageList* list = m_bigImages ? m_big : m_small;
+            if (list && r.image >= 0 && r.image < list->Count()) return list->Pixmap(r.image);
+        }
+        break;
+    case Qt::UserRole: return r.id;
+    case Qt::UserRole + 1: return r.image;
+    case Qt::TextAlignmentRole:
+        return index.column() == 0 ? QVariant() : QVariant(int(Qt::AlignLeft | Qt::AlignVCenter));
+    }
+    return QVariant();
+}
+
+QVariant MaterialListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= 5) return QVariant();
+    if (role == Qt::DisplayRole) return FromGbk(kHeaders[section]);
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignLeft | Qt::AlignVCenter);
+    return QVariant();
+}
+
+Qt::ItemFlags MaterialListModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (m_editable && index.column() == 0) f |= Qt::ItemIsEditable;
+    if (m_draggable) f |= Qt::ItemIsDragEnabled;
+    return f;
+}
+
+bool MaterialListModel::setData(const QModelIndex&, const QVariant&, int) { return false; }
+
+QStringList MaterialListModel::mimeTypes() const { return {QLatin1String(kMaterialIdMimeType)}; }
+
+QMimeData* MaterialListModel::mimeData(const QModelIndexList& indexes) const
+{
+    // The material dragged is the item the drag began on (the first of the indexes).
+    for (const QModelIndex& i : indexes) {
+        if (!i.isValid() || i.row() >= Count()) continue;
+        auto* data = new QMimeData;
+        data->setData(QLatin1String(kMaterialIdMimeType), QByteArray::number(Row(i.row()).id));
+        data->setText(FromGbk(Row(i.row()).name));
+        return data;
+    }
+    return nullptr;
+}
+
+Qt::DropActions MaterialListModel::supportedDragActions() const { return Qt::CopyAction; }
+
+void MaterialListModel::Clear()
+{
+    if (m_rows.empty()) return;
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+}
+
+int MaterialListModel::Append(const MaterialListRow& row)
+{
+    const int at = Count();
+    beginInsertRows(QModelIndex(), at, at);
+    m_rows.push_back(row);
+    endInsertRows();
+    return at;
+}
+
+void MaterialListModel::Append(std::vector<MaterialListRow>& rows)
+{
+    if (rows.empty()) return;
+    const int at = Count();
+    beginInsertRows(QModelIndex(), at, at + static_cast<int>(rows.size()) - 1);
+    m_rows.reserve(m_rows.size() + rows.size());
+    for (MaterialListRow& r : rows) m_rows.push_back(std::move(r));
+    endInsertRows();
+    rows.clear();
+}
+
+void MaterialListModel::Remove(int row)
+{
+    if (row < 0 || row >= Count()) return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void MaterialListModel::SetName(int row, const std::string& name)
+{
+    if (row < 0 || row >= Count()) return;
+    m_rows[static_cast<size_t>(row)].name = name;
+    emit dataChanged(index(row, 0), index(row, 0));
+}
+
+void MaterialListModel::SetColumns(int row, const MaterialReportColumns& columns)
+{
+    if (row < 0 || row >= Count()) return;
+    m_rows[static_cast<size_t>(row)].columns = columns;
+    emit dataChanged(index(row, 1), index(row, 4));
+}
+
+void MaterialListModel::LowerImagesAbove(int p)
+{
+    for (MaterialListRow& r : m_rows)
+        if (r.image > p) --r.image;
+    if (!m_rows.empty()) emit dataChanged(index(0, 0), index(Count() - 1, 0));
+}
+
+void MaterialListModel::ImageChanged(int p)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (m_rows[static_cast<size_t>(i)].image == p) emit dataChanged(index(i, 0), index(i, 0));
+}
+
+void MaterialListModel::SetImageLists(const CImageList* big, const CImageList* small)
+{
+    m_big = big;
+    m_small = small;
+    if (!m_rows.empty()) emit dataChanged(index(0, 0), index(Count() - 1, 0));
+}
+
+void MaterialListModel::SetBigImages(bool big)
+{
+    if (m_bigImages == big) return;
+    m_bigImages = big;
+    if (!m_rows.empty()) emit dataChanged(index(0, 0), index(Count() - 1, 0));
+}
+
+void MaterialListModel::SetEditable(bool editable) { m_editable = editable; }
+void MaterialListModel::SetDraggable(bool draggable) { m_draggable = draggable; }

@@ -1,0 +1,68 @@
+// The material list's items, shared by the icon, small icon and report views: one row per item,
+// its text (the material name), its item data (the id), its picture index into both image lists,
+// and the report columns 1-4.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <string>
+#include <vector>
+
+#include "material/MaterialReportText.h"
+
+class CImageList;
+
+struct MaterialListRow {
+    std::string name;  // GBK, exactly as the library holds it
+    int id = -1;
+    int image = -1;
+    MaterialReportColumns columns;
+};
+
+// The mime type a dragged material travels under; the data is its id in decimal.
+extern const char* const kMaterialIdMimeType;
+// The id carried by mime data, or -1.
+class QMimeData;
+int MaterialIdFromMime(const QMimeData* data);
+
+class MaterialListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit MaterialListModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // The list never takes an edited text over: the manager decides what a rename does.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override;
+
+    int Count() const { return static_cast<int>(m_rows.size()); }
+    const MaterialListRow& Row(int row) const { return m_rows[static_cast<size_t>(row)]; }
+    void Clear();
+    int Append(const MaterialListRow& row);
+    void Append(std::vector<MaterialListRow>& rows);  // moves them in, one insertion
+    void Remove(int row);
+    void SetName(int row, const std::string& name);
+    void SetColumns(int row, const MaterialReportColumns& columns);
+    // After picture p was removed from the image lists: every later index moves down by one.
+    void LowerImagesAbove(int p);
+    // Picture p of the image lists was redrawn.
+    void ImageChanged(int p);
+
+    void SetImageLists(const CImageList* big, const CImageList* small);
+    void SetBigImages(bool big);  // the big icon view shows the big list, the others the small
+    void SetEditable(bool editable);
+    void SetDraggable(bool draggable);
+
+private:
+    std::vector<MaterialListRow> m_rows;
+    const CImageList* m_big = nullptr;
+    const CImageList* m_small = nullptr;
+    bool m_bigImages = true;
+    bool m_editable = true;
+    bool m_draggable = false;
+};

@@ -1,0 +1,51 @@
+#include "material/MaterialPickerOwner.h"
+
+#include <QByteArray>
+#include <QMetaObject>
+#include <QObject>
+#include <QVariant>
+
+namespace {
+// The class name without a namespace ("a::CDlgSceneManager" is a CDlgSceneManager too).
+QByteArray PlainClassName(const QMetaObject* meta)
+{
+    const QByteArray name(meta->className());
+    const int cut = name.lastIndexOf("::");
+    return cut < 0 ? name : name.mid(cut + 2);
+}
+}  // namespace
+
+PickerOwnerKind PickerOwnerKindOf(const QObject* owner)
+{
+    if (!owner) return PickerOwnerKind::None;
+    for (const QMetaObject* meta = owner->metaObject(); meta; meta = meta->superClass()) {
+        const QByteArray name = PlainClassName(meta);
+        if (name == "CDlgSceneManager") return PickerOwnerKind::SceneManager;
+        if (name == "CDlgRenderStyleManager") return PickerOwnerKind::SchemeManager;
+    }
+    return PickerOwnerKind::None;
+}
+
+PickerOwnerValues ReadSchemeManagerOwner(const QObject* owner)
+{
+    PickerOwnerValues v;
+    v.kind = PickerOwnerKind::SchemeManager;
+    if (!owner) return v;
+    v.ownerIsSchemePicker = owner->property("m_bPickerMode").toBool();
+    bool ok = false;
+    const int id = owner->property("m_nPreselectId").toInt(&ok);
+    v.preselectId = ok ? id : -1;
+    return v;
+}
+
+std::string PickerTitle(const PickerOwnerValues& owner, const std::string& currentTitle)
+{
+    switch (owner.kind) {
+    case PickerOwnerKind::SceneManager: return "选择关联材质（双击进行选择）";
+    case PickerOwnerKind::SchemeManager:
+        return owner.ownerIsSchemePicker ? std::string("选择关联材质（双击进行选择）")
+                                         : currentTitle + "(双击选择材质)";
+    case PickerOwnerKind::None: break;
+    }
+    return currentTitle;
+}

@@ -1,0 +1,73 @@
+#include "material/TextureFiles.h"
+
+#include <cstdio>
+
+#include "platform/FileOps.h"
+#include "platform/UniqueName.h"
+
+std::string CopiedTextureExtension(const std::string& sourcePath)
+{
+    const std::string file = FileNamePart(sourcePath);
+    const size_t dot = file.rfind('.');
+    return dot == std::string::npos ? file : file.substr(dot + 1);
+}
+
+std::string FirstFreeUserTextureName(const std::string& folder, const std::string& extension)
+{
+    return FirstFreeName([&](int n) { return "User_" + std::to_string(n) + "." + extension; },
+                         [&](const std::string& name) { return CanOpenForReading(JoinPath(folder, name)); });
+}
+
+bool TextureFileStillNeeded(const std::vector<MaterialRecord>& library, int skip, const std::string& file)
+{
+    if (file == kPlaceholderTexture) return true;
+    for (size_t i = 0; i < library.size(); ++i)
+        if (static_cast<int>(i) != skip && library[i].m_strTexture == file) return true;
+    return false;
+}
+
+bool DeleteUnneededTextureFile(const std::string& folder, const std::string& file,
+                               const std::vector<MaterialRecord>& library, int skip)
+{
+    if (!IsPlainFileName(file) || TextureFileStillNeeded(library, skip, file)) return false;
+    return DeleteFileAt(JoinPath(folder, file));
+}
+
+bool MaterialFileRenamePaths(const std::string& folder, const std::string& oldName,
+                             const std::string& newName, std::string* from, std::string* to)
+{
+    if (!IsPlainFileName(oldName) || !IsPlainFileName(newName)) return false;
+    *from = JoinPath(folder, oldName);
+    *to = JoinPath(folder, newName);
+    return true;
+}
+
+TextureCopyResult CopyTextureIntoLibrary(MaterialEditMode mode, const std::string& sourcePath,
+                                         const std::string& folder, const std::string& currentTexture)
+{
+    TextureCopyResult result;
+    const std::string current = JoinPath(folder, currentTexture);
+    std::string source = sourcePath;
+    switch (mode) {
+    case MaterialAdd:
+        if (source.empty()) return result;
+        break;
+    case MaterialCopy:
+        if (source.empty()) source = currentTexture.empty() ? std::string() : current;
+        if (source.empty() || !CanOpenForReading(source)) return result;
+        break;
+    default:
+        if (source.empty() || source == current) return result;
+        if (!currentTexture.empty() && FileExists(current)) result.replacedFile = currentTexture;
+        break;
+    }
+    const std::string name = FirstFreeUserTextureName(folder, CopiedTextureExtension(source));
+    if (name.empty() || !CopyFileOverwrite(source, JoinPath(folder, name))) {
+        result.outcome = TextureCopyResult::CopyFailed;
+        result.replacedFile.clear();
+        return result;
+    }
+    result.outcome = TextureCopyResult::Copied;
+    result.newFile = name;
+    return result;
+}

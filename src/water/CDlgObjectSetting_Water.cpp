@@ -1,0 +1,148 @@
+#include "water/CDlgObjectSetting_Water.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "WaterResources.h"
+#include "frame/ModuleState.h"
+#include "platform/GbkText.h"
+#include "platform/MessageBox.h"
+#include "water/WaterAreaModel.h"
+#include "water/WaterLiveSlot.h"
+#include "water/WaterParameters.h"
+
+CWaterSlider::CWaterSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent)
+{
+    setRange(0, kWaterSliderMax);
+    setTickPosition(QSlider::NoTicks);
+}
+
+void CWaterSlider::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool dragging = isSliderDown();
+    QSlider::mouseReleaseEvent(event);
+    if (!dragging) emit clickReleased();
+}
+
+CDlgObjectSetting_Water::CDlgObjectSetting_Water() : CModuleDialog(kWaterParameterDialog) {}
+
+CDlgObjectSetting_Water::~CDlgObjectSetting_Water() = default;
+
+std::map<int, QWidget*> CDlgObjectSetting_Water::CreateCustomControls(QWidget* client)
+{
+    std::map<int, QWidget*> custom;
+    for (int r = 0; r < kWaterParameterRows; ++r) {
+        auto* slider = new CWaterSlider(client);
+        m_sliders[r] = slider;
+        connect(slider, &QSlider::sliderReleased, this, [this, r] { OnSliderReleased(r); });
+        connect(slider, &CWaterSlider::clickReleased, this, [this, r] { OnSliderReleased(r); });
+        custom[kWaterParameterSliderIds[r]] = slider;
+    }
+    return custom;
+}
+
+bool CDlgObjectSetting_Water::OnInitDialog()
+{
+    CModuleDialog::OnInitDialog();
+    for (int r = 0; r < kWaterParameterRows; ++r)
+        m_labels[r] = qobject_cast<QLabel*>(Control(kWaterParameterLabelIds[r]));
+    if (auto* prev = qobject_cast<QPushButton*>(Control(IDC_WATER_PREV_PAGE)))
+        connect(prev, &QPushButton::clicked, this, [this] { PreviousPage(); });
+    if (auto* next = qobject_cast<QPushButton*>(Control(IDC_WATER_NEXT_PAGE)))
+        connect(next, &QPushButton::clicked, this, [this] { NextPage(); });
+    setWindowTitle(FromGbk(m_strTitle));
+    return LoadStyle();
+}
+
+bool CDlgObjectSetting_Water::LoadStyle()
+{
+    SceneHost* host = GetSceneHost();
+    if (m_strStyle.empty() || !host) return false;
+    std::vector<WaterStyle> styles;
+    if (!host->GetWaterStyles(&styles)) return false;
+    if (!WaterAreaModel::FindStyle(m_strStyle, &m_working, styles)) return false;
+    if (!WaterAreaModel::FindStyle(m_strStyle, &m_saved, styles)) return false;
+    if (auto* name = qobject_cast<QLineEdit*>(Control(IDC_WATER_STYLE_NAME))) name->setText(FromGbk(m_strStyle));
+    m_nPageCount = 0;
+    m_nPage = 0;
+    for (QSlider* s : m_sliders) {
+        s->setRange(0, kWaterSliderMax);
+        s->setValue(kWaterSliderMax);
+    }
+    return ShowPage();
+}
+
+bool CDlgObjectSetting_Water::ShowPage()
+{
+    const size_t count = m_working.m_params.size();
+    m_nPageCount = ParameterPageCount(count);
+    bool complete = true;
+    for (int r = 0; r < kWaterParameterRows; ++r) {
+        const long long i = static_cast<long long>(m_nPage) * kWaterParameterRows + r;
+        const WaterStyleParameter* p =
+            i < static_cast<long long>(count) ? FindParameter(m_working, static_cast<int>(i)) : nullptr;
+        // An index the style skips leaves its row empty, so no row shows another one's parameter.
+        if (i < static_cast<long long>(count) && !p) complete = false;
+        if (p) {
+            if (m_labels[r]) m_labels[r]->setText(FromGbk(FormatParameterLabel(*p)));
+            m_sliders[r]->setValue(SliderPosition(*p));
+            m_sliders[r]->update();
+        }
+        if (m_labels[r]) m_labels[r]->setVisible(p != nullptr);
+        m_sliders[r]->setVisible(p != nullptr);
+    }
+    if (auto* page = qobject_cast<QLabel*>(Control(IDC_WATER_PAGE_LABEL)))
+        page->setText(FromGbk(ParameterPageLabel(m_nPage, m_nPageCount)));
+    return complete;
+}
+
+void CDlgObjectSetting_Water::PreviousPage()
+{
+    m_nPage = PreviousParameterPage(m_nPage, m_nPageCount);
+    ShowPage();
+}
+
+void CDlgObjectSetting_Water::NextPage()
+{
+    m_nPage = NextParameterPage(m_nPage, m_nPageCount);
+    ShowPage();
+}
+
+void CDlgObjectSetting_Water::OnSliderReleased(int row)
+{
+    if (row < 0 || row >= kWaterParameterRows) return;
+    WaterStyleParameter* p = FindParameter(m_working, m_nPage * kWaterParameterRows + row);
+    if (!p) return;
+    p->m_fValue = SliderValue(*p, m_sliders[row]->value());
+    if (m_labels[row]) m_labels[row]->setText(FromGbk(FormatParameterLabel(*p)));
+    if (!m_bLive) return;
+    if (SceneHost* host = GetSceneHost())
+        if (host->SetWaterStyleParameter(m_strStyle, p)) host->CommitWaterChanges(0);
+}
+
+void CDlgObjectSetting_Water::OnOK()
+{
+    if (m_bLive) {
+        CloseLive();
+        return;
+    }
+    if (!PushParameters(GetSceneHost(), m_strStyle, m_working)) ShowMessageBox(this, "修改风格参数失败");
+    EndDialog(IDOK);
+}
+
+void CDlgObjectSetting_Water::OnCancel()
+{
+    if (!m_bLive) {
+        EndDialog(IDCANCEL);
+        return;
+    }
+    if (!PushParameters(GetSceneHost(), m_strStyle, m_saved)) ShowMessageBox(this, "取消修改风格参数失败");
+    CloseLive();
+}
+
+void CDlgObjectSetting_Water::CloseLive()
+{
+    if (LiveWaterWindow() == this) CloseLiveWaterWindow();
+    else hide();
+}

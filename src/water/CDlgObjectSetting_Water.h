@@ -1,0 +1,58 @@
+// The water style parameter dialog: the style's parameters as labelled sliders, seven to a page.
+// Modal: the sliders change a working copy that OK sends. Live (the one window of the live slot):
+// each slider change goes to the host at once; Cancel and the close box send the saved values back.
+#pragma once
+
+#include <QSlider>
+#include <string>
+
+#include "platform/ModuleDialog.h"
+#include "qorvexa/SceneHost.h"
+
+class QLabel;
+
+// A slider that also reports the end of a click on its groove (a drag's end is sliderReleased).
+class CWaterSlider : public QSlider {
+    Q_OBJECT
+public:
+    explicit CWaterSlider(QWidget* parent);
+signals:
+    void clickReleased();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class CDlgObjectSetting_Water : public CModuleDialog {
+    Q_OBJECT
+public:
+    CDlgObjectSetting_Water();
+    ~CDlgObjectSetting_Water() override;
+
+    // Set by the caller before the window opens.
+    std::string m_strStyle;
+    uint8_t m_bLive = 0;
+    std::string m_strTitle;
+
+    WaterStyle m_working;
+    WaterStyle m_saved;
+    int m_nPageCount = 0;
+    int m_nPage = 0;
+    QLabel* m_labels[7] = {};
+    QSlider* m_sliders[7] = {};
+
+    bool LoadStyle();
+    bool ShowPage();
+    void PreviousPage();
+    void NextPage();
+    void OnSliderReleased(int row);
+
+protected:
+    bool OnInitDialog() override;
+    std::map<int, QWidget*> CreateCustomControls(QWidget* client) override;
+    void OnOK() override;
+    void OnCancel() override;
+
+private:
+    void CloseLive();
+};

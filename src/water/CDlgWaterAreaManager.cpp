@@ -1,0 +1,284 @@
+#include "water/CDlgWaterAreaManager.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include "WaterResources.h"
+#include "frame/Settings.h"
+#include "frame/WindowSize.h"
+#include "frame/WindowSlots.h"
+#include "frame/WindowTitle.h"
+#include "platform/GbkText.h"
+#include "platform/MenuTable.h"
+#include "platform/MessageBox.h"
+#include "water/CWaterTree.h"
+#include "water/WaterLiveSlot.h"
+#include "water/WaterTreeLabels.h"
+
+namespace {
+const char* const kMenuSection = "WaterManager";
+const char* const kSizeSection = "WaterStyleManager";
+
+const AnchorRule kRules[] = {{IDC_WATER_TREE, StretchBoth, 100}};
+
+struct MenuSetting {
+    const char* key;
+    int id;
+};
+const MenuSetting kMenuSettings[] = {
+    {"m_bAutoReload", ID_WATER_AUTO_RELOAD},
+    {"m_bDisplayStyleType", ID_WATER_SHOW_MODELS},
+    {"m_bDisplayBoundingBoxWaterManager", ID_WATER_SHOW_BOX},
+};
+
+const WindowSlotRegistrar g_registrar(WindowSlot::WaterManager,
+                                      [] { return static_cast<CModuleDialog*>(new CDlgWaterAreaManager); });
+}  // namespace
+
+CDlgWaterAreaManager::CDlgWaterAreaManager() : ClxDialog(kWaterManagerDialog) {}
+
+CDlgWaterAreaManager::~CDlgWaterAreaManager() = default;
+
+CDlgWaterAreaManager* CDlgWaterAreaManager::Instance(bool close, bool peek, QWidget* parent)
+{
+    return TypedSlotInstance<CDlgWaterAreaManager>(WindowSlot::WaterManager, close, peek, parent);
+}
+
+QTreeWidget* CDlgWaterAreaManager::Tree() const { return m_tree; }
+
+std::map<int, QWidget*> CDlgWaterAreaManager::CreateCustomControls(QWidget* client)
+{
+    m_tree = new CWaterTree(client);
+    m_tree->canBeginLabelEdit = [this](QTreeWidgetItem* item) { return CanBeginLabelEdit(item); };
+    m_tree->labelEditEnded = [this](QTreeWidgetItem* item, const QString& text) {
+        OnLabelEditEnded(item, ToGbk(text));
+    };
+    m_tree->labelEditCancelled = [this] { m_bRenameArmed = 0; };
+    connect(m_tree, &QWidget::customContextMenuRequested, this, &CDlgWaterAreaManager::OnRightClick);
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &CDlgWaterAreaManager::UpdateEditMenu);
+    m_tree->viewport()->installEventFilter(this);
+    return {{IDC_WATER_TREE, m_tree}};
+}
+
+QMenuBar* CDlgWaterAreaManager::CreateMenuBar()
+{
+    QMenuBar* bar = BuildMenuBar(kWaterManagerMenu, this);
+    for (QAction* popup : bar->actions())
+        if (QMenu* menu = popup->menu()) {
+            connect(menu, &QMenu::aboutToShow, this, &CDlgWaterAreaManager::UpdateEditMenu);
+            for (QAction* a : menu->actions()) {
+                const int id = a->objectName().toInt();
+                if (id != 0) connect(a, &QAction::triggered, this, [this, id] { OnMenuCommand(id); });
+            }
+        }
+    return bar;
+}
+
+bool CDlgWaterAreaManager::OnInitDialog()
+{
+    ClxDialog::OnInitDialog();
+    m_tree->SetTallerItems(true);
+    SetMinTrackSizeToClient();
+    SetAnchorRules(kRules, 1);
+    LoadWindowSize(this, kSizeSection);
+    LoadMenuSettings();
+    RebuildTree();
+    if (UsesTitlePrefix()) setWindowTitle(FromGbk(PrefixedWindowTitle("水域管理器")));
+    return true;
+}
+
+bool CDlgWaterAreaManager::IsMenuChecked(int id) const
+{
+    QAction* a = FindMenuAction(const_cast<CDlgWaterAreaManager*>(this), id);
+    return a && a->isChecked();
+}
+
+void CDlgWaterAreaManager::LoadMenuSettings()
+{
+    for (const MenuSetting& s : kMenuSettings)
+        SetMenuChecked(this, s.id, ReadBoolSetting(kMenuSection, s.key, "0", true));
+    // The water manager follows the scene through the watcher; it offers no automatic update.
+    RemoveMenuAction(this, ID_WATER_AUTO_RELOAD);
+}
+
+void CDlgWaterAreaManager::SaveMenuSettings()
+{
+    // The state of an entry the menu no longer has reads as set, so "m_bAutoReload" is kept as 1.
+    for (const MenuSetting& s : kMenuSettings) {
+        QAction* a = FindMenuAction(this, s.id);
+        WriteSetting(kMenuSection, s.key, !a || a->isChecked() ? "1" : "0");
+    }
+    RemoveMenuAction(this, ID_WATER_AUTO_RELOAD);
+}
+
+void CDlgWaterAreaManager::OnClose()
+{
+    SaveWindowSize(this, kSizeSection);
+    SaveMenuSettings();
+    ClxDialog::OnClose();
+}
+
+void CDlgWaterAreaManager::keyPressEvent(QKeyEvent* event)
+{
+    // Enter ends the dialog as the platform's OK does (it hides; nothing is saved), except while
+    // it commits a label.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !m_tree->IsEditingLabel()) {
+        OnOK();
+        return;
+    }
+    ClxDialog::keyPressEvent(event);
+}
+
+bool CDlgWaterAreaManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_tree && watched == m_tree->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (!m_tree->HitTest(pos)) return false;
+        if (!OnDoubleClick(pos)) {
+            // The command failed: the tree's own double click (open or close the item) follows.
+            if (QTreeWidgetItem* item = m_tree->HitTest(pos)) item->setExpanded(!item->isExpanded());
+        }
+        return true;
+    }
+    return ClxDialog::eventFilter(watched, event);
+}
+
+int CDlgWaterAreaManager::KindOf(const QTreeWidgetItem* item)
+{
+    return item ? item->data(0, Qt::UserRole).toInt() : -1;
+}
+
+QTreeWidgetItem* CDlgWaterAreaManager::MakeItem(const std::string& label, WaterItemKind kind, int image) const
+{
+    return new CWaterTreeItem(label, kind, image, m_icons[image]);
+}
+
+void CDlgWaterAreaManager::RebuildTree()
+{
+    ++m_rebuildDepth;
+    // An open label editor goes with its item; no later click may open one unasked.
+    m_bRenameArmed = 0;
+    m_tree->clear();
+    FetchFromHost();
+    if (m_images.Count() == 0) {
+        for (int i = 0; i < 4; ++i) {
+            m_images.Add(QImage(QString::fromLatin1(kWaterPicturePaths[i])).convertToFormat(QImage::Format_RGB888));
+            m_icons[i] = m_images.Icon(i);
+        }
+    }
+    m_tree->setIconSize(m_images.ImageSize());
+
+    const bool showModels = IsMenuChecked(ID_WATER_SHOW_MODELS);
+    const WaterTreePlan plan = PlanWaterTree(*this, showModels);
+    QTreeWidgetItem* stylesRoot = MakeItem(kWaterStylesRootLabel, StylesRoot, 0);
+    QTreeWidgetItem* modelsRoot = MakeItem(kWaterModelsRootLabel, ModelsRoot, 1);
+
+    QList<QTreeWidgetItem*> styleItems;
+    styleItems.reserve(static_cast<qsizetype>(plan.styles.size()));
+    std::vector<QTreeWidgetItem*> withModels;
+    for (const WaterStylePlan& s : plan.styles) {
+        QTreeWidgetItem* item = MakeItem(s.label, StyleItem, 2);
+        if (!s.models.empty()) {
+            QList<QTreeWidgetItem*> children;
+            children.reserve(static_cast<qsizetype>(s.models.size()));
+            for (const std::string* m : s.models) children.append(MakeItem(*m, ModelItem, 3));
+            item->addChildren(children);
+            withModels.push_back(item);
+        }
+        styleItems.append(item);
+    }
+    stylesRoot->addChildren(styleItems);
+
+    QList<QTreeWidgetItem*> modelItems;
+    modelItems.reserve(static_cast<qsizetype>(plan.modelLabels.size()));
+    for (const std::string& label : plan.modelLabels) modelItems.append(MakeItem(label, ModelItem, 3));
+    modelsRoot->addChildren(modelItems);
+
+    m_tree->addTopLevelItems({stylesRoot, modelsRoot});
+    for (QTreeWidgetItem* item : withModels) item->setExpanded(true);
+    stylesRoot->setExpanded(true);
+    modelsRoot->setExpanded(true);
+    UpdateEditMenu();
+
+    // Shown once the tree is whole; a rebuild from inside the message's loop shows none again.
+    if (m_rebuildDepth == 1)
+        for (int i = 0; i < plan.loadFailures; ++i) ShowMessageBox(this, "加载失败!");
+    --m_rebuildDepth;
+}
+
+bool CDlgWaterAreaManager::GetAdjustingStyleName(std::string* name) const { return LiveAdjustingStyleName(name); }
+
+bool CDlgWaterAreaManager::StyleNameFromItem(QTreeWidgetItem* item, std::string* name) const
+{
+    if (!item || KindOf(item) != StyleItem) return false;
+    *name = StyleNameFromLabel(WaterItemLabel(item), item->childCount(), IsMenuChecked(ID_WATER_SHOW_MODELS));
+    return true;
+}
+
+bool CDlgWaterAreaManager::ModelNameFromItem(QTreeWidgetItem* item, std::string* name) const
+{
+    if (!item || KindOf(item) != ModelItem) return false;
+    const bool underStyle = item->parent() && KindOf(item->parent()) == StyleItem;
+    return ModelNameFromLabel(WaterItemLabel(item), underStyle, name);
+}
+
+bool CDlgWaterAreaManager::StyleOfItem(QTreeWidgetItem* item, std::string* style) const
+{
+    switch (KindOf(item)) {
+    case StyleItem: return StyleNameFromItem(item, style);
+    case ModelItem: {
+        std::string model;
+        return ModelNameFromItem(item, &model) && GetModelStyleName(model, style);
+    }
+    default: return false;
+    }
+}
+
+QTreeWidgetItem* CDlgWaterAreaManager::SelectedItem() const
+{
+    const QList<QTreeWidgetItem*> selected = m_tree->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+QTreeWidgetItem* CDlgWaterAreaManager::ItemUnderPointer() const
+{
+    return m_tree->HitTest(m_tree->viewport()->mapFromGlobal(QCursor::pos()));
+}
+
+void CDlgWaterAreaManager::UpdateEditMenu()
+{
+    const int kind = KindOf(SelectedItem());
+    const bool onStyleOrModel = kind == StyleItem || kind == ModelItem;
+    for (int id : {ID_WATER_RENAME, ID_WATER_MODIFY, ID_WATER_ADJUST_LIVE}) SetMenuEnabled(this, id, onStyleOrModel);
+}
+
+void CDlgWaterAreaManager::OnRightClick(const QPoint& pos)
+{
+    int kind = -1;
+    if (QTreeWidgetItem* item = m_tree->HitTest(pos)) {
+        m_tree->setCurrentItem(item);
+        kind = KindOf(item);
+    }
+    QMenu menu(this);
+    if (kind == StyleItem) AddMenuEntries(&menu, kWaterStyleItemMenu, kWaterStyleItemMenuCount);
+    else if (kind == ModelItem) AddMenuEntries(&menu, kWaterModelItemMenu, kWaterModelItemMenuCount);
+    else AddMenuEntries(&menu, kWaterRootMenu, kWaterRootMenuCount);
+    const int id = TrackPopupMenu(menu, m_tree->viewport()->mapToGlobal(pos));
+    if (id != 0) OnContextCommand(id);
+}
+
+bool CDlgWaterAreaManager::OnDoubleClick(const QPoint& pos)
+{
+    QTreeWidgetItem* item = m_tree->HitTest(pos);
+    if (!item) return false;
+    m_tree->setCurrentItem(item);
+    switch (KindOf(item)) {
+    case ModelItem: return OnLocate();
+    case StyleItem: return OnModifyParameters(false);
+    default: return true;
+    }
+}

@@ -1,0 +1,506 @@
+// The material editor: what it shows, its slider and box rules, its checks on OK, the picture it
+// copies and what it stores and tells.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include "MaterialFixture.h"
+#include "frame/ModuleMessages.h"
+#include "frame/WindowSlots.h"
+#include "material/CDlgObjectSetting_Material.h"
+#include "material/MaterialListModel.h"
+#include "platform/FileOps.h"
+#include "platform/MessageBox.h"
+
+namespace {
+// Records the module messages it is sent, standing in for another manager in its slot.
+class MessageSink : public CModuleDialog {
+public:
+    MessageSink() : CModuleDialog(kSinkTemplate) {}
+    intptr_t OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t) override
+    {
+        received.push_back(message);
+        if (message == WM_MATERIAL_RENAMED) {
+            const auto* r = reinterpret_cast<const MaterialRename*>(wParam);
+            renamed.push_back(r->oldName + ">" + r->newName);
+        }
+        return 0;
+    }
+    static const DialogTemplate kSinkTemplate;
+    std::vector<unsigned> received;
+    std::vector<std::string> renamed;
+};
+const DialogTemplate MessageSink::kSinkTemplate = {1, "sink", 50, 30, nullptr, 0, 0};
+
+QLineEdit* BoxOf(QWidget* d, int id) { return d->findChild<QLineEdit*>(QString::number(id)); }
+QSlider* SliderOf(QWidget* d, int id) { return d->findChild<QSlider*>(QString::number(id)); }
+QCheckBox* CheckOf(QWidget* d, int id) { return d->findChild<QCheckBox*>(QString::number(id)); }
+std::string TextOf(QWidget* d, int id) { return Gbk(BoxOf(d, id)->text()); }
+void ClickOk(QWidget* d) { d->findChild<QPushButton*>("1")->click(); }
+}  // namespace
+
+class MaterialEditor : public MaterialFixture {
+protected:
+    MaterialRecord& Stored(int id)
+    {
+        for (MaterialRecord& m : host.library)
+            if (m.m_nId == id) return m;
+        return host.library.front();
+    }
+    // Builds the editor for material id (no manager) and lets step work it; the dialogs it opens
+    // are answered by script from here. The result is the dialog's (IDOK after OK, 0 while open).
+    int RunEditor(int id, const std::function<void(CDlgObjectSetting_Material*)>& step, ModalScript& script)
+    {
+        (void)script;
+        CDlgObjectSetting_Material editor(id, nullptr);
+        editor.Create(nullptr);
+        editor.show();
+        step(&editor);
+        last = editor.m_material;
+        return editor.isVisible() ? 0 : editor.result();
+    }
+    MaterialRecord last;
+};
+
+TEST_F(MaterialEditor, OpensWithTheRecordAndStoresItUnchangedButForTheShownPrecision)
+{
+    const int id = AddLibraryMaterial("砖墙", "brick.png");
+    MaterialRecord& r = host.library.back();
+    r.m_dTransparency = 0.25;
+    r.m_dAmbient = 0.2;
+    r.m_dDiffuse = 0.6;
+    r.m_dSpecular = 0.2;
+    r.m_dShininess = 100.0;
+    r.m_nMapping = 2;
+    r.m_dTextureWidth = 2.5;
+    r.m_dTextureLength = 1.234;
+    r.m_dOffsetX = 0.256;
+    r.m_dOffsetY = 0.5;
+    r.m_dTextureWeight = 0.5;
+    r.m_bTexture = true;
+    r.m_bCastShadow = false;
+    ModalScript script;
+    const int result = RunEditor(id, [&](CDlgObjectSetting_Material* d) {
+        EXPECT_STREQ(d->metaObject()->className(), "CDlgObjectSetting_Material");
+        EXPECT_EQ(Gbk(d->windowTitle()), "材质编辑");
+        EXPECT_EQ(TextOf(d, 10008), "砖墙");
+        EXPECT_EQ(TextOf(d, 1043), "25.00");
+        EXPECT_TRUE(CheckOf(d, 10003)->isChecked());
+        EXPECT_TRUE(BoxOf(d, 1043)->isEnabled());
+        EXPECT_EQ(SliderOf(d, 1037)->value(), 250);
+        EXPECT_EQ(SliderOf(d, 1010)->value(), 800);
+        EXPECT_EQ(SliderOf(d, 1011)->value(), 400);
+        EXPECT_EQ(SliderOf(d, 1013)->value(), 0);  // 100 shows at the top
+        EXPECT_EQ(SliderOf(d, 1010)->orientation(), Qt::Vertical);
+        EXPECT_EQ(SliderOf(d, 1035)->orientation(), Qt::Horizontal);
+        EXPECT_EQ(SliderOf(d, 1035)->maximum(), 1000);
+        EXPECT_TRUE(CheckOf(d, 1017)->isChecked());
+        EXPECT_TRUE(CheckOf(d, 1018)->isChecked());
+        EXPECT_FALSE(CheckOf(d, 1020)->isChecked());
+        auto* mapping = d->findChild<QComboBox*>("1029");
+        ASSERT_EQ(mapping->count(), 4);
+        EXPECT_EQ(Gbk(mapping->itemText(0)), "自动");
+        EXPECT_EQ(Gbk(mapping->itemText(3)), "三维轴");
+        EXPECT_EQ(mapping->currentIndex(), 2);  // a stored 2 shows "二维轴"
+        EXPECT_EQ(TextOf(d, 1032), "2.50");
+        EXPECT_EQ(TextOf(d, 1033), "1.23");
+        EXPECT_EQ(TextOf(d, 10023), "1.0");
+        EXPECT_EQ(SliderOf(d, 1035)->value(), 500);
+        EXPECT_EQ(TextOf(d, 1038), "25");
+        EXPECT_EQ(TextOf(d, 1039), "50");
+        EXPECT_EQ(SliderOf(d, 1040)->value(), 250);
+        EXPECT_EQ(SliderOf(d, 1034)->value(), 500);
+        EXPECT_EQ(Gbk(d->findChild<QLabel*>("10029")->text()), "纹理比重50.00%");
+        EXPECT_FALSE(d->findChild<QCheckBox*>("1019")->isVisible());
+        EXPECT_EQ(d->findChild<QPushButton*>("2"), nullptr);  // no cancel button
+        ClickOk(d);
+    }, script);
+    EXPECT_EQ(result, IDOK);
+    ASSERT_EQ(host.Count("UpdateMaterial"), 1);
+    const MaterialRecord& s = Stored(id);
+    EXPECT_EQ(s.m_dShininess, 100.0);  // unmoved slider, untouched value
+    EXPECT_EQ(s.m_nMapping, 2);
+    EXPECT_EQ(s.m_dOffsetX, 0.25);  // whole percents
+    EXPECT_EQ(s.m_dTextureLength, 1.23);
+    EXPECT_EQ(s.m_dTransparency, 0.25);
+    EXPECT_FALSE(s.m_bCastShadow);
+    EXPECT_EQ(s.m_strName, "砖墙");
+}
+
+TEST_F(MaterialEditor, ScaleSlidersMultiplyTheBaseWithoutCompounding)
+{
+    const int id = AddLibraryMaterial("W", "");
+    host.library.back().m_dTextureWidth = 2.5;
+    ModalScript script;
+    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
+        SliderOf(d, 1035)->setValue(1000);
+        EXPECT_EQ(TextOf(d, 1032), "25.00");
+        EXPECT_EQ(TextOf(d, 10023), "10.00");
+        EXPECT_EQ(d->m_material.m_dTextureWidth, 25.0);
+        SliderOf(d, 1035)->setValue(0);
+        EXPECT_EQ(TextOf(d, 1032), "0.25");
+        EXPECT_EQ(TextOf(d, 10023), "0.10");
+        EXPECT_EQ(SliderOf(d, 1035)->value(), 0);
+        // A typed factor works on the same base and moves the slider back.
+        BoxOf(d, 10023)->setText("2");
+        EXPECT_EQ(TextOf(d, 1032), "5.00");
+        EXPECT_EQ(SliderOf(d, 1035)->value(), 555);
+        // Typing below the range clamps the factor at once.
+        BoxOf(d, 10023)->setText("0.05");
+        EXPECT_EQ(TextOf(d, 1032), "0.25");
+        static_cast<QDialog*>(d)->reject();
+    }, script);
+    EXPECT_EQ(host.Count("UpdateMaterial"), 0);  // closed without OK: nothing stored
+}
+
+TEST_F(MaterialEditor, TheOkChecksAndTheirMessages)
+{
+    const int id = AddLibraryMaterial("W", "");
+    struct Case {
+        int box;
+        const char* text;
+        const char* message;
+        const char* title;
+    } cases[] = {
+        {1032, "", "请输入数字", "Qor提示"},         {1033, "-1", "请输入数字", "Qor提示"},
+        {1043, "1.2.3", "请输入数字", "Qor提示"},    {1038, "1e2", "请输入数字", "Qor提示"},
+        {1039, "abc", "请输入数字", "Qor提示"},      {1043, "100.5", "输入的数字太大", "Qor提示"},
+        {1038, "101", "输入的数字太大", "Qor提示"},
+        {10023, "0.05", "请输入0.1到10之间的数值！", nullptr}, {10024, "11", "请输入0.1到10之间的数值！", nullptr},
+        // (after the factors: a typed factor multiplies the width the last OK took as its base)
+        {1032, "99999999999999999999999999999999999999999999999999"
+                                                          "99999999999999999999999999999999999999999999999999"
+                                                          "99999999999999999999999999999999999999999999999999"
+                                                          "99999999999999999999999999999999999999999999999999"
+                                                          "99999999999999999999999999999999999999999999999999"
+                                                          "99999999999999999999999999999999999999999999999999"
+                                                          "99999999999999999999999999999999999999999999999999",
+                                                   "输入的数字太大", "Qor提示"},
+        {10008, "", "材质名称不能为空！", nullptr},
+    };
+    ModalScript script;
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) script.AcceptMessage();
+    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
+        for (const Case& c : cases) {
+            const QString before = BoxOf(d, c.box)->text();
+            BoxOf(d, c.box)->setText(QString::fromUtf8(c.text));
+            const size_t seen = script.messages.size();
+            ClickOk(d);
+            ASSERT_EQ(script.messages.size(), seen + 1) << c.box << " " << c.text;
+            EXPECT_EQ(script.messages.back().text, c.message) << c.box << " " << c.text;
+            EXPECT_EQ(script.messages.back().title, c.title ? std::string(c.title) : Gbk(QApplication::applicationDisplayName()));
+            EXPECT_TRUE(d->isVisible());
+            BoxOf(d, c.box)->setText(before);
+        }
+        // 100 is still accepted for a percent, 0.1 and 10 for a factor.
+        BoxOf(d, 1043)->setText("100");
+        BoxOf(d, 10023)->setText("10");
+        BoxOf(d, 10024)->setText("0.1");
+        ClickOk(d);
+    }, script);
+    EXPECT_EQ(host.Count("UpdateMaterial"), 1);
+    EXPECT_EQ(last.m_dTransparency, 1.0);
+}
+
+TEST_F(MaterialEditor, AWidthTooLargeForItsBoxIsNoCrash)
+{
+    const int id = AddLibraryMaterial("W", "");
+    host.library.back().m_dTextureWidth = 1e300;
+    host.library.back().m_dOffsetX = -1e300;
+    ModalScript script;
+    script.AcceptMessage();
+    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
+        SliderOf(d, 1035)->setValue(1000);  // 1e300 x 10 is no longer a number the box can show
+        ClickOk(d);
+        EXPECT_TRUE(d->isVisible());
+        static_cast<QDialog*>(d)->reject();
+    }, script);
+    EXPECT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(host.Count("UpdateMaterial"), 0);
+}
+
+TEST_F(MaterialEditor, NamesInAddAndCopyMustBeFreeInModifyTheOwnNameIsFine)
+{
+    AddLibraryMaterial("Brick", "");
+    const int stone = AddLibraryMaterial("Stone", "");
+    auto m = OpenManager();
+    m->m_editMode = MaterialAdd;
+    {
+        ModalScript script;
+        script.AcceptMessage();
+        CDlgObjectSetting_Material editor(m.get(), -1);
+        editor.Create(m.get());
+        editor.show();
+        BoxOf(&editor, 10008)->setText("Brick");
+        ClickOk(&editor);
+        EXPECT_EQ(MessageTexts(script), std::vector<std::string>{"材质名称已经存在！"});
+        EXPECT_TRUE(editor.isVisible());
+    }
+    EXPECT_EQ(host.Count("AddMaterial"), 0);
+    ModalScript script;
+    EXPECT_EQ(RunEditor(stone, [&](CDlgObjectSetting_Material* d) { ClickOk(d); }, script), IDOK);  // its own name
+    EXPECT_EQ(host.Count("UpdateMaterial"), 1);
+    EXPECT_TRUE(script.messages.empty());
+}
+
+TEST_F(MaterialEditor, LightingAndTextureAreNeverBothOff)
+{
+    const int id = AddLibraryMaterial("W", "");
+    ModalScript script;
+    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
+        ASSERT_FALSE(CheckOf(d, 1017)->isChecked());
+        CheckOf(d, 1018)->click();  // lighting off while texture is off
+        EXPECT_TRUE(CheckOf(d, 1017)->isChecked());
+        EXPECT_FALSE(CheckOf(d, 1018)->isChecked());
+        EXPECT_TRUE(d->m_material.m_bTexture);
+        EXPECT_FALSE(d->m_material.m_bLighting);
+        CheckOf(d, 1017)->click();  // and the reverse
+        EXPECT_TRUE(CheckOf(d, 1018)->isChecked());
+        EXPECT_TRUE(d->m_material.m_bLighting);
+        EXPECT_FALSE(d->m_material.m_bTexture);
+        CheckOf(d, 1020)->click();
+        EXPECT_FALSE(d->m_material.m_bCastShadow);
+        ClickOk(d);
+    }, script);
+    EXPECT_TRUE(Stored(id).m_bLighting);
+    EXPECT_FALSE(Stored(id).m_bTexture);
+}
+
+TEST_F(MaterialEditor, TranslucencyComesFromTheSliderWhenSwitchedOnAgain)
+{
+    const int id = AddLibraryMaterial("W", "");
+    host.library.back().m_dTransparency = 0.4;
+    ModalScript script;
+    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
+        CheckOf(d, 10003)->click();
+        EXPECT_EQ(d->m_material.m_dTransparency, 0.0);
+        EXPECT_FALSE(BoxOf(d, 1043)->isEnabled());
+        EXPECT_FALSE(SliderOf(d, 1037)->isEnabled());
+        EXPECT_EQ(TextOf(d, 1043), "40.00");  // the box keeps its text
+        SliderOf(d, 1037)->setValue(700);     // (disabled: the user cannot, the rule still counts)
+        BoxOf(d, 1043)->blockSignals(true);
+        BoxOf(d, 1043)->setText("10");
+        BoxOf(d, 1043)->blockSignals(false);
+        CheckOf(d, 10003)->click();
+        EXPECT_EQ(d->m_material.m_dTransparency, 0.7);  // from the slider, not the box
+        SliderOf(d, 1012)->setValue(300);
+        EXPECT_EQ(d->m_material.m_dSpecular, 0.7);
+        SliderOf(d, 1034)->setValue(250);
+        EXPECT_EQ(Gbk(d->findChild<QLabel*>("10029")->text()), "纹理比重25.00%");
+        SliderOf(d, 1041)->setValue(333);
+        EXPECT_EQ(TextOf(d, 1039), "33.30");
+        static_cast<QDialog*>(d)->reject();
+    }, script);
+}
+
+TEST_F(MaterialEditor, APictureIsCheckedWhenChosenAndCopiedOnOk)
+{
+    const int id = AddLibraryMaterial("W", "");
+    WritePicture("old.png", Qt::red);
+    host.library.back().m_strTexture = "old.png";
+    QTemporaryDir pictures;
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    const QString good = pictures.filePath("grass.jpg");
+    img.save(good, "JPG");
+    QFile notPicture(pictures.filePath("notes.png"));
+    notPicture.open(QIODevice::WriteOnly);
+    notPicture.write("not a picture");
+    notPicture.close();
+    const QString cwd = QDir::currentPath();
+
+    ModalScript script;
+    auto choose = [&](const QString& file) {
+        script.OnModal([file](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_TRUE(dialog);
+            EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+            EXPECT_EQ(Gbk(dialog->windowTitle()), "选择纹理图文件");
+            dialog->setDirectory(QFileInfo(file).absolutePath());
+            dialog->selectFile(QFileInfo(file).fileName());
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    };
+    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
+        choose(good);
+        d->findChild<QPushButton*>("1031")->click();
+        EXPECT_EQ(d->m_strNewTexturePath, ToGbk(good));
+        choose(pictures.filePath("notes.png"));
+        script.AcceptMessage();
+        d->findChild<QPushButton*>("1031")->click();
+        EXPECT_EQ(d->m_strNewTexturePath, ToGbk(good));  // the earlier choice stays
+        EXPECT_EQ(QDir::currentPath(), cwd);
+        EXPECT_EQ(d->m_material.m_strTexture, "old.png");  // the record waits for OK
+        ClickOk(d);
+    }, script);
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(script.messages[0].text, "文件格式不支持!");
+    EXPECT_EQ(script.messages[0].title, "Qor提示");
+    EXPECT_EQ(Stored(id).m_strTexture, "User_0.jpg");
+    EXPECT_TRUE(FileExists(TexturePath("User_0.jpg")));
+    EXPECT_FALSE(FileExists(TexturePath("old.png")));
+}
+
+TEST_F(MaterialEditor, AFailedCopyKeepsTheOldPictureAndStillStores)
+{
+    const int id = AddLibraryMaterial("W", "old.png");
+    WritePicture("old.png", Qt::red);
+    ModalScript script;
+    script.AcceptMessage();
+    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
+        d->m_strNewTexturePath = m_folder + "/vanished.png";
+        BoxOf(d, 10008)->setText("W2");
+        ClickOk(d);
+    }, script);
+    EXPECT_EQ(MessageTexts(script), std::vector<std::string>{"复制文件时出错，请确认文件未被锁定"});
+    EXPECT_EQ(script.messages[0].title, Gbk(QApplication::applicationDisplayName()));
+    EXPECT_EQ(Stored(id).m_strName, "W2");
+    EXPECT_EQ(Stored(id).m_strTexture, "old.png");
+    EXPECT_TRUE(FileExists(TexturePath("old.png")));
+}
+
+TEST_F(MaterialEditor, AHostThatRefusesToStoreKeepsTheDialogOpenAndTheFolderClean)
+{
+    AddLibraryMaterial("A", "");
+    QTemporaryDir pictures;
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    img.save(pictures.filePath("p.png"), "PNG");
+    host.Fail("AddMaterial");
+    ModalScript script;
+    script.AcceptMessage();
+    CDlgObjectSetting_Material editor(-1, nullptr);
+    editor.m_mode = MaterialAdd;
+    editor.Create(nullptr);
+    editor.show();
+    BoxOf(&editor, 10008)->setText("New");
+    editor.m_strNewTexturePath = ToGbk(pictures.filePath("p.png"));
+    ClickOk(&editor);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(editor.m_material.m_strTexture, "");
+    EXPECT_EQ(MessageTexts(script), std::vector<std::string>{"保存材质失败！"});
+    EXPECT_FALSE(FileExists(TexturePath("User_0.png")));
+    EXPECT_EQ(host.library.size(), 1u);
+}
+
+TEST_F(MaterialEditor, WithoutTheLibraryTheControlsStayEmptyAndOkStopsAtTheFirstBox)
+{
+    const int id = AddLibraryMaterial("W", "");
+    host.Fail("GetMaterialLibrary");
+    ModalScript script;
+    script.AcceptMessage();
+    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
+        EXPECT_EQ(TextOf(d, 10008), "");
+        EXPECT_EQ(TextOf(d, 1032), "");
+        ClickOk(d);
+        static_cast<QDialog*>(d)->reject();
+    }, script);
+    EXPECT_EQ(MessageTexts(script), std::vector<std::string>{"请输入数字"});
+    EXPECT_EQ(host.Count("UpdateMaterial"), 0);
+}
+
+TEST_F(MaterialEditor, AnUnknownIdShowsTheConstructionValues)
+{
+    AddLibraryMaterial("W", "");
+    ModalScript script;
+    RunEditor(4242, [&](CDlgObjectSetting_Material* d) {
+        EXPECT_TRUE(d->m_material == MaterialRecord());
+        EXPECT_EQ(TextOf(d, 10008), "");
+        EXPECT_EQ(SliderOf(d, 1011)->value(), 400);
+        EXPECT_EQ(SliderOf(d, 1013)->value(), 0);
+        static_cast<QDialog*>(d)->reject();
+    }, script);
+    EXPECT_EQ(last.m_nId, -1);
+}
+
+TEST_F(MaterialEditor, OkTellsTheSceneAndSchemeManagers)
+{
+    static MessageSink* scene = nullptr;
+    static MessageSink* schemes = nullptr;
+    WindowSlotRegistrar a(WindowSlot::SceneManager, [] { return static_cast<CModuleDialog*>(scene = new MessageSink); });
+    WindowSlotRegistrar b(WindowSlot::SchemeManager, [] { return static_cast<CModuleDialog*>(schemes = new MessageSink); });
+    SlotInstance(WindowSlot::SceneManager, false, false, nullptr);
+    SlotInstance(WindowSlot::SchemeManager, false, false, nullptr);
+    const int id = AddLibraryMaterial("Old", "");
+    ModalScript script;
+    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
+        BoxOf(d, 10008)->setText(QString::fromUtf16(u"新名"));
+        ClickOk(d);
+    }, script);
+    EXPECT_EQ(scene->renamed, std::vector<std::string>{"Old>新名"});
+    EXPECT_EQ(schemes->received, std::vector<unsigned>{WM_RELOAD_SCHEMES});
+    // Without a new name only the schemes hear of it.
+    RunEditor(id, [&](CDlgObjectSetting_Material* d) { ClickOk(d); }, script);
+    EXPECT_EQ(scene->received.size(), 1u);
+    EXPECT_EQ(schemes->received.size(), 2u);
+    SlotInstance(WindowSlot::SceneManager, true, false, nullptr);
+    SlotInstance(WindowSlot::SchemeManager, true, false, nullptr);
+}
+
+TEST_F(MaterialEditor, AddFromTheManagerAppendsTheStoredMaterial)
+{
+    AddLibraryMaterial("A", "");
+    auto m = OpenManager();
+    QTemporaryDir pictures;
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::yellow);
+    img.save(pictures.filePath("sun.png"), "PNG");
+    ModalScript script;
+    script.OnModal([&](QWidget* w) {
+        auto* d = qobject_cast<CDlgObjectSetting_Material*>(w);
+        EXPECT_EQ(d->m_mode, MaterialAdd);
+        EXPECT_EQ(d->m_material.m_dDiffuse, 0.416);  // the new-material defaults
+        EXPECT_EQ(TextOf(d, 1032), "3.00");
+        d->m_strNewTexturePath = ToGbk(pictures.filePath("sun.png"));
+        ClickOk(d);
+    });
+    m->OnCommand(32835);
+    ASSERT_EQ(host.library.size(), 2u);
+    EXPECT_EQ(host.library[1].m_strName, "新建材质_0");
+    EXPECT_EQ(host.library[1].m_strTexture, "User_0.png");
+    ASSERT_EQ(m->ListModel()->Count(), 2);
+    EXPECT_EQ(m->ListModel()->Row(1).id, host.library[1].m_nId);
+    EXPECT_TRUE(Near(BigPictureColour(*m, 1), Qt::yellow));
+    EXPECT_EQ(m->m_library.back().m_nId, host.library[1].m_nId);
+}
+
+TEST_F(MaterialEditor, ARefusedUpdateKeepsTheOldPictureAndRemovesTheNewCopy)
+{
+    const int id = AddLibraryMaterial("W", "old.png");
+    WritePicture("old.png", Qt::red);
+    QTemporaryDir pictures;
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    img.save(pictures.filePath("new.png"), "PNG");
+    host.Fail("UpdateMaterial");
+    ModalScript script;
+    script.AcceptMessage();
+    const int result = RunEditor(id, [&](CDlgObjectSetting_Material* d) {
+        d->m_strNewTexturePath = ToGbk(pictures.filePath("new.png"));
+        ClickOk(d);
+        EXPECT_EQ(d->m_material.m_strTexture, "old.png");
+    }, script);
+    EXPECT_EQ(result, 0);  // still open
+    EXPECT_EQ(MessageTexts(script), std::vector<std::string>{"保存材质失败！"});
+    EXPECT_TRUE(FileExists(TexturePath("old.png")));
+    EXPECT_FALSE(FileExists(TexturePath("User_0.png")));
+}
+
+TEST_F(MaterialEditor, ALongNameIsStoredWhole)
+{
+    const int id = AddLibraryMaterial("W", "");
+    const std::string longName(5000, 'n');
+    ModalScript script;
+    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
+        BoxOf(d, 10008)->setText(QString::fromStdString(longName));
+        ClickOk(d);
+    }, script);
+    EXPECT_EQ(Stored(id).m_strName, longName);
+}

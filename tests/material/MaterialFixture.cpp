@@ -1,0 +1,103 @@
+#include "MaterialFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
+#include <QPainter>
+
+#include "material/MaterialListModel.h"
+#include "platform/FileOps.h"
+
+void MaterialFixture::SetUp()
+{
+    ResetSettingsFile();
+    m_savedHost = GetSceneHost();
+    SetSceneHost(&host);
+    m_folder = ToGbk(m_dir.path()) + "/textures";
+    QDir().mkpath(NativePath(m_folder));
+    QDir().mkpath(m_dir.path() + "/temp");
+    host.textureFolder = m_folder;
+    host.tempImageFolder = ToGbk(m_dir.path()) + "/temp";
+    WritePicture("default.jpg", QColor(200, 200, 200), QSize(64, 64), "JPG");
+}
+
+void MaterialFixture::TearDown() { SetSceneHost(m_savedHost); }
+
+std::string MaterialFixture::TexturePath(const std::string& name) const { return m_folder + "/" + name; }
+
+std::string MaterialFixture::WritePicture(const std::string& name, QColor colour, QSize size, const char* format)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(colour);
+    img.save(NativePath(TexturePath(name)), format, 100);
+    return TexturePath(name);
+}
+
+std::string MaterialFixture::WriteStripes(const std::string& name, const std::vector<QColor>& colours, QSize size)
+{
+    QImage img(size, QImage::Format_RGB32);
+    QPainter p(&img);
+    const int w = size.width() / static_cast<int>(colours.size());
+    for (size_t i = 0; i < colours.size(); ++i) p.fillRect(static_cast<int>(i) * w, 0, w, size.height(), colours[i]);
+    p.end();
+    img.save(NativePath(TexturePath(name)), "PNG");
+    return TexturePath(name);
+}
+
+std::string MaterialFixture::WriteBytes(const std::string& name, const std::string& bytes)
+{
+    QFile f(NativePath(TexturePath(name)));
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return TexturePath(name);
+}
+
+int MaterialFixture::AddLibraryMaterial(const std::string& name, const std::string& texture)
+{
+    MaterialRecord m;
+    m.m_nId = m_nextId++;
+    m.m_strName = name;
+    m.m_strTexture = texture;
+    host.library.push_back(m);
+    return m.m_nId;
+}
+
+std::unique_ptr<CDlgFaceStyleManager> MaterialFixture::OpenManager()
+{
+    auto m = std::make_unique<CDlgFaceStyleManager>(nullptr);
+    m->Create(nullptr);
+    m->show();
+    return m;
+}
+
+int MaterialFixture::RowOf(CDlgFaceStyleManager& m, int id)
+{
+    for (int i = 0; i < m.ListModel()->Count(); ++i)
+        if (m.ListModel()->Row(i).id == id) return i;
+    return -1;
+}
+
+void MaterialFixture::Select(CDlgFaceStyleManager& m, const std::vector<int>& rows)
+{
+    QItemSelectionModel* s = m.CurrentView()->selectionModel();
+    s->clearSelection();
+    for (int r : rows)
+        s->select(m.ListModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+QColor MaterialFixture::BigPictureColour(CDlgFaceStyleManager& m, int p, QPoint at)
+{
+    return m.m_bigImages.Pixmap(p).toImage().pixelColor(at);
+}
+
+QColor MaterialFixture::SmallPictureColour(CDlgFaceStyleManager& m, int p)
+{
+    return m.m_smallImages.Pixmap(p).toImage().pixelColor(16, 16);
+}
+
+bool MaterialFixture::Near(QColor a, QColor b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}

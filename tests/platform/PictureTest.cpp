@@ -1,0 +1,106 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/GbkText.h"
+#include "platform/Picture.h"
+
+namespace {
+std::string Save(const QTemporaryDir& dir, const char* name, const QImage& img, const char* format)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    img.save(path, format);
+    return ToGbk(path);
+}
+std::string WriteBytes(const QTemporaryDir& dir, const char* name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return ToGbk(path);
+}
+}  // namespace
+
+TEST(Picture, AreaScaleAveragesAndIgnoresTheAspectRatio)
+{
+    // 4 x 1: black, white, black, white -> 2 x 2: each pixel the mean grey.
+    QImage src(4, 1, QImage::Format_RGB32);
+    for (int x = 0; x < 4; ++x) src.setPixel(x, 0, x % 2 ? 0xFFFFFFFF : 0xFF000000);
+    const QImage out = ScalePictureArea(src, 2, 2);
+    ASSERT_EQ(out.size(), QSize(2, 2));
+    EXPECT_EQ(out.format(), QImage::Format_RGB888);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) EXPECT_NEAR(qRed(out.pixel(x, y)), 128, 1);
+
+    // 400 x 100 of four stripes becomes a square with the same four stripes, squeezed.
+    QImage wide(400, 100, QImage::Format_RGB32);
+    const QRgb colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00};
+    for (int x = 0; x < 400; ++x)
+        for (int y = 0; y < 100; ++y) wide.setPixel(x, y, colours[x / 100]);
+    const QImage square = ScalePictureArea(wide, 100, 100);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(square.pixel(s * 25 + 12, 50), colours[s]) << s;
+
+    // Up-scaling repeats the covered pixel.
+    QImage one(1, 1, QImage::Format_RGB32);
+    one.fill(0xFF336699);
+    EXPECT_EQ(ScalePictureArea(one, 32, 32).pixel(31, 31), 0xFF336699u);
+    EXPECT_TRUE(ScalePictureArea(QImage(), 10, 10).isNull());
+    EXPECT_TRUE(ScalePictureArea(one, 0, 10).isNull());
+}
+
+TEST(Picture, LoadRefusesWhatIsNotAPicture)
+{
+    QTemporaryDir dir;
+    QImage img(20, 10, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const std::string good = Save(dir, "good.jpg", img, "JPG");
+    const std::string pngNamedJpg = Save(dir, "really_png.jpg", img, "PNG");
+    QFile src(FromGbk(good));
+    src.open(QIODevice::ReadOnly);
+    const QByteArray jpeg = src.readAll();
+
+    QImage out;
+    EXPECT_TRUE(LoadPicture(good, &out));
+    EXPECT_EQ(out.size(), QSize(20, 10));
+    EXPECT_TRUE(LoadPicture(pngNamedJpg, &out));  // the content decides
+    EXPECT_FALSE(LoadPicture(ToGbk(dir.filePath("missing.png")), &out));
+    EXPECT_FALSE(LoadPicture(WriteBytes(dir, "empty.jpg", QByteArray()), &out));
+    EXPECT_FALSE(LoadPicture(WriteBytes(dir, "text.png", "just some text, not a picture"), &out));
+    // A truncated file gives a picture or a refusal, never a crash.
+    QImage partial;
+    LoadPicture(WriteBytes(dir, "cut.jpg", jpeg.left(jpeg.size() / 3)), &partial);
+    EXPECT_FALSE(LoadPicture(ToGbk(dir.path()), &out));  // a folder
+}
+
+TEST(Picture, HugePicturesAreRefusedFromTheirHeader)
+{
+    QTemporaryDir dir;
+    // The header of a 30,000 x 30,000 picture and no pixels: refused without decoding.
+    const std::string huge = WriteBytes(dir, "huge.ppm", "P6\n30000 30000\n255\n");
+    QSize size;
+    ASSERT_TRUE(PeekPictureSize(huge, &size));
+    EXPECT_EQ(size, QSize(30000, 30000));
+    EXPECT_FALSE(WithinPixelBudget(size));
+    QImage out;
+    EXPECT_FALSE(LoadPicture(huge, &out));
+    EXPECT_TRUE(out.isNull());
+    EXPECT_TRUE(WithinPixelBudget(QSize(512, 512)));
+    EXPECT_FALSE(WithinPixelBudget(QSize(0, 5)));
+}
+
+TEST(Picture, SaveInTheFormatOfTheExtension)
+{
+    QTemporaryDir dir;
+    QImage img(8, 8, QImage::Format_RGB888);
+    img.fill(Qt::blue);
+    const std::string bmp = ToGbk(dir.filePath("t.bmp"));
+    ASSERT_TRUE(SavePicture(img, bmp));
+    QFile f(FromGbk(bmp));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(2), QByteArray("BM"));
+    EXPECT_FALSE(SavePicture(img, ToGbk(dir.filePath("t.unknownformat"))));
+    EXPECT_FALSE(SavePicture(img, ToGbk(dir.filePath("noextension"))));
+    EXPECT_FALSE(SavePicture(img, ToGbk(dir.filePath("missing/folder/t.png"))));
+    EXPECT_FALSE(SavePicture(QImage(), ToGbk(dir.filePath("null.png"))));
+}

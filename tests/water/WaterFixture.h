@@ -1,0 +1,39 @@
+// A small water scene for the water tests: styles (one a system default, one with nine
+// parameters, one whose name ends in a digit), models whose node paths resolve, and the host.
+#pragma once
+
+#include <QApplication>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "frame/ModuleState.h"
+#include "support/RecordingHost.h"
+#include "support/TestSupport.h"
+
+WaterStyleParameter Param(const std::string& name, float min, float max, int index, float value);
+// "清水" (system default; model 湖泊), "浑水" (nine parameters; models 河流, 池塘),
+// "W2" (models a, b, c), "空风格" (no models).
+void FillWaterScene(RecordingHost& host);
+// The host's calls without the watcher's polls (a tick may land while a dialog is open).
+std::vector<std::string> WaterCalls(const RecordingHost& host);
+// The labels of the children of item, in order.
+std::vector<std::string> ChildLabels(const QTreeWidgetItem* item);
+std::string Label(const QTreeWidgetItem* item);
+// The first item (depth first) whose label is label, or null.
+QTreeWidgetItem* FindItem(QTreeWidget* tree, const std::string& label);
+
+// Installs the host for one test and takes it away afterwards (the watcher keeps polling
+// whatever host is installed).
+class WaterTest : public ::testing::Test {
+protected:
+    RecordingHost host;
+    void SetUp() override
+    {
+        ResetSettingsFile();
+        FillWaterScene(host);
+        SetSceneHost(&host);
+    }
+    void TearDown() override { SetSceneHost(nullptr); }
+};
