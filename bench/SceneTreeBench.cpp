@@ -1,11 +1,13 @@
 // The scene manager's tree rebuild beside its floor: a bare QTreeWidget given the same labels in
 // the same shape and order, measured in the same run. SceneTreeRebuild/N and
 // SceneTreeRebuildFloor/N without a filter, SceneTreeFiltered/N and SceneTreeFilteredFloor/N with
-// one. Each rebuild also reports counters from floors built beside it: "ratio" against labels
-// ready to show, "ratio_gbk" against the same build making its labels from the GBK text.
+// one. Each rebuild also reports the median ratio to floors built beside it in every iteration:
+// "ratio" against labels ready to show, "ratio_gbk" against the same bare build making its
+// labels from the GBK text, as any build of these labels has to.
 #include <benchmark/benchmark.h>
 
 #include <QTreeWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -194,31 +196,40 @@ Fixture& FixtureFor(int n, bool filtered)
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+double Median(std::vector<double> v)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 void Rebuild(benchmark::State& state, bool filtered)
 {
     Fixture& f = FixtureFor(static_cast<int>(state.range(0)), filtered);
     const std::string filter = filtered ? kFilter : "";
-    double ours = 0, floor = 0, converting = 0;
+    std::vector<double> ratios, gbkRatios;
+    double floorTotal = 0;
     for (auto _ : state) {
-        // Both floors are built beside each rebuild, in the same state of the heap, off the clock.
+        // Both floors are built beside each rebuild, in the same state of the machine and the
+        // heap, off the clock; the ratios are the medians of these pairs.
         state.PauseTiming();
         auto t0 = std::chrono::steady_clock::now();
         BuildBare(f.bare, f.shape);
         auto t1 = std::chrono::steady_clock::now();
         BuildBare(f.bare, f.shape, true);
         auto t2 = std::chrono::steady_clock::now();
-        floor += Seconds(t1 - t0);
-        converting += Seconds(t2 - t1);
         state.ResumeTiming();
         auto t3 = std::chrono::steady_clock::now();
         f.window->RebuildTree(filter);
-        ours += Seconds(std::chrono::steady_clock::now() - t3);
+        const double ours = Seconds(std::chrono::steady_clock::now() - t3);
+        floorTotal += Seconds(t1 - t0);
+        ratios.push_back(ours / Seconds(t1 - t0));
+        gbkRatios.push_back(ours / Seconds(t2 - t1));
     }
-    const double n = static_cast<double>(state.iterations());
     state.counters["items"] = static_cast<double>(f.window->CollectItems().size());
-    state.counters["floor_ms"] = floor / n * 1e3;
-    state.counters["ratio"] = floor > 0 ? ours / floor : 0;
-    state.counters["ratio_gbk"] = converting > 0 ? ours / converting : 0;
+    state.counters["floor_ms"] = floorTotal / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["ratio"] = Median(ratios);
+    state.counters["ratio_gbk"] = Median(gbkRatios);
 }
 
 void Floor(benchmark::State& state, bool filtered)
@@ -234,7 +245,7 @@ void SceneTreeFiltered(benchmark::State& state) { Rebuild(state, true); }
 void SceneTreeFilteredFloor(benchmark::State& state) { Floor(state, true); }
 }  // namespace
 
-BENCHMARK(SceneTreeRebuild)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneTreeRebuild)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(SceneTreeRebuildFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SceneTreeFiltered)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneTreeFiltered)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(SceneTreeFilteredFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
