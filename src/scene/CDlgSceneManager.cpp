@@ -1,12 +1,12 @@
 #include "scene/CDlgSceneManager.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QCheckBox>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "SceneResources.h"
 #include "controls/CStateTreeCtrl.h"
@@ -50,12 +50,13 @@ private:
 }  // namespace
 
 // Settings kept as check marks of the Settings menu, in the order they are read and written.
-#define SCENE_BOOL_SETTINGS(X)                                            \
-    X("m_bAutoReloadScene", ID_SCENE_AUTO_RELOAD, m_bAutoReloadScene)     \
-    X("m_bShowBoundingBox", ID_SCENE_SHOW_BOUNDING_BOX, m_bShowBoundingBox) \
-    X("m_bPostfixRenderStyle", ID_SCENE_POSTFIX_SCHEME, m_bPostfixRenderStyle) \
-    X("m_bPostfixModelType", ID_SCENE_POSTFIX_MODEL_TYPE, m_bPostfixModelType) \
-    X("m_bPostfixMltType", ID_SCENE_POSTFIX_MATERIAL, m_bPostfixMltType)
+const CDlgSceneManager::SwitchSetting CDlgSceneManager::kSwitchSettings[] = {
+    {"m_bAutoReloadScene", ID_SCENE_AUTO_RELOAD, &CDlgSceneManager::m_bAutoReloadScene},
+    {"m_bShowBoundingBox", ID_SCENE_SHOW_BOUNDING_BOX, &CDlgSceneManager::m_bShowBoundingBox},
+    {"m_bPostfixRenderStyle", ID_SCENE_POSTFIX_SCHEME, &CDlgSceneManager::m_bPostfixRenderStyle},
+    {"m_bPostfixModelType", ID_SCENE_POSTFIX_MODEL_TYPE, &CDlgSceneManager::m_bPostfixModelType},
+    {"m_bPostfixMltType", ID_SCENE_POSTFIX_MATERIAL, &CDlgSceneManager::m_bPostfixMltType},
+};
 
 const CDlgSceneManager::ContextCommand CDlgSceneManager::kContextCommands[] = {
     {ID_SCENECTX_LOCATE, &CDlgSceneManager::LocateFromContextMenu},
@@ -114,11 +115,10 @@ bool CDlgSceneManager::OnInitDialog()
         }
     }
 
-#define SCENE_READ_SETTING(key, id, member)                          \
-    member = ReadBoolSetting(kSceneSettingsSection, key, "0", true); \
-    SetMenuChecked(this, id, member);
-    SCENE_BOOL_SETTINGS(SCENE_READ_SETTING)
-#undef SCENE_READ_SETTING
+    for (const SwitchSetting& setting : kSwitchSettings) {
+        this->*setting.flag = ReadBoolSetting(kSceneSettingsSection, setting.key, "0", true);
+        SetMenuChecked(this, setting.commandId, this->*setting.flag);
+    }
 
     RebuildTree(std::string());
 
@@ -164,9 +164,8 @@ bool CDlgSceneManager::OnInitDialog()
 void CDlgSceneManager::OnClose()
 {
     SaveWindowSize(this, kSceneSettingsSection);
-#define SCENE_WRITE_SETTING(key, id, member) WriteBoolSetting(kSceneSettingsSection, key, member);
-    SCENE_BOOL_SETTINGS(SCENE_WRITE_SETTING)
-#undef SCENE_WRITE_SETTING
+    for (const SwitchSetting& setting : kSwitchSettings)
+        WriteBoolSetting(kSceneSettingsSection, setting.key, this->*setting.flag);
     ClxDialog::OnClose();  // hides the window; the object stays in its slot
 }
 
