@@ -17,19 +17,18 @@
 #include "frame/ModuleState.h"
 #include "frame/SceneWatcher.h"
 #include "platform/GbkText.h"
+#include "NullSceneHost.h"
 #include "qorvexa/SceneHost.h"
 #include "scene/CDlgSceneManager.h"
 
 namespace {
 // A host that knows nodes and their details and nothing else, answering as fast as it can.
-class BenchHost : public SceneHost {
+class BenchHost : public NullSceneHost {
 public:
     SceneNodeRecord root;
     std::vector<NodeInfo> infos;  // by the id's first word
 
     bool PollSceneChanges(SceneSnapshot* s, int) override { s->root = root; return false; }
-    bool IsSceneReady() override { return false; }
-    void SetNodeHidden(QorVexa::ID, bool, int) override {}
     bool CenterOnNode(QorVexa::ID, double) override { return true; }
     bool GetNodeInfo(QorVexa::ID id, NodeInfo* info) override
     {
@@ -38,38 +37,7 @@ public:
         return true;
     }
     bool ShowBoundingBox(QorVexa::ID, int) override { return true; }
-    bool GetMaterialLibrary(std::vector<MaterialRecord>*, int) override { return false; }
-    bool AddMaterial(MaterialRecord*, int*, int) override { return false; }
-    bool UpdateMaterial(MaterialRecord*, int) override { return false; }
-    void DeleteMaterial(int, int) override {}
-    bool LoadTextureImage(std::string, QImage*, int) override { return false; }
-    void GetUsedMaterialNames(std::set<std::string>*, int) override {}
-    bool GetTextureFolder(std::string*) override { return false; }
     void GetMaterialSchemes(SchemeMap* schemes, int) override { (*schemes)["方案A"].m_modelMaterials["类型1"] = "材质1"; }
-    bool AddScheme(std::string, int) override { return false; }
-    bool RenameScheme(std::string, std::string, int) override { return false; }
-    bool DeleteScheme(std::string, int) override { return false; }
-    bool GetUsedSchemeModels(UsedModelSet*, int) override { return false; }
-    bool AddSchemeModel(std::string, std::string, int, int) override { return false; }
-    bool SetSchemeModelMaterial(std::string, std::string, int, int) override { return false; }
-    bool DeleteSchemeModel(std::string, std::string, int) override { return false; }
-    bool RelayBlockRequest(int, std::string, double, int) override { return false; }
-    std::string GetTempImagePath(std::string) override { return std::string(); }
-    std::string RelayTextQuery() override { return std::string(); }
-    void RelayTextPair(std::string, std::string) override {}
-    bool RelayIntRequestA(int) override { return false; }
-    bool RelayIntRequestB(int) override { return false; }
-    bool RelayIntRequestC(int) override { return false; }
-    bool UpdateScene(int) override { return false; }
-    bool RelayIntPair(int, int) override { return false; }
-    bool GetWaterStyles(std::vector<WaterStyle>*) override { return false; }
-    bool GetWaterModels(std::vector<WaterModel>*) override { return false; }
-    bool SetWaterStyleParameter(std::string, WaterStyleParameter*) override { return false; }
-    bool CommitWaterChanges(int) override { return false; }
-    bool AddWaterStyle(std::string, std::string) override { return false; }
-    bool RenameWaterStyle(std::string, std::string) override { return false; }
-    bool DeleteWaterStyle(std::string) override { return false; }
-    bool SetWaterModelStyle(std::string, std::string) override { return false; }
 };
 
 const char* const kCategories[] = {"CAD图形", "标志标线", "道路", "地形", "建筑", "路灯", "模型", "水域", "植物"};
