@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+
+#include "NullSceneHost.h"
 #include <chrono>
 #include <map>
 #include <memory>
@@ -22,7 +24,7 @@
 namespace {
 // The least host that a reload needs: the library, the texture folder, the pictures, the
 // temporary file. Everything else answers false.
-class BenchHost : public SceneHost {
+class BenchHost : public NullSceneHost {
 public:
     std::vector<MaterialRecord> library;
     std::string folder, tempPath;
@@ -44,40 +46,6 @@ public:
     }
     std::string GetTempImagePath(std::string) override { return tempPath; }
 
-    bool PollSceneChanges(SceneSnapshot*, int) override { return false; }
-    bool IsSceneReady() override { return false; }
-    void SetNodeHidden(QorVexa::ID, bool, int) override {}
-    bool CenterOnNode(QorVexa::ID, double) override { return false; }
-    bool GetNodeInfo(QorVexa::ID, NodeInfo*) override { return false; }
-    bool ShowBoundingBox(QorVexa::ID, int) override { return false; }
-    bool AddMaterial(MaterialRecord*, int*, int) override { return false; }
-    bool UpdateMaterial(MaterialRecord*, int) override { return false; }
-    void DeleteMaterial(int, int) override {}
-    void GetUsedMaterialNames(std::set<std::string>*, int) override {}
-    void GetMaterialSchemes(SchemeMap*, int) override {}
-    bool AddScheme(std::string, int) override { return false; }
-    bool RenameScheme(std::string, std::string, int) override { return false; }
-    bool DeleteScheme(std::string, int) override { return false; }
-    bool GetUsedSchemeModels(UsedModelSet*, int) override { return false; }
-    bool AddSchemeModel(std::string, std::string, int, int) override { return false; }
-    bool SetSchemeModelMaterial(std::string, std::string, int, int) override { return false; }
-    bool DeleteSchemeModel(std::string, std::string, int) override { return false; }
-    bool RelayBlockRequest(int, std::string, double, int) override { return false; }
-    std::string RelayTextQuery() override { return std::string(); }
-    void RelayTextPair(std::string, std::string) override {}
-    bool RelayIntRequestA(int) override { return false; }
-    bool RelayIntRequestB(int) override { return false; }
-    bool RelayIntRequestC(int) override { return false; }
-    bool UpdateScene(int) override { return false; }
-    bool RelayIntPair(int, int) override { return false; }
-    bool GetWaterStyles(std::vector<WaterStyle>*) override { return false; }
-    bool GetWaterModels(std::vector<WaterModel>*) override { return false; }
-    bool SetWaterStyleParameter(std::string, WaterStyleParameter*) override { return false; }
-    bool CommitWaterChanges(int) override { return false; }
-    bool AddWaterStyle(std::string, std::string) override { return false; }
-    bool RenameWaterStyle(std::string, std::string) override { return false; }
-    bool DeleteWaterStyle(std::string) override { return false; }
-    bool SetWaterModelStyle(std::string, std::string) override { return false; }
 };
 
 // A texture folder with n pictures (and the placeholder), made once per size.

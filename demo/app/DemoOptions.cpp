@@ -19,7 +19,24 @@ bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QStrin
                                   T("启动后打开的工具窗口，以逗号分隔：") + keys.join(QLatin1Char(',')) + T("，或 all。"),
                                   QStringLiteral("NAMES"));
     const QCommandLineOption shot(QStringLiteral("screenshot"), T("打开工具窗口，把每个窗口存为 PNG 后退出。"), QStringLiteral("DIR"));
+    // The sibling stand-ins answer from the environment; these set their answers for this run.
+    struct SiblingAnswer {
+        const char* option;
+        const char* variable;
+    };
+    static const SiblingAnswer kSiblingAnswers[] = {
+        {"blocklib-init", "QORVEXA_BLOCKLIB_INIT"},
+        {"treemanager-init", "QORVEXA_TREEMANAGER_INIT"},
+        {"selectblock", "QORVEXA_SELECTBLOCK"},
+    };
+    QList<QCommandLineOption> siblingOptions;
+    for (const SiblingAnswer& a : kSiblingAnswers)
+        siblingOptions << QCommandLineOption(QString::fromLatin1(a.option),
+                                             T("块库/树管理模块替身的回答（设置 ") + QString::fromLatin1(a.variable) +
+                                                 T("）：0 为失败，1 为成功。"),
+                                             QStringLiteral("0|1"));
     parser.addOptions({help, scene, work, type, open, shot});
+    parser.addOptions(siblingOptions);
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
@@ -43,6 +60,15 @@ bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QStrin
             return false;
         }
         options->softwareType = n;
+    }
+    for (int i = 0; i < siblingOptions.size(); ++i) {
+        if (!parser.isSet(siblingOptions[i])) continue;
+        const QString v = parser.value(siblingOptions[i]);
+        if (v != QLatin1String("0") && v != QLatin1String("1")) {
+            *error = QStringLiteral("--") + QString::fromLatin1(kSiblingAnswers[i].option) + T(" 需要 0 或 1：") + v;
+            return false;
+        }
+        options->siblingAnswers.append({QByteArray(kSiblingAnswers[i].variable), v.toLatin1()});
     }
     for (const QString& name : parser.value(open).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString n = name.trimmed();

@@ -3,12 +3,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <QList>
+#include <QPair>
 #include <optional>
 
 struct DemoOptions {
     QString sceneFile;      // --scene FILE; empty: the built-in sample scene
     QString workFolder;     // --workdir DIR; empty: the user's application data folder
     std::optional<int> softwareType;  // --software-type N
+    // --blocklib-init, --treemanager-init, --selectblock 0|1: the sibling stand-ins' answers, as
+    // environment variable name and value.
+    QList<QPair<QByteArray, QByteArray>> siblingAnswers;
     QStringList open;       // --open NAMES (keys of ToolWindows, comma separated)
     QString screenshotFolder;  // --screenshot DIR
 };

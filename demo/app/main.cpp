@@ -43,6 +43,7 @@ int main(int argc, char** argv)
     }
     // The module asks the shared library for the software type when a window opens.
     if (options.softwareType) qputenv("QORVEXA_SOFTWARE_TYPE", QByteArray::number(*options.softwareType));
+    for (const auto& answer : options.siblingAnswers) qputenv(answer.first.constData(), answer.second);
     if (!options.screenshotFolder.isEmpty() && !QDir().mkpath(options.screenshotFolder)) {
         PrintError(T("无法创建截图文件夹：") + options.screenshotFolder);
         return 1;

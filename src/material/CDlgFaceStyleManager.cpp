@@ -14,6 +14,7 @@
 #include "frame/ModuleMessages.h"
 #include "frame/ModuleState.h"
 #include "frame/Settings.h"
+#include "frame/WindowTitle.h"
 #include "frame/WindowSize.h"
 #include "frame/WindowSlots.h"
 #include "material/MaterialListModel.h"
@@ -22,7 +23,6 @@
 #include "platform/GbkText.h"
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
-#include "qorvexa/BlockLibBridge.h"
 #include "scene/CDlgSceneManager.h"
 
 namespace {
@@ -199,8 +199,7 @@ void CDlgFaceStyleManager::ApplyTitle()
 {
     std::string title = kMaterialManagerDialog.title;
     if (m_bPickerMode) title = PickerTitle(m_owner, title);
-    if (CVexaLibUitils::GetSoftwareType() == 1)
-        title = ReadSetting("DialogName", "PreName", "扩展模型", true) + kMaterialManagerDialog.title;
+    if (UsesTitlePrefix()) title = PrefixedWindowTitle(kMaterialManagerDialog.title);
     setWindowTitle(FromGbk(title));
 }
 

@@ -30,11 +30,70 @@ bool IsAscii(const std::string& s)
         if (c >= 0x80) return false;
     return true;
 }
+
+// The two-byte characters (lead 0x81-0xFE, trail 0x40-0xFE but 0x7F), each decoded once by
+// iconv: most text is ASCII and two-byte characters, and a table lookup spares one iconv call
+// per string. 0 marks a pair iconv does not take as one character.
+constexpr int kTrailSpan = 0xFE - 0x40 + 1;
+
+const char16_t* DoubleByteTable()
+{
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> t(static_cast<size_t>(0xFE - 0x81 + 1) * kTrailSpan, 0);
+        Converter conv("UTF-16LE", "GB18030");
+        if (!conv.ok()) return t;
+        for (int lead = 0x81; lead <= 0xFE; ++lead)
+            for (int trail = 0x40; trail <= 0xFE; ++trail) {
+                if (trail == 0x7F) continue;
+                char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+                char16_t unit[2] = {0, 0};
+                char* inp = in;
+                char* outp = reinterpret_cast<char*>(unit);
+                size_t inLeft = 2, outLeft = sizeof unit;
+                iconv(conv.cd(), nullptr, nullptr, nullptr, nullptr);
+                if (iconv(conv.cd(), &inp, &inLeft, &outp, &outLeft) != static_cast<size_t>(-1) && inLeft == 0 &&
+                    outLeft == sizeof unit - 2)
+                    t[static_cast<size_t>((lead - 0x81) * kTrailSpan + (trail - 0x40))] = unit[0];
+            }
+        return t;
+    }();
+    return table.data();
+}
+
+QString FromGbkByIconv(const std::string& gbk);
 }  // namespace
 
 QString FromGbk(const std::string& gbk)
 {
     if (IsAscii(gbk)) return QString::fromLatin1(gbk.data(), static_cast<qsizetype>(gbk.size()));
+    const size_t n = gbk.size();
+    const auto* s = reinterpret_cast<const unsigned char*>(gbk.data());
+    QString out(static_cast<qsizetype>(n), Qt::Uninitialized);  // never more units than bytes here
+    auto* d = reinterpret_cast<char16_t*>(out.data());
+    const char16_t* table = DoubleByteTable();
+    size_t i = 0, k = 0;
+    while (i < n) {
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            d[k++] = c;
+            ++i;
+            continue;
+        }
+        const unsigned char t = i + 1 < n ? s[i + 1] : 0;
+        const char16_t u = (c >= 0x81 && c <= 0xFE && t >= 0x40 && t <= 0xFE && t != 0x7F)
+                               ? table[(c - 0x81) * kTrailSpan + (t - 0x40)]
+                               : 0;
+        if (!u) return FromGbkByIconv(gbk);  // four-byte characters, invalid bytes
+        d[k++] = u;
+        i += 2;
+    }
+    out.truncate(static_cast<qsizetype>(k));
+    return out;
+}
+
+namespace {
+QString FromGbkByIconv(const std::string& gbk)
+{
     static Converter conv("UTF-16LE", "GB18030");
     if (!conv.ok()) return QString::fromLatin1(gbk.data(), static_cast<qsizetype>(gbk.size()));
     iconv(conv.cd(), nullptr, nullptr, nullptr, nullptr);
@@ -62,6 +121,8 @@ QString FromGbk(const std::string& gbk)
     }
     return result;
 }
+
+}  // namespace
 
 std::string ToGbk(const QString& text)
 {
@@ -113,8 +174,22 @@ std::string FoldLatinCase(const std::string& gbk)
 
 bool StartsWithFoldedCase(const std::string& text, const std::string& prefix)
 {
-    if (prefix.size() > text.size()) return false;
-    return FoldLatinCase(text.substr(0, prefix.size())) == FoldLatinCase(prefix);
+    // Both are folded in step, without copies: up to the first difference they hold the same
+    // double-byte characters (folding never touches a first byte), so one flag tells a second
+    // byte in both.
+    const size_t n = prefix.size();
+    if (n > text.size()) return false;
+    bool trail = false;
+    for (size_t i = 0; i < n; ++i) {
+        char a = text[i], b = prefix[i];
+        if (!trail) {
+            if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
+            if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
+        }
+        if (a != b) return false;
+        trail = !trail && IsGbkLeadByte(prefix, i);
+    }
+    return true;
 }
 
 bool EqualsFoldedCase(const std::string& a, const std::string& b)

@@ -1,12 +1,12 @@
 #include "scene/CDlgSceneManager.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QCheckBox>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "SceneResources.h"
 #include "controls/CStateTreeCtrl.h"
@@ -19,6 +19,7 @@
 #include "frame/WindowSlots.h"
 #include "platform/GbkText.h"
 #include "platform/MenuTable.h"
+#include "platform/ResourceSwitch.h"
 #include "scene/SceneMenuRules.h"
 #include "scene/ScenePaths.h"
 #include "scene/SceneTreeFilter.h"
@@ -49,12 +50,13 @@ private:
 }  // namespace
 
 // Settings kept as check marks of the Settings menu, in the order they are read and written.
-#define SCENE_BOOL_SETTINGS(X)                                            \
-    X("m_bAutoReloadScene", ID_SCENE_AUTO_RELOAD, m_bAutoReloadScene)     \
-    X("m_bShowBoundingBox", ID_SCENE_SHOW_BOUNDING_BOX, m_bShowBoundingBox) \
-    X("m_bPostfixRenderStyle", ID_SCENE_POSTFIX_SCHEME, m_bPostfixRenderStyle) \
-    X("m_bPostfixModelType", ID_SCENE_POSTFIX_MODEL_TYPE, m_bPostfixModelType) \
-    X("m_bPostfixMltType", ID_SCENE_POSTFIX_MATERIAL, m_bPostfixMltType)
+const CDlgSceneManager::SwitchSetting CDlgSceneManager::kSwitchSettings[] = {
+    {"m_bAutoReloadScene", ID_SCENE_AUTO_RELOAD, &CDlgSceneManager::m_bAutoReloadScene},
+    {"m_bShowBoundingBox", ID_SCENE_SHOW_BOUNDING_BOX, &CDlgSceneManager::m_bShowBoundingBox},
+    {"m_bPostfixRenderStyle", ID_SCENE_POSTFIX_SCHEME, &CDlgSceneManager::m_bPostfixRenderStyle},
+    {"m_bPostfixModelType", ID_SCENE_POSTFIX_MODEL_TYPE, &CDlgSceneManager::m_bPostfixModelType},
+    {"m_bPostfixMltType", ID_SCENE_POSTFIX_MATERIAL, &CDlgSceneManager::m_bPostfixMltType},
+};
 
 const CDlgSceneManager::ContextCommand CDlgSceneManager::kContextCommands[] = {
     {ID_SCENECTX_LOCATE, &CDlgSceneManager::LocateFromContextMenu},
@@ -115,11 +117,10 @@ bool CDlgSceneManager::OnInitDialog()
         }
     }
 
-#define SCENE_READ_SETTING(key, id, member)                          \
-    member = ReadBoolSetting(kSceneSettingsSection, key, "0", true); \
-    SetMenuChecked(this, id, member);
-    SCENE_BOOL_SETTINGS(SCENE_READ_SETTING)
-#undef SCENE_READ_SETTING
+    for (const SwitchSetting& setting : kSwitchSettings) {
+        this->*setting.flag = ReadBoolSetting(kSceneSettingsSection, setting.key, "0", true);
+        SetMenuChecked(this, setting.commandId, this->*setting.flag);
+    }
 
     RebuildTree(std::string());
 
@@ -165,9 +166,8 @@ bool CDlgSceneManager::OnInitDialog()
 void CDlgSceneManager::OnClose()
 {
     SaveWindowSize(this, kSceneSettingsSection);
-#define SCENE_WRITE_SETTING(key, id, member) WriteBoolSetting(kSceneSettingsSection, key, member);
-    SCENE_BOOL_SETTINGS(SCENE_WRITE_SETTING)
-#undef SCENE_WRITE_SETTING
+    for (const SwitchSetting& setting : kSwitchSettings)
+        WriteBoolSetting(kSceneSettingsSection, setting.key, this->*setting.flag);
     ClxDialog::OnClose();  // hides the window; the object stays in its slot
 }
 
@@ -210,52 +210,79 @@ bool CDlgSceneManager::IsUnknownModelType(const std::string& scheme, const std::
 void CDlgSceneManager::RebuildTree(const std::string& filter)
 {
     ++m_treeGeneration;
-    m_tree->clear();
-    if (SceneSnapshot* snapshot = StartSceneWatcher()) m_scene = snapshot->root;
-
-    if (m_scene.children.empty()) {
-        auto* item = new CSceneTreeItem;
-        item->SetLabelQuiet(FromGbk(kSceneNoDataText));
-        item->SetPictureQuiet(PictureNoData);
-        item->SetStateQuiet(StateUnchecked);
-        item->m_data.node = &m_scene;
-        m_tree->addTopLevelItem(item);
-        m_bNoData = true;
-    } else {
-        m_bNoData = false;
+    // The new scene is planned in plain data while the old items still stand: labels, pictures,
+    // filter and order are settled first, then the tree receives finished child lists.
+    SceneNodeRecord scene;
+    const SceneSnapshot* snapshot = StartSceneWatcher();
+    if (snapshot) scene = snapshot->root;
+    const SceneNodeRecord& source = snapshot ? scene : m_scene;
+    const bool noData = source.children.empty();
+    SceneTreePlan plan;
+    if (!noData) {
         const SceneLabelContext context{m_schemes, m_changedTypes, Postfixes()};
-        SceneTreePlan plan = PlanSceneTree(
-            m_scene, filter, [this](const SceneNodeRecord& node) { return FetchNodeInfo(&node); }, context);
-
-        // Every item is made apart from the tree and handed over whole, one child list at a time.
-        std::vector<CSceneTreeItem*> made(plan.items.size(), nullptr);
-        for (size_t i = 0; i < plan.items.size(); ++i) {
-            PlannedItem& p = plan.items[i];
-            if (!p.kept) continue;
-            auto* item = new CSceneTreeItem;
-            item->SetLabelQuiet(FromGbk(p.label));
-            item->SetPictureQuiet(p.picture);
-            item->SetStateQuiet(StateChecked);
-            item->m_data.scheme = std::move(p.scheme);
-            item->m_data.modelType = std::move(p.modelType);
-            item->m_data.material = std::move(p.material);
-            item->m_data.node = p.node;
-            made[i] = item;
-        }
-        QList<QTreeWidgetItem*> children;
-        for (size_t i = 0; i < plan.items.size(); ++i) {
-            const PlannedItem& p = plan.items[i];
-            if (!p.kept || p.childCount == 0) continue;
-            children.clear();
-            children.reserve(p.childCount);
-            for (int c = p.firstChild; c < p.firstChild + p.childCount; ++c)
-                children.append(made[static_cast<size_t>(plan.children[static_cast<size_t>(c)])]);
-            made[i]->addChildren(children);
-        }
-        m_tree->addTopLevelItem(made[0]);
-        for (size_t i = 0; i < plan.items.size(); ++i)
-            if (plan.items[i].kept && plan.items[i].expand) made[i]->setExpanded(true);
+        plan = PlanSceneTree(
+            source, filter, [this](const SceneNodeRecord& node) { return FetchNodeInfo(&node); }, context);
     }
+
+    // Whatever the build needs exists before the old items go (its buffers and the new top
+    // item), so the memory they give back goes straight to the new items.
+    std::vector<CSceneTreeItem*> made(plan.items.size(), nullptr);
+    std::vector<int> pending;
+    pending.reserve(plan.items.size());
+    int widest = 0;
+    for (const PlannedItem& p : plan.items) widest = std::max(widest, p.childCount);
+    QList<QTreeWidgetItem*> children;
+    children.reserve(widest);
+    auto make = [&plan, &made](int index) {
+        PlannedItem& p = plan.items[static_cast<size_t>(index)];
+        auto* item = new CSceneTreeItem;
+        item->SetLabelQuiet(FromGbk(p.label));
+        item->SetPictureQuiet(p.picture);
+        item->SetStateQuiet(StateChecked);
+        item->m_data.scheme = std::move(p.scheme);
+        item->m_data.modelType = std::move(p.modelType);
+        item->m_data.material = std::move(p.material);
+        item->m_data.node = p.node;
+        made[static_cast<size_t>(index)] = item;
+        return item;
+    };
+    CSceneTreeItem* top = nullptr;
+    if (noData) {
+        top = new CSceneTreeItem;
+        top->SetLabelQuiet(FromGbk(kSceneNoDataText));
+        top->SetPictureQuiet(PictureNoData);
+        top->SetStateQuiet(StateUnchecked);
+    } else {
+        top = make(0);
+    }
+
+    m_tree->clear();
+    if (snapshot) std::swap(m_scene, scene);  // the children keep their places; the root is m_scene
+    top->m_data.node = &m_scene;
+    m_bNoData = noData;
+
+    // First every item, in tree order (so walking the tree walks memory in order, and the new
+    // items take up the memory the old ones gave back), then every child list.
+    if (!noData) pending.push_back(0);
+    while (!pending.empty()) {
+        const int index = pending.back();
+        pending.pop_back();
+        if (index) make(index);
+        const PlannedItem& p = plan.items[static_cast<size_t>(index)];
+        for (int c = p.firstChild + p.childCount; c-- > p.firstChild;)
+            pending.push_back(plan.children[static_cast<size_t>(c)]);
+    }
+    for (size_t i = 0; i < plan.items.size(); ++i) {
+        const PlannedItem& p = plan.items[i];
+        if (!p.kept || p.childCount == 0) continue;
+        children.clear();
+        for (int c = p.firstChild; c < p.firstChild + p.childCount; ++c)
+            children.append(made[static_cast<size_t>(plan.children[static_cast<size_t>(c)])]);
+        made[i]->addChildren(children);
+    }
+    m_tree->addTopLevelItem(top);
+    for (size_t i = 0; i < plan.items.size(); ++i)
+        if (plan.items[i].kept && plan.items[i].expand) made[i]->setExpanded(true);
 
     if (!m_strReselect.empty())
         if (CSceneTreeItem* item = FindItemByPath(m_strReselect)) m_tree->SelectItem(item);
@@ -507,6 +534,7 @@ void CDlgSceneManager::OnTreeRightClicked(const QPoint& pos)
         target.nodeType = info.nodeType;
     }
 
+    CResourceSwitch resources;
     QMenu menu(this);
     for (int i = 0; i < kSceneContextMenuCount; ++i) {
         const MenuEntry& entry = kSceneContextMenu[i];

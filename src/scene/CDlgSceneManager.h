@@ -124,6 +124,13 @@ private:
     CSceneTreeItem* ItemAfterNestedLoop(CSceneTreeItem* item, const std::string& path,
                                         unsigned generation) const;
 
+    struct SwitchSetting {
+        const char* key;
+        int commandId;
+        bool CDlgSceneManager::*flag;
+    };
+    static const SwitchSetting kSwitchSettings[];
+
     // Context menu commands: the entries offered are those present for the item (SceneMenuRules)
     // that have a command here.
     struct ContextCommand {

@@ -2,6 +2,7 @@
 // the scene) and the node's strings as the window last read or changed them.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "controls/CStateTreeCtrl.h"
@@ -23,6 +24,10 @@ public:
     {
         return item && item->type() == kType ? static_cast<CSceneTreeItem*>(item) : nullptr;
     }
+
+    // Items are made and deleted in bulk at every rebuild: they live in a pool.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
 
     SceneItemData m_data;
 };

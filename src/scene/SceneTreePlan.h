@@ -3,6 +3,7 @@
 // whole child lists to the tree control.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ struct PlannedItem {
 };
 
 struct SceneTreePlan {
-    std::vector<PlannedItem> items;  // items[0] is the root; parents come before their children
+    // items[0] is the root; breadth first, so parents come before their children.
+    std::vector<PlannedItem> items;
     std::vector<int> children;
 };
 
@@ -34,7 +36,8 @@ struct SceneLabelContext {
     LabelPostfixes postfixes;
 };
 
-// The NodeInfo of a node (the initial values when the host has none): asked once per node.
+// The NodeInfo of a node (the initial values when the host has none). Asked at most once per
+// node: for every node whose label shows a postfix, and for every other node that stays.
 using NodeInfoSource = std::function<NodeInfo(const SceneNodeRecord&)>;
 
 // Plans the tree of root and all its descendants. With a filter, a node stays when its label
@@ -46,6 +49,9 @@ SceneTreePlan PlanSceneTree(const SceneNodeRecord& root, const std::string& filt
 // The order of siblings: the label text with Latin letters folded, byte by byte; equal labels
 // keep the host's order.
 bool SceneLabelLess(const std::string& a, const std::string& b);
+// The first eight bytes of a label as SceneLabelLess sees them, as one number: labels whose keys
+// differ compare as their keys do (the sort compares keys first).
+uint64_t SortKey(const std::string& label);
 
 // The number of records in the tree of root (root included).
 size_t CountSceneNodes(const SceneNodeRecord& root);

@@ -82,11 +82,22 @@ TEST_F(DemoProgram, ABadSceneFileStopsWithAMessage)
     }
 }
 
+TEST_F(DemoProgram, SiblingAnswersCanBeSetFromTheCommandLine)
+{
+    const DemoRun run = RunDemo({QStringLiteral("--blocklib-init"), QStringLiteral("0"), QStringLiteral("--selectblock"),
+                                 QStringLiteral("0"), QStringLiteral("--screenshot"), Path("shots"),
+                                 QStringLiteral("--workdir"), Path("work")});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(Path("shots")).filePath(QStringLiteral("DemoMainWindow.png"))));
+}
+
 TEST_F(DemoProgram, WrongOptionsAreRefused)
 {
     const QStringList cases[] = {{QStringLiteral("--no-such-option")},
                                  {QStringLiteral("--software-type"), QStringLiteral("one")},
-                                 {QStringLiteral("--open"), QStringLiteral("kitchen")}};
+                                 {QStringLiteral("--open"), QStringLiteral("kitchen")},
+                                 {QStringLiteral("--blocklib-init"), QStringLiteral("yes")}};
     for (const QStringList& args : cases) {
         const DemoRun run = RunDemo(args);
         ASSERT_TRUE(run.finished) << args.join(QLatin1Char(' ')).toStdString();

@@ -264,7 +264,9 @@ TEST_F(SceneCommands, AContextCommandAfterTheTreeWasRebuiltActsOnTheSameNodeOrNo
         RightClick("楼", StateTreeHit::Label);
         EXPECT_TRUE(script.Finished());
         EXPECT_EQ(host.Count("CenterOnNode"), c.centred) << c.keepNode;
-        if (c.centred) EXPECT_EQ(CallTexts("CenterOnNode")[0], "CenterOnNode(id:12, 0)");
+        if (c.centred) {
+            EXPECT_EQ(CallTexts("CenterOnNode")[0], "CenterOnNode(id:12, 0)");
+        }
     }
 }
 

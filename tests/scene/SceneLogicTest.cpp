@@ -192,27 +192,54 @@ TEST(SceneTreePlan, SiblingsAreSortedAlphabeticallyAndEqualLabelsKeepHostOrder)
     EXPECT_EQ(p.Children(0), (std::vector<std::string>{"a", "a", "b", "B", "C", "道路"}));
     const PlannedItem& first = p.plan.items[static_cast<size_t>(p.plan.children[0])];
     EXPECT_EQ(first.node->id.part[0], 4u);
+    // The sort's first key never disagrees with the full comparison.
+    const std::vector<std::string> labels = {"", "a", "A", "ab", "aB", "abcdefghij", "ABCDEFGHIK", "b", "Z",
+                                             "道路", "道路1", "CAD图形", "cad图形", "\xB5\x41x", "\xB5\x61x",
+                                             std::string("ab\0c", 4), "模型_123456", "模型_123457", "模型_12345"};
+    for (const std::string& x : labels)
+        for (const std::string& y : labels) {
+            if (SortKey(x) != SortKey(y)) {
+                EXPECT_EQ(SortKey(x) < SortKey(y), SceneLabelLess(x, y)) << x << " / " << y;
+            }
+        }
     EXPECT_TRUE(SceneLabelLess("a", "B"));
     EXPECT_FALSE(SceneLabelLess("B", "b"));
     EXPECT_TRUE(SceneLabelLess("ab", "abc"));
 }
 
-TEST(SceneTreePlan, EveryNodeIsAskedOnceAndDeepScenesNeedNoRecursion)
+TEST(SceneTreePlan, EachNodeIsAskedAtMostOnceAndDroppedNamesNotAtAll)
 {
     SceneNodeRecord root = N(1, "r");
     SceneNodeRecord* tip = &root;
-    for (uint32_t i = 0; i < 10000; ++i) {
-        tip->children.push_back(N(i + 2, "n"));
+    for (uint32_t i = 0; i < 10000; ++i) {  // deep: no recursion
+        tip->children.push_back(N(i + 2, i == 9999 ? "x" : "n"));
         tip = &tip->children.back();
     }
-    int asked = 0;
     SchemeMap schemes;
     SchemeModelPairs changed;
-    const SceneTreePlan plan = PlanSceneTree(
-        root, "x", [&](const SceneNodeRecord&) { ++asked; return NodeInfo(); },
-        SceneLabelContext{schemes, changed, LabelPostfixes{}});
-    EXPECT_EQ(asked, 10001);
-    EXPECT_EQ(plan.items[1].kept, false);  // no label begins with "x"
+    struct Case {
+        const char* filter;
+        LabelPostfixes postfixes;
+        int asked;
+    } cases[] = {
+        {"", LabelPostfixes{}, 10001},
+        {"x", LabelPostfixes{}, 10001},        // the match is deepest: every node stays
+        {"n", LabelPostfixes{}, 10001},        // a match keeps its whole subtree
+        {"q", LabelPostfixes{}, 1},            // only the root stays
+        {"q", LabelPostfixes{true, false, false}, 10001},  // scheme labels need every NodeInfo
+    };
+    for (const Case& c : cases) {
+        std::map<uint32_t, int> asked;
+        const SceneTreePlan plan = PlanSceneTree(
+            root, c.filter, [&](const SceneNodeRecord& n) { ++asked[n.id.part[0]]; return NodeInfo(); },
+            SceneLabelContext{schemes, changed, c.postfixes});
+        int total = 0;
+        for (const auto& [id, count] : asked) {
+            EXPECT_EQ(count, 1) << id;
+            total += count;
+        }
+        EXPECT_EQ(total, c.asked) << c.filter;
+    }
 }
 
 namespace {
