@@ -8,8 +8,8 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "NullSceneHost.h"
 #include "frame/ModuleState.h"
-#include "host/MemoryHost.h"
 #include "platform/GbkText.h"
 #include "scheme/CDlgRenderStyleManager.h"
 #include "scheme/SchemeLabels.h"
@@ -20,7 +20,7 @@ constexpr int kTypesPerScheme = 100;
 constexpr int kMaterials = 1000;
 
 // Answers the three queries a tree build makes from prepared data.
-class SchemeBenchHost : public MemoryHost {
+class SchemeBenchHost : public NullSceneHost {
 public:
     SchemeMap schemes;
     UsedModelSet used;
