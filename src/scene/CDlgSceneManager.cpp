@@ -233,10 +233,16 @@ void CDlgSceneManager::RebuildTree(const std::string& filter)
     for (const PlannedItem& p : plan.items) widest = std::max(widest, p.childCount);
     QList<QTreeWidgetItem*> children;
     children.reserve(widest);
-    auto make = [&plan, &made](int index) {
+    // The labels are converted here too, while the old tree stands: made after the clear, each
+    // label's small block would take the allocator's slow way through the blocks the old items
+    // just gave back, which costs several times the conversion itself.
+    std::vector<QString> labels(plan.items.size());
+    for (size_t i = 0; i < plan.items.size(); ++i)
+        if (plan.items[i].kept) labels[i] = FromGbk(plan.items[i].label);
+    auto make = [&plan, &made, &labels](int index) {
         PlannedItem& p = plan.items[static_cast<size_t>(index)];
         auto* item = new CSceneTreeItem;
-        item->SetLabelQuiet(FromGbk(p.label));
+        item->SetLabelQuiet(std::move(labels[static_cast<size_t>(index)]));
         item->SetPictureQuiet(p.picture);
         item->SetStateQuiet(StateChecked);
         item->m_data.scheme = std::move(p.scheme);
