@@ -145,7 +145,7 @@ QWidget* DemoMainWindow::BuildStatePanel()
 
 void DemoMainWindow::ShowInitResult(bool ok)
 {
-    AppendLog(QStringLiteral("QorVexaSceneCenter::Init(host, null) → ") + (ok ? QStringLiteral("true") : QStringLiteral("false")));
+    AppendLog(T("QorVexaSceneCenter::Init(host, null) → ") + (ok ? QStringLiteral("true") : QStringLiteral("false")));
     if (ok) {
         m_initBanner->hide();
         return;
@@ -160,7 +160,7 @@ void DemoMainWindow::OpenToolWindow(const ToolWindow& window)
 {
     std::string unused;
     const bool ok = window.show(this, nullptr, unused);
-    QString line = QStringLiteral("Show: ") + T(window.title) + QStringLiteral(" → ") +
+    QString line = QStringLiteral("Show: ") + T(window.title) + T(" → ") +
                    (ok ? QStringLiteral("true") : QStringLiteral("false"));
     if (window.className) {
         bool visible = false;
@@ -181,7 +181,7 @@ void DemoMainWindow::AppendLog(const QString& line)
 void DemoMainWindow::OnHostCall(const QorVexaDemo::HostCallNote& note)
 {
     if (!IsPollingCall(note) || m_showPolls->isChecked())
-        AppendLog(note.operation + QLatin1Char('(') + note.arguments + QStringLiteral(") → ") + note.result);
+        AppendLog(note.operation + QLatin1Char('(') + note.arguments + T(") → ") + note.result);
     if (MayChangeState(note)) ScheduleRefresh();
 }
 

@@ -350,13 +350,13 @@ QStringList PaintedTextureNames()
     QStringList names;
     for (const Painting& p : Paintings()) names << QString::fromLatin1(p.fileName);
     // One picture keeps a Chinese file name on purpose: texture names are GBK in the module.
-    names << QString::fromUtf8(u8"青石板.jpg");
+    names << QString::fromUtf16(u"青石板.jpg");
     return names;
 }
 
 QImage PaintTexture(const QString& fileName)
 {
-    if (fileName == QString::fromUtf8(u8"青石板.jpg")) return Flagstone();
+    if (fileName == QString::fromUtf16(u"青石板.jpg")) return Flagstone();
     for (const Painting& p : Paintings())
         if (fileName == QLatin1String(p.fileName)) return p.paint();
     return QImage();

@@ -13,6 +13,7 @@
 #include "frame/WindowSlots.h"
 #include "material/CDlgFaceStyleManager.h"
 #include "material/CDlgObjectSetting_Material.h"
+#include "material/MaterialDropTarget.h"
 #include "material/MaterialListModel.h"
 #include "material/MaterialRecordOps.h"
 #include "platform/GbkText.h"
@@ -164,39 +165,17 @@ CSceneTreeItem* CDlgSceneManager::DropTargetAt(const QPoint& viewportPos) const
 bool CDlgSceneManager::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_tree || watched != m_tree->viewport()) return ClxDialog::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* e = static_cast<QDragMoveEvent*>(event);
-        if (MaterialIdFromMime(e->mimeData()) == -1) return false;
-        // Entering is accepted so that the moves are seen; a move is accepted over an item only.
-        if (event->type() == QEvent::DragEnter || DropTargetAt(e->position().toPoint())) {
-            e->setDropAction(Qt::CopyAction);
-            e->accept();
-        } else {
-            e->ignore();
-        }
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* e = static_cast<QDropEvent*>(event);
-        const int id = MaterialIdFromMime(e->mimeData());
-        if (id == -1) return false;
-        CSceneTreeItem* target = DropTargetAt(e->position().toPoint());
-        if (!target) {
-            e->ignore();
-            return true;
-        }
-        e->setDropAction(Qt::CopyAction);
-        e->accept();
-        // The assignment opens dialogs: it runs once the drag has let go of the mouse.
-        const std::string path = GetItemPath(target);
-        const unsigned generation = m_treeGeneration;
-        QTimer::singleShot(0, this, [this, target, path, generation, id] {
-            if (CSceneTreeItem* item = ItemAfterNestedLoop(target, path, generation)) AssignNodeMaterial(item, id);
+    const bool handled = HandleMaterialDragEvent(
+        event, [this](const QPoint& pos) { return DropTargetAt(pos) != nullptr; },
+        [this](const QPoint& pos, int id) {
+            // The assignment opens dialogs: it runs once the drag has let go of the mouse.
+            CSceneTreeItem* target = DropTargetAt(pos);
+            const std::string path = GetItemPath(target);
+            const unsigned generation = m_treeGeneration;
+            QTimer::singleShot(0, this, [this, target, path, generation, id] {
+                if (CSceneTreeItem* item = ItemAfterNestedLoop(target, path, generation))
+                    AssignNodeMaterial(item, id);
+            });
         });
-        return true;
-    }
-    default: return ClxDialog::eventFilter(watched, event);
-    }
+    return handled || ClxDialog::eventFilter(watched, event);
 }

@@ -14,6 +14,7 @@
 #include "frame/ModuleMessages.h"
 #include "material/CDlgFaceStyleManager.h"
 #include "material/CDlgObjectSetting_Material.h"
+#include "material/MaterialDropTarget.h"
 #include "material/MaterialListModel.h"
 #include "frame/ModuleState.h"
 #include "frame/Settings.h"
@@ -248,43 +249,21 @@ void CDlgRenderStyleManager::OnLabelEditEnded(QTreeWidgetItem* item, const QStri
 bool CDlgRenderStyleManager::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_tree || watched != m_tree->viewport()) return ClxDialog::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* e = static_cast<QDragMoveEvent*>(event);
-        if (MaterialIdFromMime(e->mimeData()) == -1) return false;
-        // Entering is taken so that the moves are seen; a move is taken over an item only.
-        if (event->type() == QEvent::DragEnter || m_tree->ItemAtContent(e->position().toPoint())) {
-            e->setDropAction(Qt::CopyAction);
-            e->accept();
-        } else {
-            e->ignore();
-        }
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* e = static_cast<QDropEvent*>(event);
-        const int id = MaterialIdFromMime(e->mimeData());
-        if (id == -1) return false;
-        QTreeWidgetItem* target = m_tree->ItemAtContent(e->position().toPoint());
-        if (!target) {
-            e->ignore();
-            return true;
-        }
-        e->setDropAction(Qt::CopyAction);
-        e->accept();
-        // The change may ask questions: it runs once the drag has let go of the mouse, on the
-        // item found again by its names.
-        const std::string scheme = target->parent() ? m_adapter->Name(SchemeTreeAdapter::FromQt(target->parent())) : std::string();
-        const std::string name = m_adapter->Name(SchemeTreeAdapter::FromQt(target));
-        QTimer::singleShot(0, this, [this, scheme, name, id] {
-            SchemeItem item = scheme.empty() ? m_commands->FindScheme(name) : m_commands->FindModelType(scheme, name);
-            if (item) ApplyDroppedMaterial(SchemeTreeAdapter::ToQt(item), id);
+    const bool handled = HandleMaterialDragEvent(
+        event, [this](const QPoint& pos) { return m_tree->ItemAtContent(pos) != nullptr; },
+        [this](const QPoint& pos, int id) {
+            // The change may ask questions: it runs once the drag has let go of the mouse, on the
+            // item found again by its names.
+            QTreeWidgetItem* target = m_tree->ItemAtContent(pos);
+            const std::string scheme =
+                target->parent() ? m_adapter->Name(SchemeTreeAdapter::FromQt(target->parent())) : std::string();
+            const std::string name = m_adapter->Name(SchemeTreeAdapter::FromQt(target));
+            QTimer::singleShot(0, this, [this, scheme, name, id] {
+                SchemeItem item = scheme.empty() ? m_commands->FindScheme(name) : m_commands->FindModelType(scheme, name);
+                if (item) ApplyDroppedMaterial(SchemeTreeAdapter::ToQt(item), id);
+            });
         });
-        return true;
-    }
-    default: return ClxDialog::eventFilter(watched, event);
-    }
+    return handled || ClxDialog::eventFilter(watched, event);
 }
 
 // Enter ends a running label edit and goes no further: it never closes the window.

@@ -97,7 +97,7 @@ TEST(MemoryHostDocument, SaveAndLoadGiveBackEveryChange)
     ASSERT_TRUE(host.SetWaterModelStyle("湖面模型", "空"));
     EXPECT_TRUE(host.IsModified());
 
-    const QString path = dir.filePath(QString::fromUtf8(u8"场景.json"));
+    const QString path = dir.filePath(QString::fromUtf16(u"场景.json"));
     QString error;
     ASSERT_TRUE(host.SaveFile(path, &error)) << error.toStdString();
     EXPECT_FALSE(host.IsModified());

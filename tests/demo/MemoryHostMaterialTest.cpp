@@ -133,7 +133,7 @@ TEST(MemoryHostMaterials, UsedNamesComeFromTheNodesOwnOrSchemeMaterials)
 TEST(MemoryHostMaterials, TexturePicturesAreReadWithinThePixelBudget)
 {
     QTemporaryDir dir;
-    const QString picturePath = dir.filePath(QString::fromUtf8(u8"贴图.png"));
+    const QString picturePath = dir.filePath(QString::fromUtf16(u"贴图.png"));
     QImage made(40, 30, QImage::Format_RGB32);
     made.fill(QColor(10, 200, 30));
     ASSERT_TRUE(made.save(picturePath));
@@ -168,7 +168,7 @@ TEST(MemoryHostMaterials, TheTextureFolderIsTheDocumentsResolvedFolder)
     LoadFixture(host, QStringLiteral("/data/scenes"));
     ASSERT_TRUE(host.GetTextureFolder(&folder));
     EXPECT_EQ(folder, "/data/scenes/tex");  // no trailing separator
-    host.SetTextureFolder(QString::fromUtf8(u8"/data/贴图/"));
+    host.SetTextureFolder(QString::fromUtf16(u"/data/贴图/"));
     ASSERT_TRUE(host.GetTextureFolder(&folder));
     EXPECT_EQ(folder, "/data/贴图");  // GBK
     host.SetTextureFolder(QString());
