@@ -62,7 +62,8 @@ TEST(MemoryHostWater, AParameterIsFoundByItsDisplayIndex)
     p.m_nIndex = 0;
     p.m_fValue = 7.5f;
     ASSERT_TRUE(host.SetWaterStyleParameter("湖", &p));
-    const WaterStyle* lake = Find(Styles(host), "湖");
+    const std::vector<WaterStyle> styles = Styles(host);
+    const WaterStyle* lake = Find(styles, "湖");
     ASSERT_NE(lake, nullptr);
     EXPECT_EQ(lake->m_params[1].m_strName, "first");  // index 0 sits second in the list
     EXPECT_EQ(lake->m_params[1].m_fValue, 7.5f);
