@@ -26,13 +26,8 @@ const ViewShot kViews[] = {
     {32834, "CDlgFaceStyleManager_report"},
 };
 
-QWidget* MaterialManager(ScreenshotSession& s)
-{
-    const QWidgetList found = s.VisibleWindowsOf("CDlgFaceStyleManager");
-    return found.isEmpty() ? nullptr : found.front();
-}
-
-QAction* Command(QWidget* window, int id) { return window->findChild<QAction*>(QString::number(id)); }
+QWidget* MaterialManager(ScreenshotSession& s) { return s.FirstVisibleWindowOf("CDlgFaceStyleManager"); }
+QAction* Command(QWidget* window, int id) { return ScreenshotSession::Command(window, id); }
 }  // namespace
 
 bool MaterialManagerViewPictures(ScreenshotSession& s)

@@ -19,13 +19,8 @@ const char* const kSceneTreeId = "10000";
 SavedModuleSetting g_sceneAdvanced;
 bool g_changedSetting = false;
 
-QWidget* FirstVisible(ScreenshotSession& s, const char* className)
-{
-    const QWidgetList found = s.VisibleWindowsOf(className);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
-QAction* Command(QWidget* window, int id) { return window->findChild<QAction*>(QString::number(id)); }
+QWidget* FirstVisible(ScreenshotSession& s, const char* className) { return s.FirstVisibleWindowOf(className); }
+QAction* Command(QWidget* window, int id) { return ScreenshotSession::Command(window, id); }
 
 // A node with a scheme of many model types: the sample's "道路", else the root.
 QTreeWidgetItem* NodeToSet(QTreeWidget* tree)
@@ -53,13 +48,7 @@ bool SchemeManagerSuffixPicture(ScreenshotSession& s)
 {
     QWidget* manager = FirstVisible(s, "CDlgRenderStyleManager");
     if (!manager) return true;  // not opened in this run
-    QAction* suffix = Command(manager, kShowMaterialSuffix);
-    if (!suffix) return false;
-    suffix->trigger();
-    s.Settle(300);
-    const bool ok = s.Save(manager, QStringLiteral("CDlgRenderStyleManager_material_suffixes"));
-    suffix->trigger();  // as it was
-    return ok;
+    return s.SaveWithToggle(manager, kShowMaterialSuffix, QStringLiteral("CDlgRenderStyleManager_material_suffixes"));
 }
 
 bool SchemePickerPicture(ScreenshotSession& s)

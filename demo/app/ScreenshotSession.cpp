@@ -1,3 +1,4 @@
+#include <QAction>
 #include "app/ScreenshotSession.h"
 
 #include <QApplication>
@@ -83,4 +84,26 @@ int RunScreenshots(ScreenshotSession& session)
     for (const QString& problem : session.problems) std::fprintf(stderr, "qorvexa-demo: %s\n", qPrintable(problem));
     std::fflush(stdout);
     return session.problems.isEmpty() ? 0 : 1;
+}
+
+QWidget* ScreenshotSession::FirstVisibleWindowOf(const char* className) const
+{
+    const QWidgetList found = VisibleWindowsOf(className);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+QAction* ScreenshotSession::Command(QWidget* window, int id)
+{
+    return window ? window->findChild<QAction*>(QString::number(id)) : nullptr;
+}
+
+bool ScreenshotSession::SaveWithToggle(QWidget* window, int id, const QString& name)
+{
+    QAction* toggle = Command(window, id);
+    if (!toggle) return false;
+    toggle->trigger();
+    Settle(300);
+    const bool ok = Save(window, name);
+    toggle->trigger();  // as it was
+    return ok;
 }

@@ -13,6 +13,8 @@ class DemoMainWindow;
 // that does not end within kScreenshotTimeoutMs stops the program.
 constexpr int kScreenshotTimeoutMs = 120000;
 
+class QAction;
+
 class ScreenshotSession {
 public:
     ScreenshotSession(DemoMainWindow& mainWindow, const QString& folder, const QStringList& toolWindows);
@@ -25,6 +27,13 @@ public:
     void Settle(int ms);
     // Every visible top-level window whose class is className.
     QWidgetList VisibleWindowsOf(const char* className) const;
+    // The first of them, or null when none is open in this run.
+    QWidget* FirstVisibleWindowOf(const char* className) const;
+    // The menu entry of window with this command id (its objectName), or null.
+    static QAction* Command(QWidget* window, int id);
+    // Triggers the toggle entry id of window, saves the window as name, then triggers it again so
+    // the window is left as it was. True when the entry exists and the picture was saved.
+    bool SaveWithToggle(QWidget* window, int id, const QString& name);
     // Saves the window as folder/<name>.png (a second one of the same name gets _2, _3 ...).
     bool Save(QWidget* window, const QString& name);
 

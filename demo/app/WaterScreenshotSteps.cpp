@@ -16,13 +16,8 @@ constexpr int kShowModelsUnderStyles = 32888;
 constexpr int kModifyParameters = 32894;
 const char* const kTreeId = "10024";
 
-QWidget* WaterManager(ScreenshotSession& s)
-{
-    const QWidgetList found = s.VisibleWindowsOf("CDlgWaterAreaManager");
-    return found.isEmpty() ? nullptr : found.first();
-}
-
-QAction* Command(QWidget* window, int id) { return window->findChild<QAction*>(QString::number(id)); }
+QWidget* WaterManager(ScreenshotSession& s) { return s.FirstVisibleWindowOf("CDlgWaterAreaManager"); }
+QAction* Command(QWidget* window, int id) { return ScreenshotSession::Command(window, id); }
 
 void Click(QWidget* dialog, const char* id)
 {
@@ -44,13 +39,7 @@ bool WaterModelsUnderStylesPicture(ScreenshotSession& s)
 {
     QWidget* manager = WaterManager(s);
     if (!manager) return true;  // not opened in this run
-    QAction* show = Command(manager, kShowModelsUnderStyles);
-    if (!show) return false;
-    show->trigger();
-    s.Settle(300);
-    const bool ok = s.Save(manager, QStringLiteral("CDlgWaterAreaManager_models_under_styles"));
-    show->trigger();  // as it was
-    return ok;
+    return s.SaveWithToggle(manager, kShowModelsUnderStyles, QStringLiteral("CDlgWaterAreaManager_models_under_styles"));
 }
 
 bool WaterParameterDialogPictures(ScreenshotSession& s)

@@ -177,10 +177,7 @@ bool SchemeCommands::SchemeCommand(SchemeEditOp op)
         if (!confirmed) return false;
         SchemeItem item = FindScheme(scheme);
         if (!item) return false;
-        for (SchemeItem m : m_tree.Children(item)) {
-            if (!ApplyModelChange(ModelEditOp::Delete, scheme, BareName(m), std::string(), m)) return false;
-            m_tree.DeleteItem(m);
-        }
+        if (!DeleteModelTypesOf(item, scheme)) return false;
         m_tree.DeleteItem(item);
         return ApplySchemeChange(scheme, std::string(), nullptr, SchemeEditOp::Delete);
     }
@@ -306,6 +303,12 @@ bool SchemeCommands::DeleteAllModelTypes(SchemeItem selected)
     if (!confirmed) return false;
     SchemeItem item = FindScheme(scheme);
     if (!item) return false;
+    return DeleteModelTypesOf(item, scheme);
+}
+
+// Removes the model types of a scheme one by one through the host, stopping at the first refusal.
+bool SchemeCommands::DeleteModelTypesOf(SchemeItem item, const std::string& scheme)
+{
     for (SchemeItem m : m_tree.Children(item)) {
         if (!ApplyModelChange(ModelEditOp::Delete, scheme, BareName(m), std::string(), m)) return false;
         m_tree.DeleteItem(m);

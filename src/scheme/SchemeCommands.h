@@ -64,6 +64,7 @@ private:
     // The first of the scheme item's model types in use, asking about each in turn.
     bool AnyInUse(SchemeItem scheme);
     bool DeleteAllModelTypes(SchemeItem scheme);
+    bool DeleteModelTypesOf(SchemeItem item, const std::string& scheme);
     bool ChooseMaterial(const std::string& scheme, const std::string& modelType);
     bool EditMaterial(const std::string& scheme, const std::string& modelType);
 
