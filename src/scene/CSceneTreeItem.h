@@ -1,19 +1,11 @@
-// An item of the scene tree with its item data: the node it shows (inside the window's copy of
-// the scene) and the node's strings as the window last read or changed them.
+// An item of the scene tree's widget with its item data.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
 #include "controls/CStateTreeCtrl.h"
-#include "qorvexa/SceneHost.h"
-
-struct SceneItemData {
-    std::string scheme;
-    std::string modelType;
-    std::string material;
-    const SceneNodeRecord* node = nullptr;
-};
+#include "scene/SceneItemData.h"
 
 class CSceneTreeItem : public CStateTreeItem {
 public:

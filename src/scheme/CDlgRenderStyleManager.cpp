@@ -67,7 +67,10 @@ private:
     CDlgRenderStyleManager* m_w;
 };
 
-CDlgRenderStyleManager::CDlgRenderStyleManager(QWidget* owner) : ClxDialog(kSchemeManagerDialog, owner) {}
+CDlgRenderStyleManager::CDlgRenderStyleManager(QWidget* owner, SchemePickerRequest request)
+    : ClxDialog(kSchemeManagerDialog, owner), m_request(std::move(request))
+{
+}
 
 CDlgRenderStyleManager::~CDlgRenderStyleManager() = default;
 
@@ -117,8 +120,9 @@ bool CDlgRenderStyleManager::OnInitDialog()
     if (!m_bAdvanceSetting)
         for (int id : kAdvancedOnly) RemoveMenuAction(this, id);
 
-    CDlgSceneManager* owner = SceneManagerOwner(parentWidget());
-    if (owner) EnterPickerMode(owner);
+    QWidget* owner = parentWidget();
+    const bool picker = IsSchemePickerOwner(owner);
+    if (picker) EnterPickerMode(owner);
 
     BuildSchemeTree();
 
@@ -128,21 +132,19 @@ bool CDlgRenderStyleManager::OnInitDialog()
 
     m_strSysScheme = ReadSetting(kSection, "sSysPrj", "渲染风格(默认)", true);
 
-    if (owner) {
-        const SchemePickerRequest request = ReadPickerRequest(owner);
-        if (!request.typeToAdd.empty()) m_commands->AddTypeForPicker(request.typeToAdd, request.schemeOfType);
-    }
+    if (picker && !m_request.typeToAdd.empty())
+        m_commands->AddTypeForPicker(m_request.typeToAdd, m_request.schemeOfType);
 
     if (CVexaLibUitils::GetSoftwareType() == 1)
         setWindowTitle(FromGbk(ReadSetting("DialogName", "PreName", "扩展模型", true) + kTitle));
     return true;
 }
 
-void CDlgRenderStyleManager::EnterPickerMode(CDlgSceneManager* owner)
+void CDlgRenderStyleManager::EnterPickerMode(QWidget* owner)
 {
     m_bPickerMode = true;
     m_pSceneManager = owner;
-    m_commands->SetPickerPairs(ReadPickerRequest(owner).pairs);
+    m_commands->SetPickerPairs(m_request.pairs);
     setWindowTitle(FromGbk("设置节点的配材方案"));
     if (QMenuBar* bar = MenuBar()) {
         SetMenuBar(nullptr);
@@ -158,6 +160,8 @@ void CDlgRenderStyleManager::EnterPickerMode(CDlgSceneManager* owner)
 }
 
 bool CDlgRenderStyleManager::BuildSchemeTree() { return m_commands->BuildSchemeTree(); }
+
+SchemePickerResult CDlgRenderStyleManager::PickerResult() const { return SchemePickerResult{m_commands->PickerPairs()}; }
 
 bool CDlgRenderStyleManager::ApplyDroppedMaterial(QTreeWidgetItem* item, int materialId)
 {

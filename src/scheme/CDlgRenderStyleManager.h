@@ -10,6 +10,7 @@
 #include "scheme/SchemeCommands.h"
 #include "scheme/SchemeManagerState.h"
 #include "scheme/SchemeManagerUi.h"
+#include "scheme/SchemePickerOwner.h"
 
 class CSchemeTreeWidget;
 class QTreeWidgetItem;
@@ -22,13 +23,16 @@ class CDlgRenderStyleManager : public ClxDialog, public SchemeManagerState, priv
     Q_PROPERTY(bool m_bPickerMode MEMBER m_bPickerMode)
     Q_PROPERTY(int m_nPreselectId MEMBER m_nPreselectId)
 public:
-    explicit CDlgRenderStyleManager(QWidget* owner = nullptr);
+    // A scene manager as owner makes this window its picker, showing what request asks for.
+    explicit CDlgRenderStyleManager(QWidget* owner = nullptr, SchemePickerRequest request = {});
     ~CDlgRenderStyleManager() override;
 
     // The module's single instance (its slot): peek, close, or create once and show.
     static CDlgRenderStyleManager* Instance(bool close, bool peek, QWidget* parent);
 
     bool BuildSchemeTree();
+    // What a picker hands back to its scene manager once it has closed.
+    SchemePickerResult PickerResult() const;
     // A material dropped from the material manager onto an item of this tree.
     bool ApplyDroppedMaterial(QTreeWidgetItem* item, int materialId);
     // The item of this tree under a global point when that point lies on its picture or label.
@@ -56,7 +60,7 @@ private:
     void OnContextMenu(QTreeWidgetItem* item, const QPoint& globalPos);
     void OnLabelEditEnded(QTreeWidgetItem* item, const QString& text);
     void CloseWindow();
-    void EnterPickerMode(CDlgSceneManager* owner);
+    void EnterPickerMode(QWidget* owner);
     void RunDeferredReload();
 
     // ISchemeManagerUi
@@ -74,6 +78,7 @@ private:
     int m_nBusy = 0;
     bool m_bReloadPending = false;
 
+    SchemePickerRequest m_request;
     CSchemeTreeWidget* m_tree = nullptr;
     CImageList m_images;
     std::unique_ptr<SchemeTreeAdapter> m_adapter;

@@ -7,7 +7,7 @@
 #include "qorvexa/SceneHost.h"
 #include "scheme/SchemeEditOps.h"
 
-class CDlgSceneManager;
+class QWidget;
 
 struct SchemeManagerState {
     SchemeMap m_schemes;                     // the window's copy of the host's schemes
@@ -23,7 +23,7 @@ struct SchemeManagerState {
     bool m_bAdvanceSetting = false;
     bool m_bSceneDirty = false;              // schemes changed, scene not yet updated
     bool m_bPickerMode = false;              // running as the scene manager's scheme picker
-    CDlgSceneManager* m_pSceneManager = nullptr;
+    QWidget* m_pSceneManager = nullptr;      // the owner in picker mode
     std::string m_strSysScheme;              // the protected system default scheme
     SchemeEditOp m_nSchemeEditOp = SchemeEditOp::Rename;
     ModelEditOp m_nModelEditOp = ModelEditOp::Change;

@@ -224,7 +224,7 @@ TEST_F(SchemePicker, PickerContextMenusAndChangesReachTheHostAtOnce)
 {
     Open();
     dlg->m_pickerPairs = {{"方案A", "沥青"}};
-    CDlgRenderStyleManager picker(dlg);
+    CDlgRenderStyleManager picker(dlg, SchemePickerRequest{dlg->m_pickerPairs, "", ""});
     picker.Create(dlg);
     picker.show();
     QApplication::processEvents();

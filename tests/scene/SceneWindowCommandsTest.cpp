@@ -5,9 +5,9 @@
 
 #include "SceneFixture.h"
 
-using SceneCommands = SceneManagerFixture;
+using SceneWindowCommands = SceneManagerFixture;
 
-TEST_F(SceneCommands, LocateFromTheMenuBarRecordsTheBoxWhateverTheHostAnswers)
+TEST_F(SceneWindowCommands, LocateFromTheMenuBarRecordsTheBoxWhateverTheHostAnswers)
 {
     Open();
     Tree()->SelectItem(Item("路面"));
@@ -27,7 +27,7 @@ TEST_F(SceneCommands, LocateFromTheMenuBarRecordsTheBoxWhateverTheHostAnswers)
     EXPECT_EQ(dlg->BoxedNodes()[0], RecordingHost::MakeId(10));
 }
 
-TEST_F(SceneCommands, LocateFromTheContextMenuTestsTheHostsAnswers)
+TEST_F(SceneWindowCommands, LocateFromTheContextMenuTestsTheHostsAnswers)
 {
     Open();
     Trigger(ID_SCENE_SHOW_BOUNDING_BOX);
@@ -60,7 +60,7 @@ TEST_F(SceneCommands, LocateFromTheContextMenuTestsTheHostsAnswers)
     EXPECT_EQ(host.CallsOf("CenterOnNode").back().Text(), "CenterOnNode(id:10, 0)");
 }
 
-TEST_F(SceneCommands, ContextMenuOpensOnlyOverAnItemsBoxPictureOrLabel)
+TEST_F(SceneWindowCommands, ContextMenuOpensOnlyOverAnItemsBoxPictureOrLabel)
 {
     Open();
     struct Case {
@@ -82,7 +82,7 @@ TEST_F(SceneCommands, ContextMenuOpensOnlyOverAnItemsBoxPictureOrLabel)
     EXPECT_EQ(host.Count("CenterOnNode"), 0);
 }
 
-TEST_F(SceneCommands, AdvancedContextMenuOfAModelNodeNeedsItsNodeInfo)
+TEST_F(SceneWindowCommands, AdvancedContextMenuOfAModelNodeNeedsItsNodeInfo)
 {
     WriteSetting(kSceneSettingsSection, "AdvanceSetting", "1");
     Open();
@@ -98,7 +98,7 @@ TEST_F(SceneCommands, AdvancedContextMenuOfAModelNodeNeedsItsNodeInfo)
     EXPECT_EQ(host.Count("GetNodeInfo"), 0);
 }
 
-TEST_F(SceneCommands, DoubleClickOnAnItemLocatesIt)
+TEST_F(SceneWindowCommands, DoubleClickOnAnItemLocatesIt)
 {
     Open();
     Trigger(ID_SCENE_SHOW_BOUNDING_BOX);
@@ -115,7 +115,7 @@ TEST_F(SceneCommands, DoubleClickOnAnItemLocatesIt)
     EXPECT_EQ(host.Count("CenterOnNode"), 0);
 }
 
-TEST_F(SceneCommands, ClearBoundingBoxesRemovesEachRecordedBoxOnce)
+TEST_F(SceneWindowCommands, ClearBoundingBoxesRemovesEachRecordedBoxOnce)
 {
     Open();
     Trigger(ID_SCENE_SHOW_BOUNDING_BOX);
@@ -134,7 +134,7 @@ TEST_F(SceneCommands, ClearBoundingBoxesRemovesEachRecordedBoxOnce)
     EXPECT_EQ(host.Count("ShowBoundingBox"), 0);
 }
 
-TEST_F(SceneCommands, UpdateSceneReselectsTheSelectedNodeAfterTheRebuild)
+TEST_F(SceneWindowCommands, UpdateSceneReselectsTheSelectedNodeAfterTheRebuild)
 {
     Open();
     Tree()->SelectItem(Item("路缘"));
@@ -148,7 +148,7 @@ TEST_F(SceneCommands, UpdateSceneReselectsTheSelectedNodeAfterTheRebuild)
     EXPECT_NE(Item("护栏"), nullptr);
 }
 
-TEST_F(SceneCommands, UpdateSceneWithoutASelectionSelectsNothingAfterwards)
+TEST_F(SceneWindowCommands, UpdateSceneWithoutASelectionSelectsNothingAfterwards)
 {
     Open();
     Trigger(ID_SCENE_UPDATE);
@@ -157,7 +157,7 @@ TEST_F(SceneCommands, UpdateSceneWithoutASelectionSelectsNothingAfterwards)
     EXPECT_EQ(Tree()->SelectedItem(), nullptr);
 }
 
-TEST_F(SceneCommands, TheCheckBoxHidesOrShowsTheClickedNodeOnly)
+TEST_F(SceneWindowCommands, TheCheckBoxHidesOrShowsTheClickedNodeOnly)
 {
     Open();
     Tree()->expandAll();
@@ -180,7 +180,7 @@ TEST_F(SceneCommands, TheCheckBoxHidesOrShowsTheClickedNodeOnly)
     EXPECT_EQ(CStateTreeCtrl::StateOf(Item("场景")), StateChecked);
 }
 
-TEST_F(SceneCommands, SceneChangeRebuildsAndReselectsTheDeepestSurvivingNode)
+TEST_F(SceneWindowCommands, SceneChangeRebuildsAndReselectsTheDeepestSurvivingNode)
 {
     Open();
     Tree()->SelectItem(Item("路缘"));
@@ -204,7 +204,7 @@ TEST_F(SceneCommands, SceneChangeRebuildsAndReselectsTheDeepestSurvivingNode)
     EXPECT_EQ(Tree()->SelectedItem(), nullptr);
 }
 
-TEST_F(SceneCommands, CategorySearchFiltersOnTheQueryButton)
+TEST_F(SceneWindowCommands, CategorySearchFiltersOnTheQueryButton)
 {
     Open();
     auto* box = dlg->findChild<QCheckBox*>("10009");
@@ -243,7 +243,7 @@ TEST_F(SceneCommands, CategorySearchFiltersOnTheQueryButton)
     EXPECT_EQ(ChildLabels(Tree()->topLevelItem(0)).size(), 4u);
 }
 
-TEST_F(SceneCommands, AContextCommandAfterTheTreeWasRebuiltActsOnTheSameNodeOrNone)
+TEST_F(SceneWindowCommands, AContextCommandAfterTheTreeWasRebuiltActsOnTheSameNodeOrNone)
 {
     Open();
     struct Case {
@@ -270,7 +270,7 @@ TEST_F(SceneCommands, AContextCommandAfterTheTreeWasRebuiltActsOnTheSameNodeOrNo
     }
 }
 
-TEST_F(SceneCommands, OddNamesAndDeepScenesAreShownAndFound)
+TEST_F(SceneWindowCommands, OddNamesAndDeepScenesAreShownAndFound)
 {
     const std::string invalid = std::string("坏\x80\xFF") + "名";
     const std::string longName(10000, 'x');
@@ -307,7 +307,7 @@ TEST_F(SceneCommands, OddNamesAndDeepScenesAreShownAndFound)
     EXPECT_EQ(ChildLabels(Tree()->topLevelItem(0)), (std::vector<std::string>{longName}));
 }
 
-TEST_F(SceneCommands, AVeryDeepSceneIsBuiltWithoutRecursionTrouble)
+TEST_F(SceneWindowCommands, AVeryDeepSceneIsBuiltWithoutRecursionTrouble)
 {
     SceneNodeRecord chain = RecordingHost::Node(1000, "n", SchemeNode);
     SceneNodeRecord* tip = &chain;

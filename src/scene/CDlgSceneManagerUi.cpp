@@ -1,0 +1,86 @@
+// The dialogs and notices the scene manager's commands ask for, and the materials dropped on
+// its tree from the material manager.
+#include <QTimer>
+
+#include "controls/CStateTreeCtrl.h"
+#include "frame/ModuleMessages.h"
+#include "frame/WindowSlots.h"
+#include "material/CDlgFaceStyleManager.h"
+#include "material/CDlgObjectSetting_Material.h"
+#include "material/MaterialDropTarget.h"
+#include "platform/MessageBox.h"
+#include "platform/ResourceSwitch.h"
+#include "scene/CDlgMltChangeReminder.h"
+#include "scene/CDlgSceneManager.h"
+#include "scene/SceneTreeAdapter.h"
+#include "scheme/CDlgRenderStyleManager.h"
+
+void CDlgSceneManager::Inform(const std::string& text) { ShowMessageBox(this, text); }
+
+ReminderAnswer CDlgSceneManager::RemindNodes(const ReminderRequest& request)
+{
+    CResourceSwitch resources;
+    CDlgMltChangeReminder reminder(this);
+    reminder.SetLines(request.lines);
+    reminder.SetTexts(request.title, request.prompt);
+    reminder.DoModal();
+    return ReminderAnswer{reminder.m_bConfirmed, reminder.m_bNoRemind != 0};
+}
+
+int CDlgSceneManager::PickMaterial(int preselectId)
+{
+    m_nPickMaterialId = preselectId;  // what the picker reads from its owner
+    CResourceSwitch resources;
+    CDlgFaceStyleManager picker(this);
+    picker.DoModal();
+    return picker.m_pickedId;
+}
+
+MaterialRecord CDlgSceneManager::EditMaterial(int materialId)
+{
+    CResourceSwitch resources;
+    CDlgObjectSetting_Material editor(materialId, this);
+    editor.DoModal();
+    return editor.m_material;
+}
+
+SchemePickerResult CDlgSceneManager::PickScheme(const SchemePickerRequest& request)
+{
+    CDlgRenderStyleManager picker(this, request);
+    picker.DoModal();
+    return picker.PickerResult();
+}
+
+void CDlgSceneManager::NotifyTypeMaterialChanged(const MaterialAssignment& change)
+{
+    SendModuleMessage(this, WM_TYPE_MATERIAL_CHANGED, reinterpret_cast<uintptr_t>(&change), 0);
+}
+
+void CDlgSceneManager::ReloadSchemeManager()
+{
+    if (CModuleDialog* schemes = SlotWindow(WindowSlot::SchemeManager)) SendModuleMessage(schemes, WM_RELOAD_SCHEMES);
+}
+
+void CDlgSceneManager::ReloadMaterialList()
+{
+    if (CModuleDialog* materials = SlotWindow(WindowSlot::MaterialManager))
+        SendModuleMessage(materials, WM_RELOAD_MATERIAL_LIST);
+}
+
+bool CDlgSceneManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_tree || watched != m_tree->viewport()) return ClxDialog::eventFilter(watched, event);
+    const bool handled = HandleMaterialDragEvent(
+        event, [this](const QPoint& pos) { return CommandTargetAt(pos) != nullptr; },
+        [this](const QPoint& pos, int id) {
+            // The assignment opens dialogs: it runs once the drag has let go of the mouse.
+            const SceneItem target = SceneTreeAdapter::FromQt(CommandTargetAt(pos));
+            const std::string path = m_commands->ItemPath(target);
+            const unsigned generation = m_treeGeneration;
+            QTimer::singleShot(0, this, [this, target, path, generation, id] {
+                if (SceneItem item = m_commands->ItemAfterNestedLoop(target, path, generation))
+                    m_commands->AssignNodeMaterial(item, id);
+            });
+        });
+    return handled || ClxDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,277 @@
+#include "scene/SceneCommands.h"
+
+#include <algorithm>
+
+#include "frame/ModuleState.h"
+#include "frame/SceneWatcher.h"
+#include "scene/ScenePaths.h"
+#include "scene/SceneTreeWalk.h"
+
+SceneCommands::SceneCommands(SceneManagerState& state, ISceneTree& tree, ISceneManagerUi& ui)
+    : m_state(state), m_tree(tree), m_ui(ui)
+{
+}
+
+// ---------------------------------------------------------------------------------------------
+// The tree
+
+void SceneCommands::RebuildTree(const std::string& filter)
+{
+    ++m_state.m_treeGeneration;
+    // The new scene is planned in plain data while the old items still stand: labels, pictures,
+    // filter and order are settled first, then the tree receives the finished plan.
+    SceneNodeRecord scene;
+    const SceneSnapshot* snapshot = StartSceneWatcher();
+    if (snapshot) scene = snapshot->root;
+    const SceneNodeRecord& source = snapshot ? scene : m_state.m_scene;
+    const bool noData = source.children.empty();
+    SceneTreePlan plan;
+    if (!noData) {
+        const SceneLabelContext context{m_state.m_schemes, m_state.m_changedTypes, Postfixes()};
+        plan = PlanSceneTree(
+            source, filter, [this](const SceneNodeRecord& node) { return FetchNodeInfo(&node); }, context);
+    }
+    // The children keep their places in memory, so the planned nodes point into m_scene now;
+    // the old items, still pointing at what was m_scene, go in Populate.
+    if (snapshot) std::swap(m_state.m_scene, scene);
+    m_tree.Populate(plan, m_state.m_scene);
+    m_state.m_bNoData = noData;
+
+    if (!m_state.m_strReselect.empty())
+        if (SceneItem item = FindItemByPath(m_state.m_strReselect)) m_tree.Select(item);
+}
+
+std::string SceneCommands::ItemLabel(const SceneItemData& data, CachedStrings cached, LabelPostfixes postfixes) const
+{
+    NodeInfo info = FetchNodeInfo(data.node);
+    if (cached == CachedStrings::All) {
+        info.scheme = data.scheme;
+        info.modelType = data.modelType;
+    }
+    info.material = data.material;
+    return BuildNodeLabel(*data.node, info, m_state.m_schemes, postfixes);
+}
+
+void SceneCommands::RefreshLabels()
+{
+    if (m_state.m_scene.children.empty()) return;
+    const LabelPostfixes postfixes = Postfixes();
+    for (SceneItem item : CollectItems()) {
+        const SceneItemData& data = m_tree.Data(item);
+        if (data.node) m_tree.SetLabel(item, ItemLabel(data, CachedStrings::All, postfixes));
+    }
+    m_tree.ItemsChanged();
+}
+
+void SceneCommands::RefreshImages()
+{
+    if (m_state.m_bNoData) return;  // the no-data item keeps its own picture
+    for (SceneItem item : CollectItems()) {
+        const SceneNodeRecord* node = m_tree.Data(item).node;
+        if (node) m_tree.SetPicture(item, ChooseNodeImage(*node, FetchNodeInfo(node), m_state.m_changedTypes));
+    }
+    m_tree.ItemsChanged();
+}
+
+NodeInfo SceneCommands::FetchNodeInfo(const SceneNodeRecord* node) const
+{
+    NodeInfo info;
+    SceneHost* host = GetSceneHost();
+    if (host && node && !host->GetNodeInfo(node->id, &info)) info = NodeInfo();
+    return info;
+}
+
+LabelPostfixes SceneCommands::Postfixes() const
+{
+    return LabelPostfixes{m_state.m_bPostfixRenderStyle, m_state.m_bPostfixModelType, m_state.m_bPostfixMltType};
+}
+
+std::string SceneCommands::ItemName(SceneItem item) const
+{
+    const SceneNodeRecord* node = item ? m_tree.Data(item).node : nullptr;
+    if (!node) return std::string();
+    static const NodeInfo noInfo;
+    return BuildNodeLabel(*node, noInfo, m_state.m_schemes, LabelPostfixes{});
+}
+
+std::string SceneCommands::ItemPath(SceneItem item) const
+{
+    std::vector<std::string> names;
+    for (SceneItem i = item; i; i = m_tree.Parent(i)) names.push_back(ItemName(i));
+    std::reverse(names.begin(), names.end());
+    return JoinItemPath(names);
+}
+
+SceneItem SceneCommands::FindItemByPath(const std::string& path) const
+{
+    const SceneItem root = m_tree.Root();
+    if (!root) return nullptr;
+    return FindNodeByPath(SceneTreeWalk(*this, m_tree), root, path);
+}
+
+std::vector<SceneItem> SceneCommands::CollectItems() const
+{
+    std::vector<SceneItem> items;
+    struct Frame {
+        SceneItem item;
+        int next;
+    };
+    std::vector<Frame> stack;
+    if (SceneItem root = m_tree.Root()) stack.push_back(Frame{root, 0});
+    while (!stack.empty()) {
+        Frame& f = stack.back();
+        if (f.next < m_tree.ChildCount(f.item)) {
+            const SceneItem child = m_tree.Child(f.item, f.next++);
+            stack.push_back(Frame{child, 0});
+            continue;
+        }
+        items.push_back(f.item);
+        stack.pop_back();
+    }
+    return items;
+}
+
+SceneItem SceneCommands::ItemAfterNestedLoop(SceneItem item, const std::string& path, unsigned generation) const
+{
+    if (generation == m_state.m_treeGeneration) return item;
+    const SceneItem found = FindItemByPath(path);
+    return found && ItemPath(found) == path ? found : nullptr;
+}
+
+SceneSelectionState SceneCommands::SelectionState() const
+{
+    const SceneItem item = m_tree.Selected();
+    const SceneNodeRecord* node = item ? m_tree.Data(item).node : nullptr;
+    return SceneSelectionState{m_state.m_bNoData, item != nullptr, node ? node->kind : -1};
+}
+
+bool SceneCommands::IsCommandTarget(SceneItem item) const
+{
+    return !m_state.m_bNoData && item && m_tree.Data(item).node;
+}
+
+bool SceneCommands::ContextTargetOf(SceneItem item, SceneContextTarget* target) const
+{
+    if (!IsCommandTarget(item)) return false;
+    const SceneItemData& data = m_tree.Data(item);
+    *target = SceneContextTarget{};
+    target->advanced = m_state.m_bAdvanced;
+    target->kind = data.node->kind;
+    target->hasMaterial = !data.material.empty();
+    target->unknownType = IsUnknownModelType(m_state.m_schemes, data.scheme, data.modelType, data.material);
+    if (m_state.m_bAdvanced && data.node->kind == ModelNode) {
+        SceneHost* host = GetSceneHost();
+        NodeInfo info;
+        if (!host || !host->GetNodeInfo(data.node->id, &info)) return false;  // no menu at all
+        target->nodeType = info.nodeType;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Locating, boxes, visibility
+
+void SceneCommands::LocateNode(SceneItem item, bool testResults)
+{
+    const SceneNodeRecord* node = item ? m_tree.Data(item).node : nullptr;
+    if (!node) return;
+    SceneHost* host = GetSceneHost();
+    if (!host) return;
+    const QorVexa::ID id = node->id;
+    const bool centred = host->CenterOnNode(id, 0.0);
+    if (testResults && !centred) return;
+    if (m_state.m_bShowBoundingBox) {
+        const bool shown = host->ShowBoundingBox(id, 1);
+        if (!testResults || shown) m_state.m_boxedNodes.push_back(id);
+    } else {
+        host->ShowBoundingBox(id, 0);
+    }
+}
+
+void SceneCommands::ClearBoundingBoxes()
+{
+    if (SceneHost* host = GetSceneHost())
+        for (const QorVexa::ID& id : m_state.m_boxedNodes) host->ShowBoundingBox(id, 0);
+    m_state.m_boxedNodes.clear();
+}
+
+void SceneCommands::UpdateScene()
+{
+    if (SceneItem item = m_tree.Selected()) m_state.m_strReselect = ItemPath(item);
+    if (SceneHost* host = GetSceneHost()) host->UpdateScene(0);
+}
+
+void SceneCommands::CheckChanged(SceneItem item, bool checked)
+{
+    if (!item) return;
+    m_tree.Select(item);
+    SceneHost* host = GetSceneHost();
+    const SceneNodeRecord* node = m_tree.Data(item).node;
+    // The no-data item stands for no node: there is nothing to hide.
+    if (!host || m_state.m_bNoData || !node) return;
+    host->SetNodeHidden(node->id, !checked, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the other windows and the watcher report
+
+void SceneCommands::OnSceneChanged(const std::string& filter)
+{
+    m_state.m_changedTypes.clear();
+    if (SceneItem item = m_tree.Selected()) m_state.m_strReselect = ItemPath(item);
+    RebuildTree(filter);
+    m_state.m_strReselect.clear();
+}
+
+template <class Change>
+void SceneCommands::RelabelChangedItems(Change change, CachedStrings cached)
+{
+    const LabelPostfixes postfixes = Postfixes();
+    bool anyChanged = false;
+    for (SceneItem item : CollectItems()) {
+        SceneItemData& data = m_tree.Data(item);
+        if (!data.node || data.node->kind == SchemeNode || !change(data)) continue;
+        m_tree.SetLabel(item, ItemLabel(data, cached, postfixes));
+        m_state.m_changedTypes.insert({data.scheme, data.modelType});
+        anyChanged = true;
+    }
+    if (!anyChanged) return;
+    m_tree.ItemsChanged();
+    if (m_state.m_bAutoReloadScene) UpdateScene();
+    RefreshImages();
+}
+
+void SceneCommands::OnTypeMaterialChanged(const MaterialAssignment& change)
+{
+    if (change.scheme.empty()) return;
+    // A copy: the record lives on the sender's side and may be one of our own strings.
+    const MaterialAssignment r = change;
+    if (SceneHost* host = GetSceneHost()) host->GetMaterialSchemes(&m_state.m_schemes, 0);
+    RelabelChangedItems(
+        [&r](SceneItemData& data) {
+            if (data.scheme != r.scheme) return false;
+            if (data.modelType == r.fromType) {
+                data.material = r.fromType == r.toType ? r.material : std::string();
+            } else if (r.fromType != r.toType && data.modelType == r.toType) {
+                data.material = r.material;
+            } else {
+                return false;
+            }
+            return true;
+        },
+        CachedStrings::All);
+}
+
+void SceneCommands::OnMaterialRenamed(const MaterialRename& rename)
+{
+    const MaterialRename n = rename;
+    RelabelChangedItems(
+        [&n](SceneItemData& data) {
+            if (data.material != n.oldName) return false;
+            data.material = n.newName;
+            return true;
+        },
+        CachedStrings::MaterialOnly);
+}
+
+std::string SceneTreeWalk::Name(Node n) const { return m_commands.ItemName(n); }

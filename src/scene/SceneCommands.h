@@ -1,0 +1,90 @@
+// The scene manager's commands apart from its window: rebuilding and relabelling the tree,
+// locating and hiding nodes, the scheme and material commands with their checks, host calls,
+// reminder, pickers and notices, and the changes the other windows report.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scene/SceneManagerState.h"
+#include "scene/SceneManagerUi.h"
+#include "scene/SceneMenuRules.h"
+#include "scene/SceneTreeAccess.h"
+
+class SceneCommands {
+public:
+    SceneCommands(SceneManagerState& state, ISceneTree& tree, ISceneManagerUi& ui);
+
+    // --- the tree ---
+    // Rebuilds every item from the watcher's snapshot (or, without one, the scene in hand); a
+    // non-empty filter keeps the nodes whose label begins with it (with their subtrees) and the
+    // ancestors leading to them. The remembered path is selected again.
+    void RebuildTree(const std::string& filter);
+    // Every item's label from its cached strings, or picture from the host's NodeInfo, in place.
+    void RefreshLabels();
+    void RefreshImages();
+    // The node's NodeInfo from the host; the initial values when there is no host or it fails.
+    NodeInfo FetchNodeInfo(const SceneNodeRecord* node) const;
+    LabelPostfixes Postfixes() const;
+
+    std::string ItemName(SceneItem item) const;
+    // The names from the root down to item, joined with ".".
+    std::string ItemPath(SceneItem item) const;
+    // The item of a path, or the deepest item that still matched part of it; null for none.
+    SceneItem FindItemByPath(const std::string& path) const;
+    // Every item, depth first, each item's children before the item.
+    std::vector<SceneItem> CollectItems() const;
+    // An item remembered across a nested loop (a menu, a dialog): the same item while the tree
+    // was not rebuilt, else the item of exactly the same path, else null.
+    SceneItem ItemAfterNestedLoop(SceneItem item, const std::string& path, unsigned generation) const;
+
+    // What the menu bar's enabled states look at for the selected item.
+    SceneSelectionState SelectionState() const;
+    // What decides the context menu's entries for item; false when no menu is shown at all.
+    bool ContextTargetOf(SceneItem item, SceneContextTarget* target) const;
+    // An item's picture, label or check box was hit: whether it is one commands act on.
+    bool IsCommandTarget(SceneItem item) const;
+
+    // --- commands ---
+    // "居中定位": centres the view on the node, with or without its bounding box; when results
+    // are tested, a failed centring stops and only a shown box is recorded.
+    void LocateNode(SceneItem item, bool testResults);
+    // "清理包围框": removes every box this window switched on.
+    void ClearBoundingBoxes();
+    // "更新场景": remembers the selected item for the rebuild that follows, asks the host.
+    void UpdateScene();
+    // The user ticked or unticked item's check box: it is selected and its node shown or hidden.
+    void CheckChanged(SceneItem item, bool checked);
+    // "设置配材方案": runs the scheme picker on the node's scheme.
+    void SetNodeScheme(SceneItem item);
+    // "添加为已知类型": runs the scheme picker so that it adds the node's model type to its scheme.
+    void AddAsKnownType(SceneItem item);
+    // The pairs of the scheme the picker shows: every model type of scheme, as the host has them.
+    void FillPickerPairs(const std::string& scheme);
+    // "修改关联材质", and a material dropped on the tree: gives the model type of the item's node
+    // the material materialId (-1: the user picks it), after the node list reminder.
+    void AssignNodeMaterial(SceneItem item, int materialId);
+    // "修改关联材质参数": the item's material in the material editor.
+    void EditNodeMaterial(SceneItem item);
+
+    // --- what the other windows and the watcher report ---
+    // The scene changed: rebuilt with filter, the selected node selected again.
+    void OnSceneChanged(const std::string& filter);
+    void OnTypeMaterialChanged(const MaterialAssignment& change);
+    void OnMaterialRenamed(const MaterialRename& rename);
+
+private:
+    // Which of an item's cached strings stand in for the host's NodeInfo in its label.
+    enum class CachedStrings { All, MaterialOnly };
+    std::string ItemLabel(const SceneItemData& data, CachedStrings cached, LabelPostfixes postfixes) const;
+    // Relabels every model item for which change(data) changed the cached strings, marks its pair
+    // as changed, then the optional scene update and the pictures.
+    template <class Change>
+    void RelabelChangedItems(Change change, CachedStrings cached);
+    void RunSchemePicker();
+    void NotifyMaterialChange(const std::string& scheme, const std::string& modelType, const std::string& material);
+
+    SceneManagerState& m_state;
+    ISceneTree& m_tree;
+    ISceneManagerUi& m_ui;
+};

@@ -1,0 +1,165 @@
+// The scene manager's scheme and material commands: the scheme picker on a node's scheme,
+// giving a model type another material (by menu, or by a material dropped on the tree) and
+// editing a node's material.
+#include "frame/ModuleState.h"
+#include "material/MaterialRecordOps.h"
+#include "scene/SceneCommands.h"
+#include "scene/SceneTreeWalk.h"
+#include "scene/SceneUsingNodes.h"
+#include "scene/SchemePickerPairs.h"
+
+namespace {
+int MaterialIdByName(const std::vector<MaterialRecord>& library, const std::string& name)
+{
+    const int index = FindMaterialByName(library, name);
+    return index < 0 ? -1 : library[static_cast<size_t>(index)].m_nId;
+}
+
+const char* const kNoNodeSelected = "没有选择任何节点！";
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The scheme picker
+
+void SceneCommands::FillPickerPairs(const std::string& scheme)
+{
+    // The pairs of this node's scheme only: pairs left from an earlier node would show other
+    // schemes and hide that this one has no model type.
+    m_state.m_pickerPairs.clear();
+    SceneHost* host = GetSceneHost();
+    if (!host) return;
+    SchemeMap schemes;
+    host->GetMaterialSchemes(&schemes, 0);
+    m_state.m_pickerPairs = PickerPairsOfScheme(schemes, scheme);
+}
+
+void SceneCommands::RunSchemePicker()
+{
+    const SchemePickerRequest request{m_state.m_pickerPairs, m_state.m_strTypeToAdd, m_state.m_strSchemeOfTypeToAdd};
+    const SchemePickerResult result = m_ui.PickScheme(request);
+    // A type the picker added is one of the pairs it shows from now on.
+    m_state.m_pickerPairs.insert(result.pairs.begin(), result.pairs.end());
+}
+
+void SceneCommands::SetNodeScheme(SceneItem item)
+{
+    const SceneNodeRecord* node = item ? m_tree.Data(item).node : nullptr;
+    if (!node) {
+        m_ui.Inform(kNoNodeSelected);
+        return;
+    }
+    const NodeInfo info = FetchNodeInfo(node);
+    if (!GetSceneHost() || info.scheme.empty()) {
+        m_ui.Inform("节点没有配置任何配材方案！");
+        return;
+    }
+    FillPickerPairs(info.scheme);
+    if (m_state.m_pickerPairs.empty()) {
+        m_ui.Inform("方案中没有任何模型类型，无法进行设置！");
+        return;
+    }
+    RunSchemePicker();
+}
+
+void SceneCommands::AddAsKnownType(SceneItem item)
+{
+    if (!item || !m_tree.Data(item).node) return;
+    // Copies: the picker's nested loop may rebuild the tree under the item.
+    const std::string scheme = m_tree.Data(item).scheme;
+    m_state.m_strTypeToAdd = m_tree.Data(item).modelType;
+    m_state.m_strSchemeOfTypeToAdd = scheme;
+    FillPickerPairs(scheme);
+    RunSchemePicker();
+    m_state.m_strTypeToAdd.clear();
+    m_state.m_strSchemeOfTypeToAdd.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Materials
+
+void SceneCommands::NotifyMaterialChange(const std::string& scheme, const std::string& modelType,
+                                         const std::string& material)
+{
+    m_ui.NotifyTypeMaterialChanged(MaterialAssignment{scheme, modelType, modelType, material});
+    m_ui.ReloadSchemeManager();
+}
+
+void SceneCommands::AssignNodeMaterial(SceneItem item, int materialId)
+{
+    const SceneNodeRecord* node = item ? m_tree.Data(item).node : nullptr;
+    if (!node) {
+        m_ui.Inform(kNoNodeSelected);
+        return;
+    }
+    SceneHost* host = GetSceneHost();
+    if (!host) return;
+    if (node->kind != ModelNode) {
+        m_ui.Inform("此节点不是模型节点");
+        return;
+    }
+    if (FetchNodeInfo(node).material.empty()) {
+        m_ui.Inform("没有材质，无法进行设置");
+        return;
+    }
+    // The dialogs below run nested loops in which the tree may be rebuilt: only copies are used
+    // after them.
+    const SceneItemData data = m_tree.Data(item);
+    std::vector<MaterialRecord> library;
+    host->GetMaterialLibrary(&library, 0);
+    const int currentId = MaterialIdByName(library, data.material);
+    if (materialId != -1 && materialId == currentId) {
+        m_ui.Inform("节点已经应用了此材质！");
+        return;
+    }
+
+    m_state.m_usingNodes.clear();
+    if (const SceneItem root = m_tree.Root())
+        m_state.m_usingNodes = CollectUsingNodePaths(SceneTreeWalk(*this, m_tree), root, [&](SceneItem n) {
+            const SceneItemData& d = m_tree.Data(n);
+            return IsSameSchemeModel(data.scheme, data.modelType, d.scheme, d.modelType);
+        });
+
+    if (m_state.m_bRemindChange) {
+        const ReminderAnswer answer = m_ui.RemindNodes(ReminderRequest{
+            m_state.m_usingNodes, "模型节点列表", "以上节点都使用了此模型类型，修改材质会影响这些节点，确认修改吗？"});
+        m_state.m_bRemindChange = !answer.noRemind;
+        if (!answer.confirmed) return;
+    }
+
+    if (materialId == -1) {
+        materialId = m_ui.PickMaterial(currentId);
+        if (materialId == -1) return;
+    }
+    if (materialId == currentId) return;
+
+    SchemeEntry& entry = m_state.m_schemes[data.scheme];
+    if (entry.m_modelMaterials.find(data.modelType) == entry.m_modelMaterials.end())
+        host->AddSchemeModel(data.scheme, data.modelType, materialId, 0);
+    else
+        host->SetSchemeModelMaterial(data.scheme, data.modelType, materialId, 0);
+    m_state.m_changedTypes.insert({data.scheme, data.modelType});
+
+    // A material added while the picker was open is not in the library read before it.
+    int index = FindMaterialIndexById(library, materialId);
+    if (index < 0 && host->GetMaterialLibrary(&library, 0)) index = FindMaterialIndexById(library, materialId);
+    const std::string newName = index < 0 ? std::string() : library[static_cast<size_t>(index)].m_strName;
+    NotifyMaterialChange(data.scheme, data.modelType, newName);
+}
+
+void SceneCommands::EditNodeMaterial(SceneItem item)
+{
+    SceneHost* host = GetSceneHost();
+    if (!item || !m_tree.Data(item).node || !host) return;
+    const SceneItemData data = m_tree.Data(item);
+    std::vector<MaterialRecord> library;
+    host->GetMaterialLibrary(&library, 0);
+    const int id = MaterialIdByName(library, data.material);
+    MaterialRecord before;
+    FindMaterialById(id, &before);
+
+    const MaterialRecord after = m_ui.EditMaterial(id);
+    if (after == before) return;
+
+    NotifyMaterialChange(data.scheme, data.modelType, after.m_strName);
+    m_ui.ReloadMaterialList();
+}

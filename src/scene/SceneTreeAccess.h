@@ -1,0 +1,37 @@
+// The scene tree as the command logic sees it: items behind opaque handles, so the logic runs on
+// the window's tree and, in tests, on a tree of plain records. A rebuild hands the tree a whole
+// plan in one call, so the tree may keep its items in whatever form suits it.
+#pragma once
+
+#include <string>
+
+#include "qorvexa/SceneHost.h"
+#include "scene/SceneItemData.h"
+#include "scene/SceneTreePlan.h"
+
+struct SceneTreeItemTag;
+using SceneItem = SceneTreeItemTag*;  // null: no item
+
+class ISceneTree {
+public:
+    virtual ~ISceneTree() = default;
+
+    virtual SceneItem Root() const = 0;  // the top item; null while the tree is empty
+    virtual SceneItem Parent(SceneItem item) const = 0;
+    virtual int ChildCount(SceneItem item) const = 0;
+    virtual SceneItem Child(SceneItem item, int index) const = 0;
+    virtual SceneItem Selected() const = 0;
+    virtual void Select(SceneItem item) = 0;
+
+    virtual SceneItemData& Data(SceneItem item) const = 0;
+    // Label (GBK) and picture without a repaint per item; ItemsChanged repaints once after them.
+    virtual void SetLabel(SceneItem item, const std::string& label) = 0;
+    virtual void SetPicture(SceneItem item, int picture) = 0;
+    virtual void ItemsChanged() = 0;
+
+    // Replaces every item by the kept items of plan, each ticked, with its label, picture and
+    // strings (moved out of the plan), its children in plan order, expanded as planned; the top
+    // item shows root. An empty plan gives the one no-data item (unticked, picture
+    // PictureNoData), which shows root too.
+    virtual void Populate(SceneTreePlan& plan, const SceneNodeRecord& root) = 0;
+};
