@@ -1,0 +1,152 @@
+#include "SceneFakes.h"
+
+#include "RoadScene.h"
+
+#include "frame/ModuleState.h"
+#include "frame/SceneWatcher.h"
+
+SceneItem FakeSceneTree::Child(SceneItem item, int index) const
+{
+    return I(N(item)->children[static_cast<size_t>(index)].get());
+}
+
+void FakeSceneTree::Populate(SceneTreePlan& plan, const SceneNodeRecord& rootNode)
+{
+    ++populated;
+    selected = nullptr;
+    if (root) Retire(std::move(root));
+    root = std::make_unique<FakeSceneNode>();
+    root->data.node = &rootNode;
+    if (plan.items.empty()) {
+        root->label = "<no data>";
+        root->picture = PictureNoData;
+        return;
+    }
+    std::vector<FakeSceneNode*> made(plan.items.size(), nullptr);
+    made[0] = root.get();
+    // Breadth first: every parent is made before its children.
+    for (size_t i = 0; i < plan.items.size(); ++i) {
+        PlannedItem& p = plan.items[i];
+        FakeSceneNode* node = made[i];
+        if (!p.kept || !node) continue;
+        node->label = p.label;
+        node->picture = p.picture;
+        node->ticked = true;
+        node->expanded = p.expand;
+        node->data.scheme = std::move(p.scheme);
+        node->data.modelType = std::move(p.modelType);
+        node->data.material = std::move(p.material);
+        if (i) node->data.node = p.node;
+        for (int c = p.firstChild; c < p.firstChild + p.childCount; ++c) {
+            auto child = std::make_unique<FakeSceneNode>();
+            child->parent = node;
+            made[static_cast<size_t>(plan.children[static_cast<size_t>(c)])] = child.get();
+            node->children.push_back(std::move(child));
+        }
+    }
+}
+
+void FakeSceneTree::Retire(std::unique_ptr<FakeSceneNode> old)
+{
+    std::vector<FakeSceneNode*> stack{old.get()};
+    while (!stack.empty()) {
+        FakeSceneNode* n = stack.back();
+        stack.pop_back();
+        n->label = n->data.scheme = n->data.modelType = n->data.material = kRetired;
+        n->data.node = nullptr;
+        for (auto& c : n->children) stack.push_back(c.get());
+    }
+    retired.push_back(std::move(old));
+}
+
+FakeSceneNode* FakeSceneTree::Find(const std::string& name) const
+{
+    std::vector<FakeSceneNode*> stack;
+    if (root) stack.push_back(root.get());
+    while (!stack.empty()) {
+        FakeSceneNode* n = stack.back();
+        stack.pop_back();
+        if (n->data.node && n->data.node->name == name) return n;
+        for (auto it = n->children.rbegin(); it != n->children.rend(); ++it) stack.push_back(it->get());
+    }
+    return nullptr;
+}
+
+std::vector<std::string> FakeSceneTree::Labels() const
+{
+    std::vector<std::string> out;
+    struct Entry {
+        const FakeSceneNode* node;
+        std::string indent;
+    };
+    std::vector<Entry> stack;
+    if (root) stack.push_back(Entry{root.get(), ""});
+    while (!stack.empty()) {
+        Entry e = stack.back();
+        stack.pop_back();
+        out.push_back(e.indent + e.node->label);
+        for (auto it = e.node->children.rbegin(); it != e.node->children.rend(); ++it)
+            stack.push_back(Entry{it->get(), e.indent + "  "});
+    }
+    return out;
+}
+
+ReminderAnswer FakeSceneUi::RemindNodes(const ReminderRequest& request)
+{
+    reminders.push_back(request);
+    if (duringModal) duringModal();
+    return reminderAnswer;
+}
+
+int FakeSceneUi::PickMaterial(int preselectId)
+{
+    preselected.push_back(preselectId);
+    if (duringModal) duringModal();
+    return picked;
+}
+
+MaterialRecord FakeSceneUi::EditMaterial(int materialId)
+{
+    editedIds.push_back(materialId);
+    if (duringModal) duringModal();
+    return editorResult;
+}
+
+SchemePickerResult FakeSceneUi::PickScheme(const SchemePickerRequest& request)
+{
+    schemeRequests.push_back(request);
+    if (duringModal) duringModal();
+    return schemeResult;
+}
+
+SceneLogicFixture::SceneLogicFixture()
+{
+    SetUpRoadScene(host);
+    host.library = {Material(1, "黑色"), Material(2, "灰色"), Material(3, "白色")};
+    SetSceneHost(&host);
+    PublishScene();
+}
+
+SceneLogicFixture::~SceneLogicFixture() { SetSceneHost(nullptr); }
+
+void SceneLogicFixture::PublishScene()
+{
+    StartSceneWatcher();  // the first call starts the watcher and fills the snapshot
+    host.changed = true;
+    SceneWatcherTick();
+}
+
+void SceneLogicFixture::Open()
+{
+    host.GetMaterialSchemes(&state.m_schemes, 0);
+    commands.RebuildTree(std::string());
+    host.ClearCalls();
+}
+
+MaterialRecord SceneLogicFixture::Material(int id, const std::string& name)
+{
+    MaterialRecord m;
+    m.m_nId = id;
+    m.m_strName = name;
+    return m;
+}

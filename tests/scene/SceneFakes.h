@@ -1,0 +1,101 @@
+// A tree of plain records and a scripted window for the scene manager's command logic.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scene/SceneCommands.h"
+#include "support/RecordingHost.h"
+
+struct FakeSceneNode {
+    std::string label;
+    int picture = -1;
+    bool ticked = false;
+    bool expanded = false;
+    SceneItemData data;
+    FakeSceneNode* parent = nullptr;
+    std::vector<std::unique_ptr<FakeSceneNode>> children;
+};
+
+class FakeSceneTree : public ISceneTree {
+public:
+    static FakeSceneNode* N(SceneItem i) { return reinterpret_cast<FakeSceneNode*>(i); }
+    static SceneItem I(FakeSceneNode* n) { return reinterpret_cast<SceneItem>(n); }
+
+    SceneItem Root() const override { return I(root.get()); }
+    SceneItem Parent(SceneItem item) const override { return I(N(item)->parent); }
+    int ChildCount(SceneItem item) const override { return static_cast<int>(N(item)->children.size()); }
+    SceneItem Child(SceneItem item, int index) const override;
+    SceneItem Selected() const override { return I(selected); }
+    void Select(SceneItem item) override { selected = N(item); }
+    SceneItemData& Data(SceneItem item) const override { return N(item)->data; }
+    void SetLabel(SceneItem item, const std::string& label) override { N(item)->label = label; }
+    void SetPicture(SceneItem item, int picture) override { N(item)->picture = picture; }
+    void ItemsChanged() override { ++repaints; }
+    void Populate(SceneTreePlan& plan, const SceneNodeRecord& rootNode) override;
+
+    // Tests' helpers: the first node of that name (depth first), and every label indented by depth.
+    FakeSceneNode* Find(const std::string& name) const;
+    std::vector<std::string> Labels() const;
+
+    std::unique_ptr<FakeSceneNode> root;
+    // The items of earlier builds stay readable, every string kRetired and no node, so a command
+    // that uses an item after a rebuild shows in what it sends.
+    static constexpr const char* kRetired = "<retired>";
+    std::vector<std::unique_ptr<FakeSceneNode>> retired;
+    FakeSceneNode* selected = nullptr;
+    int populated = 0;
+    int repaints = 0;
+
+private:
+    void Retire(std::unique_ptr<FakeSceneNode> old);
+};
+
+class FakeSceneUi : public ISceneManagerUi {
+public:
+    void Inform(const std::string& text) override { informs.push_back(text); }
+    ReminderAnswer RemindNodes(const ReminderRequest& request) override;
+    int PickMaterial(int preselectId) override;
+    MaterialRecord EditMaterial(int materialId) override;
+    SchemePickerResult PickScheme(const SchemePickerRequest& request) override;
+    void NotifyTypeMaterialChanged(const MaterialAssignment& change) override { changes.push_back(change); }
+    void ReloadSchemeManager() override { ++schemeReloads; }
+    void ReloadMaterialList() override { ++materialReloads; }
+
+    std::function<void()> duringModal;  // runs inside every reminder, picker and editor
+    std::vector<std::string> informs;
+    std::vector<ReminderRequest> reminders;
+    ReminderAnswer reminderAnswer{true, false};
+    std::vector<int> preselected;  // the material picker's preselections
+    int picked = -1;
+    std::vector<int> editedIds;
+    MaterialRecord editorResult;
+    std::vector<SchemePickerRequest> schemeRequests;
+    SchemePickerResult schemeResult;
+    std::vector<MaterialAssignment> changes;
+    int schemeReloads = 0;
+    int materialReloads = 0;
+};
+
+// The road scene (RoadScene.h) as the host's scene, published by the watcher, with the
+// module's host set for the fixture's lifetime.
+struct SceneLogicFixture {
+    SceneLogicFixture();
+    ~SceneLogicFixture();
+    // Reads the host's schemes and rebuilds the tree from the published scene, then forgets the
+    // calls so far.
+    void Open();
+    // The host reports its scene as changed and the watcher ticks.
+    void PublishScene();
+    SceneItem Item(const std::string& name) const { return FakeSceneTree::I(tree.Find(name)); }
+    static MaterialRecord Material(int id, const std::string& name);
+
+    RecordingHost host;
+    SceneManagerState state;
+    FakeSceneTree tree;
+    FakeSceneUi ui;
+    SceneCommands commands{state, tree, ui};
+};
