@@ -2,8 +2,19 @@
 // with its node infos and schemes, put into a host.
 #pragma once
 
+#include <string>
+
 #include "scene/SceneLabels.h"
 #include "support/RecordingHost.h"
+
+// A library record with only its id and name set.
+inline MaterialRecord Material(int id, const std::string& name)
+{
+    MaterialRecord m;
+    m.m_nId = id;
+    m.m_strName = name;
+    return m;
+}
 
 inline void SetUpRoadScene(RecordingHost& host)
 {

@@ -142,11 +142,3 @@ void SceneLogicFixture::Open()
     commands.RebuildTree(std::string());
     host.ClearCalls();
 }
-
-MaterialRecord SceneLogicFixture::Material(int id, const std::string& name)
-{
-    MaterialRecord m;
-    m.m_nId = id;
-    m.m_strName = name;
-    return m;
-}

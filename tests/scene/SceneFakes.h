@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RoadScene.h"
 #include "scene/SceneCommands.h"
 #include "support/RecordingHost.h"
 
@@ -91,7 +92,6 @@ struct SceneLogicFixture {
     // The host reports its scene as changed and the watcher ticks.
     void PublishScene();
     SceneItem Item(const std::string& name) const { return FakeSceneTree::I(tree.Find(name)); }
-    static MaterialRecord Material(int id, const std::string& name);
 
     RecordingHost host;
     SceneManagerState state;

@@ -35,14 +35,6 @@ public:
 const DialogTemplate SchemeSink::kTemplate = {1, "schemes", 50, 30, nullptr, 0, 0};
 int SchemeSink::reloads = 0;
 
-MaterialRecord Material(int id, const char* name)
-{
-    MaterialRecord m;
-    m.m_nId = id;
-    m.m_strName = name;
-    return m;
-}
-
 // Answers the node list reminder, noting what it showed.
 std::function<void(QWidget*)> AnswerReminder(bool confirm, bool noRemind, std::vector<std::string>* lines,
                                              std::string* title = nullptr, std::string* prompt = nullptr)

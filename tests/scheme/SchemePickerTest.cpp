@@ -14,14 +14,6 @@
 namespace {
 using Strings = std::vector<std::string>;
 
-MaterialRecord Material(int id, const std::string& name)
-{
-    MaterialRecord m;
-    m.m_nId = id;
-    m.m_strName = name;
-    return m;
-}
-
 Strings TreeLabels(QWidget* w)
 {
     Strings out;
