@@ -161,7 +161,10 @@ void CDlgRenderStyleManager::EnterPickerMode(QWidget* owner)
 
 bool CDlgRenderStyleManager::BuildSchemeTree() { return m_commands->BuildSchemeTree(); }
 
-SchemePickerResult CDlgRenderStyleManager::PickerResult() const { return SchemePickerResult{m_commands->PickerPairs()}; }
+SchemePickerResult CDlgRenderStyleManager::PickerResult() const
+{
+    return m_commands ? SchemePickerResult{m_commands->PickerPairs()} : SchemePickerResult{};
+}
 
 bool CDlgRenderStyleManager::ApplyDroppedMaterial(QTreeWidgetItem* item, int materialId)
 {

@@ -150,6 +150,8 @@ TEST_F(SchemePicker, AddAsKnownTypeAddsTheTypeToTheNodesScheme)
     EXPECT_EQ(seen.labels, (Strings{"方案A", "  沥青[名字：黑色]", "  石材[名字：黑色]"}));
     EXPECT_EQ(seen.selected, "石材[名字：黑色]");
     EXPECT_TRUE(dlg->m_strTypeToAdd.empty());
+    // The picker hands back the pairs it showed, the added one with them.
+    EXPECT_EQ(dlg->m_pickerPairs, (SchemeModelPairs{{"方案A", "沥青"}, {"方案A", "石材"}}));
     // The scene manager relabelled the node; the modeless scheme manager reloaded.
     EXPECT_EQ(Item("路缘")->m_data.material, "黑色");
     EXPECT_EQ(TreeLabels(modeless), (Strings{"方案A", "  沥青", "  石材", "方案B", "  沥青"}));
