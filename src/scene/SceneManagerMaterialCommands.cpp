@@ -19,7 +19,7 @@
 #include "platform/GbkText.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceSwitch.h"
-#include "scene/CDlgMltChangeReminder.h"
+#include "dialogs/CDlgMltChangeReminder.h"
 #include "scene/CDlgSceneManager.h"
 #include "scene/SceneLabels.h"
 #include "scene/SceneUsingNodes.h"

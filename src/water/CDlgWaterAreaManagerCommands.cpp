@@ -7,7 +7,7 @@
 #include "frame/ModuleState.h"
 #include "frame/WindowSize.h"
 #include "platform/MessageBox.h"
-#include "scene/CDlgMltChangeReminder.h"
+#include "dialogs/CDlgMltChangeReminder.h"
 #include "water/CDlgObjectSetting_Water.h"
 #include "water/CDlgWaterAearCopy.h"
 #include "water/CDlgWaterAreaManager.h"

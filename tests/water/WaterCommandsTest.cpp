@@ -16,7 +16,7 @@
 #include "frame/SceneWatcher.h"
 #include "platform/MenuTable.h"
 #include "qorvexa/SceneCenter.h"
-#include "scene/CDlgMltChangeReminder.h"
+#include "dialogs/CDlgMltChangeReminder.h"
 #include "support/ModalScript.h"
 #include "water/CDlgObjectSetting_Water.h"
 #include "water/WaterLiveSlot.h"
