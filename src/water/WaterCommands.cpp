@@ -118,21 +118,23 @@ bool WaterCommands::AddStyle()
     return AddFromDialog("添加水域风格", preset);
 }
 
-bool WaterCommands::CopyStyle()
+bool WaterCommands::SelectedStyleName(std::string* name)
 {
     WaterItem item = SelectedOfKind(StyleItem);
-    if (!item) return true;
+    return item && StyleNameFromItem(item, name);
+}
+
+bool WaterCommands::CopyStyle()
+{
     std::string source;
-    StyleNameFromItem(item, &source);
+    if (!SelectedStyleName(&source)) return true;
     return AddFromDialog("复制水域风格", source);
 }
 
 bool WaterCommands::DeleteStyle()
 {
-    WaterItem item = SelectedOfKind(StyleItem);
-    if (!item) return true;
     std::string name;
-    StyleNameFromItem(item, &name);
+    if (!SelectedStyleName(&name)) return true;
     if (m_model.StyleKind(name) != WaterStyleKind::Ordinary)
         return m_ui.Inform("水域风格为系统默认风格，无法删除！"), true;
     if (m_model.CollectStyleModels(name, nullptr) >= 1) return m_ui.Inform("水域风格关联了水域模型，无法删除！"), true;

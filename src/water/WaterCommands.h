@@ -59,6 +59,8 @@ private:
     // The selected item when it is of kind (or, with orModel, a model item); else the message
     // the command shows, and null.
     WaterItem SelectedOfKind(int kind, bool orModel = false);
+    // The selected style item's name; false (after that message) for any other selection.
+    bool SelectedStyleName(std::string* name);
     // The live window adjusts style: shows text, brings the window to the front.
     bool RefusedWhileLive(const std::string& style, const char* text);
 
