@@ -42,7 +42,15 @@ const WindowSlotRegistrar g_registrar(WindowSlot::WaterManager,
 
 CDlgWaterAreaManager::CDlgWaterAreaManager() : ClxDialog(kWaterManagerDialog) {}
 
-CDlgWaterAreaManager::~CDlgWaterAreaManager() = default;
+CDlgWaterAreaManager::~CDlgWaterAreaManager()
+{
+    // The tree outlives the commands it reports to (children go last); it reports nothing more.
+    if (!m_tree) return;
+    m_tree->disconnect(this);
+    m_tree->canBeginLabelEdit = nullptr;
+    m_tree->labelEditEnded = nullptr;
+    m_tree->labelEditCancelled = nullptr;
+}
 
 CDlgWaterAreaManager* CDlgWaterAreaManager::Instance(bool close, bool peek, QWidget* parent)
 {
@@ -221,9 +229,8 @@ bool CDlgWaterAreaManager::ModelNameFromItem(QTreeWidgetItem* item, std::string*
 
 void CDlgWaterAreaManager::UpdateEditMenu()
 {
-    const int kind = m_treeAccess->Kind(m_treeAccess->Selected());
-    const bool onStyleOrModel = kind == StyleItem || kind == ModelItem;
-    for (int id : {ID_WATER_RENAME, ID_WATER_MODIFY, ID_WATER_ADJUST_LIVE}) SetMenuEnabled(this, id, onStyleOrModel);
+    const bool enabled = m_commands->StyleEntriesEnabled();
+    for (int id : {ID_WATER_RENAME, ID_WATER_MODIFY, ID_WATER_ADJUST_LIVE}) SetMenuEnabled(this, id, enabled);
 }
 
 void CDlgWaterAreaManager::OnRightClick(const QPoint& pos)

@@ -296,6 +296,12 @@ bool WaterCommands::DoubleClick(WaterItem item)
     }
 }
 
+bool WaterCommands::StyleEntriesEnabled() const
+{
+    const int kind = m_tree.Kind(m_tree.Selected());
+    return kind == StyleItem || kind == ModelItem;
+}
+
 bool WaterCommands::StyleNameFromItem(WaterItem item, std::string* name) const
 {
     if (m_tree.Kind(item) != StyleItem) return false;

@@ -44,6 +44,9 @@ public:
     // A rebuild takes any open editor with its item; no later click may open one unasked.
     void DisarmRename() { m_bRenameArmed = 0; }
 
+    // The menu bar's rename, modify and adjust entries: enabled while a style or model is selected.
+    bool StyleEntriesEnabled() const;
+
     bool StyleNameFromItem(WaterItem item, std::string* name) const;
     bool ModelNameFromItem(WaterItem item, std::string* name) const;
     // A style item's style, or a model item's model's style.

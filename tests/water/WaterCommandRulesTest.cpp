@@ -82,6 +82,18 @@ TEST_F(WaterRulesOnRecords, GuardsRefuseWithTheirOwnMessageBeforeAnyDialogOrEdit
     EXPECT_EQ(ui.rebuilds, 0);
 }
 
+TEST_F(WaterRulesOnRecords, StyleEntriesAreEnabledOnAStyleOrAModelOnly)
+{
+    ShowModelsUnderStyles();
+    const std::pair<const char*, bool> cases[] = {
+        {"", false}, {"水域风格", false}, {"水域模型", false}, {"W23", true}, {"a", true}, {"a[风格：W2]", true},
+    };
+    for (const auto& c : cases) {
+        Select(c.first);
+        EXPECT_EQ(commands.StyleEntriesEnabled(), c.second) << c.first;
+    }
+}
+
 TEST_F(WaterRulesOnRecords, AFailedCommandShowsTheMessageOfTheMenuItCameFrom)
 {
     // A model whose style is not in the list (its style's models cannot be collected) and whose

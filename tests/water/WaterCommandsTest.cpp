@@ -609,3 +609,18 @@ TEST_F(WaterCommandsTest, ARebuildEndsAnInPlaceRename)
     EXPECT_EQ(open, nullptr);
     EXPECT_EQ(host.Count("RenameWaterStyle"), 0);
 }
+
+TEST_F(WaterCommandsTest, ClosingTheModuleWhileALabelIsEditedMakesNoRename)
+{
+    Select("空风格");
+    RunMenu(32893);
+    auto* editor = tree->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(FromGbk("平静"));
+    host.ClearCalls();
+    QPointer<CDlgWaterAreaManager> manager = dlg;
+    QorVexaSceneCenter::Init(nullptr, nullptr);
+    FlushDeletes();
+    EXPECT_TRUE(manager.isNull());
+    EXPECT_EQ(host.Count("RenameWaterStyle"), 0);
+}
