@@ -68,8 +68,8 @@ public:
     BareTree()
     {
         WaterAreaModel data;
-        data.m_styles = Host().styles;
-        data.m_models = Host().models;
+        data.SetStyles(Host().styles);
+        data.SetModels(Host().models);
         const WaterTreePlan plan = PlanWaterTree(data, true);
         for (const WaterStylePlan& s : plan.styles) {
             std::vector<QString> children;

@@ -1,7 +1,6 @@
 #include "water/CDlgWaterAreaManager.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,7 +15,9 @@
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
 #include "water/CWaterTree.h"
+#include "water/WaterCommands.h"
 #include "water/WaterLiveSlot.h"
+#include "water/WaterTreeAdapter.h"
 #include "water/WaterTreeLabels.h"
 
 namespace {
@@ -41,7 +42,15 @@ const WindowSlotRegistrar g_registrar(WindowSlot::WaterManager,
 
 CDlgWaterAreaManager::CDlgWaterAreaManager() : ClxDialog(kWaterManagerDialog) {}
 
-CDlgWaterAreaManager::~CDlgWaterAreaManager() = default;
+CDlgWaterAreaManager::~CDlgWaterAreaManager()
+{
+    // The tree outlives the commands it reports to (children go last); it reports nothing more.
+    if (!m_tree) return;
+    m_tree->disconnect(this);
+    m_tree->canBeginLabelEdit = nullptr;
+    m_tree->labelEditEnded = nullptr;
+    m_tree->labelEditCancelled = nullptr;
+}
 
 CDlgWaterAreaManager* CDlgWaterAreaManager::Instance(bool close, bool peek, QWidget* parent)
 {
@@ -53,11 +62,13 @@ QTreeWidget* CDlgWaterAreaManager::Tree() const { return m_tree; }
 std::map<int, QWidget*> CDlgWaterAreaManager::CreateCustomControls(QWidget* client)
 {
     m_tree = new CWaterTree(client);
-    m_tree->canBeginLabelEdit = [this](QTreeWidgetItem* item) { return CanBeginLabelEdit(item); };
+    m_treeAccess = std::make_unique<WaterTreeAdapter>(*m_tree, this);
+    m_commands = std::make_unique<WaterCommands>(m_model, *m_treeAccess, static_cast<IWaterManagerUi&>(*this));
+    m_tree->canBeginLabelEdit = [this](QTreeWidgetItem*) { return m_commands->CanBeginLabelEdit(); };
     m_tree->labelEditEnded = [this](QTreeWidgetItem* item, const QString& text) {
-        OnLabelEditEnded(item, ToGbk(text));
+        m_commands->EndLabelEdit(WaterTreeAdapter::HandleOf(item), ToGbk(text));
     };
-    m_tree->labelEditCancelled = [this] { m_bRenameArmed = 0; };
+    m_tree->labelEditCancelled = [this] { m_commands->CancelLabelEdit(); };
     connect(m_tree, &QWidget::customContextMenuRequested, this, &CDlgWaterAreaManager::OnRightClick);
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &CDlgWaterAreaManager::UpdateEditMenu);
     m_tree->viewport()->installEventFilter(this);
@@ -147,11 +158,6 @@ bool CDlgWaterAreaManager::eventFilter(QObject* watched, QEvent* event)
     return ClxDialog::eventFilter(watched, event);
 }
 
-int CDlgWaterAreaManager::KindOf(const QTreeWidgetItem* item)
-{
-    return item ? item->data(0, Qt::UserRole).toInt() : -1;
-}
-
 QTreeWidgetItem* CDlgWaterAreaManager::MakeItem(const std::string& label, WaterItemKind kind, int image) const
 {
     return new CWaterTreeItem(label, kind, image, m_icons[image]);
@@ -160,10 +166,9 @@ QTreeWidgetItem* CDlgWaterAreaManager::MakeItem(const std::string& label, WaterI
 void CDlgWaterAreaManager::RebuildTree()
 {
     ++m_rebuildDepth;
-    // An open label editor goes with its item; no later click may open one unasked.
-    m_bRenameArmed = 0;
+    m_commands->DisarmRename();
     m_tree->clear();
-    FetchFromHost();
+    m_model.FetchFromHost();
     if (m_images.Count() == 0) {
         for (int i = 0; i < 4; ++i) {
             m_images.Add(QImage(QString::fromLatin1(kWaterPicturePaths[i])).convertToFormat(QImage::Format_RGB888));
@@ -173,7 +178,7 @@ void CDlgWaterAreaManager::RebuildTree()
     m_tree->setIconSize(m_images.ImageSize());
 
     const bool showModels = IsMenuChecked(ID_WATER_SHOW_MODELS);
-    const WaterTreePlan plan = PlanWaterTree(*this, showModels);
+    const WaterTreePlan plan = PlanWaterTree(m_model, showModels);
     QTreeWidgetItem* stylesRoot = MakeItem(kWaterStylesRootLabel, StylesRoot, 0);
     QTreeWidgetItem* modelsRoot = MakeItem(kWaterModelsRootLabel, ModelsRoot, 1);
 
@@ -214,46 +219,18 @@ bool CDlgWaterAreaManager::GetAdjustingStyleName(std::string* name) const { retu
 
 bool CDlgWaterAreaManager::StyleNameFromItem(QTreeWidgetItem* item, std::string* name) const
 {
-    if (!item || KindOf(item) != StyleItem) return false;
-    *name = StyleNameFromLabel(WaterItemLabel(item), item->childCount(), IsMenuChecked(ID_WATER_SHOW_MODELS));
-    return true;
+    return m_commands->StyleNameFromItem(WaterTreeAdapter::HandleOf(item), name);
 }
 
 bool CDlgWaterAreaManager::ModelNameFromItem(QTreeWidgetItem* item, std::string* name) const
 {
-    if (!item || KindOf(item) != ModelItem) return false;
-    const bool underStyle = item->parent() && KindOf(item->parent()) == StyleItem;
-    return ModelNameFromLabel(WaterItemLabel(item), underStyle, name);
-}
-
-bool CDlgWaterAreaManager::StyleOfItem(QTreeWidgetItem* item, std::string* style) const
-{
-    switch (KindOf(item)) {
-    case StyleItem: return StyleNameFromItem(item, style);
-    case ModelItem: {
-        std::string model;
-        return ModelNameFromItem(item, &model) && GetModelStyleName(model, style);
-    }
-    default: return false;
-    }
-}
-
-QTreeWidgetItem* CDlgWaterAreaManager::SelectedItem() const
-{
-    const QList<QTreeWidgetItem*> selected = m_tree->selectedItems();
-    return selected.isEmpty() ? nullptr : selected.first();
-}
-
-QTreeWidgetItem* CDlgWaterAreaManager::ItemUnderPointer() const
-{
-    return m_tree->HitTest(m_tree->viewport()->mapFromGlobal(QCursor::pos()));
+    return m_commands->ModelNameFromItem(WaterTreeAdapter::HandleOf(item), name);
 }
 
 void CDlgWaterAreaManager::UpdateEditMenu()
 {
-    const int kind = KindOf(SelectedItem());
-    const bool onStyleOrModel = kind == StyleItem || kind == ModelItem;
-    for (int id : {ID_WATER_RENAME, ID_WATER_MODIFY, ID_WATER_ADJUST_LIVE}) SetMenuEnabled(this, id, onStyleOrModel);
+    const bool enabled = m_commands->StyleEntriesEnabled();
+    for (int id : {ID_WATER_RENAME, ID_WATER_MODIFY, ID_WATER_ADJUST_LIVE}) SetMenuEnabled(this, id, enabled);
 }
 
 void CDlgWaterAreaManager::OnRightClick(const QPoint& pos)
@@ -261,7 +238,7 @@ void CDlgWaterAreaManager::OnRightClick(const QPoint& pos)
     int kind = -1;
     if (QTreeWidgetItem* item = m_tree->HitTest(pos)) {
         m_tree->setCurrentItem(item);
-        kind = KindOf(item);
+        kind = m_treeAccess->Kind(WaterTreeAdapter::HandleOf(item));
     }
     QMenu menu(this);
     if (kind == StyleItem) AddMenuEntries(&menu, kWaterStyleItemMenu, kWaterStyleItemMenuCount);
@@ -276,9 +253,5 @@ bool CDlgWaterAreaManager::OnDoubleClick(const QPoint& pos)
     QTreeWidgetItem* item = m_tree->HitTest(pos);
     if (!item) return false;
     m_tree->setCurrentItem(item);
-    switch (KindOf(item)) {
-    case ModelItem: return OnLocate();
-    case StyleItem: return OnModifyParameters(false);
-    default: return true;
-    }
+    return m_commands->DoubleClick(WaterTreeAdapter::HandleOf(item));
 }

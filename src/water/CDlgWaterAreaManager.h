@@ -3,20 +3,22 @@
 // style and locate models. The data lives in the host; the window keeps copies and rebuilds.
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "controls/ClxDialog.h"
 #include "frame/SceneWatcher.h"
 #include "platform/ImageList.h"
 #include "water/WaterAreaModel.h"
+#include "water/WaterManagerUi.h"
 
 class CWaterTree;
 class QTreeWidget;
 class QTreeWidgetItem;
+class WaterCommands;
+class WaterTreeAdapter;
 
-class CDlgWaterAreaManager : public ClxDialog, public WaterAreaModel, public ISceneFollower {
+class CDlgWaterAreaManager : public ClxDialog, public ISceneFollower, private IWaterManagerUi {
     Q_OBJECT
 public:
     CDlgWaterAreaManager();
@@ -30,24 +32,12 @@ public:
     bool StyleNameFromItem(QTreeWidgetItem* item, std::string* name) const;
     bool ModelNameFromItem(QTreeWidgetItem* item, std::string* name) const;
     QTreeWidget* Tree() const;
+    const WaterAreaModel& Model() const { return m_model; }
+    WaterCommands& Commands() const { return *m_commands; }
 
-    // The commands: true when finished, cancelled or refused with a message of their own.
-    bool OnAddStyle();
-    bool OnCopyStyle();
-    bool OnDeleteStyle();
-    bool OnRenameStyle();
-    bool OnChangeStyle();
-    bool OnLocate();
-    bool OnUpdateScene();
-    bool OnClearBoundingBoxes();
-    bool OnModifyParameters(bool live);
     // A command chosen in the menu bar or the context menu; a failure shows that menu's message.
     void OnMenuCommand(int id);
     void OnContextCommand(int id);
-
-    std::vector<QorVexa::ID> m_boxedNodes;
-    uint8_t m_bRenameArmed = 0;
-    uint8_t m_bRemindBeforeEdit = 1;
 
 protected:
     bool OnInitDialog() override;
@@ -58,22 +48,30 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool IsMenuChecked(int id) const;
+    // IWaterManagerUi
+    void Inform(const std::string& text) override;
+    bool IsMenuChecked(int id) const override;
+    WaterNameAnswer AskName(const WaterNameRequest& request) override;
+    WaterReminderAnswer Remind(const WaterReminderRequest& request) override;
+    int EditParameters(const std::string& style, const std::string& title) override;
+    bool LiveWindowOpen() const override;
+    bool LiveStyle(std::string* style) const override;
+    void BringLiveWindowToFront() override;
+    void OpenLiveWindow(const std::string& style, const std::string& title) override;
+
     void LoadMenuSettings();
     void SaveMenuSettings();
     void UpdateEditMenu();
-    QTreeWidgetItem* SelectedItem() const;
-    QTreeWidgetItem* ItemUnderPointer() const;
-    static int KindOf(const QTreeWidgetItem* item);
-    bool StyleOfItem(QTreeWidgetItem* item, std::string* style) const;
     QTreeWidgetItem* MakeItem(const std::string& label, WaterItemKind kind, int image) const;
     void OnRightClick(const QPoint& pos);
     bool OnDoubleClick(const QPoint& pos);
-    bool CanBeginLabelEdit(QTreeWidgetItem* item);
-    void OnLabelEditEnded(QTreeWidgetItem* item, const std::string& newText);
-    bool RunCommand(int id, bool* known);
+    // The toggles of the settings menu; false for any other id.
+    bool RunToggle(int id);
 
+    WaterAreaModel m_model;
     CWaterTree* m_tree = nullptr;
+    std::unique_ptr<WaterTreeAdapter> m_treeAccess;
+    std::unique_ptr<WaterCommands> m_commands;
     CImageList m_images;
     QIcon m_icons[4];
     int m_rebuildDepth = 0;

@@ -7,14 +7,12 @@
 
 namespace {
 // The host call of an edit whose checks passed, then its commit and the scene update.
-int CommitEdit(const std::function<bool(SceneHost*)>& call)
+WaterEditResult CommitEdit(const std::function<bool(SceneHost*)>& call)
 {
     SceneHost* host = GetSceneHost();
-    if (!host) return 0;
-    if (!call(host)) return 0;
-    if (!host->CommitWaterChanges(1)) return 0;
+    if (!host || !call(host) || !host->CommitWaterChanges(1)) return WaterEditResult::NotTaken;
     host->UpdateScene(0);
-    return 1;
+    return WaterEditResult::Done;
 }
 
 constexpr int kWaterModelNodeType = 3;
@@ -66,10 +64,11 @@ bool WaterAreaModel::FindStyle(const std::string& name, WaterStyle* style, const
     return true;
 }
 
-int WaterAreaModel::GetStyleSystemFlag(const std::string& name) const
+WaterStyleKind WaterAreaModel::StyleKind(const std::string& name) const
 {
     const WaterStyle* s = FirstStyleNamed(name, m_styles);
-    return s ? s->m_bSystemDefault : -1;
+    if (!s) return WaterStyleKind::Unknown;
+    return s->m_bSystemDefault ? WaterStyleKind::SystemDefault : WaterStyleKind::Ordinary;
 }
 
 int WaterAreaModel::CollectStyleModelNames(const std::string& styleName, std::vector<const std::string*>* names,
@@ -180,40 +179,38 @@ bool WaterAreaModel::FindModelNode(const std::string& modelName, QorVexa::ID* id
     return true;
 }
 
-int WaterAreaModel::AddStyle(const std::string& newName, const std::string& sourceName)
+WaterEditResult WaterAreaModel::AddStyle(const std::string& newName, const std::string& sourceName)
 {
-    if (newName.empty()) return -3;
-    if (sourceName.empty()) return -2;
-    if (FirstStyleNamed(newName, m_styles)) return -1;
-    if (!FirstStyleNamed(sourceName, m_styles)) return -2;
+    if (newName.empty()) return WaterEditResult::NewNameEmpty;
+    if (sourceName.empty()) return WaterEditResult::NoSuchStyle;
+    if (HasStyle(newName)) return WaterEditResult::NameTaken;
+    if (!HasStyle(sourceName)) return WaterEditResult::NoSuchStyle;
     return CommitEdit([&](SceneHost* h) { return h->AddWaterStyle(newName, sourceName); });
 }
 
-int WaterAreaModel::RenameStyle(const std::string& oldName, const std::string& newName)
+WaterEditResult WaterAreaModel::RenameStyle(const std::string& oldName, const std::string& newName)
 {
-    if (oldName.empty()) return -3;
-    if (newName.empty()) return -2;
+    if (oldName.empty()) return WaterEditResult::NoSuchStyle;
+    if (newName.empty()) return WaterEditResult::NewNameEmpty;
     const WaterStyle* style = FirstStyleNamed(oldName, m_styles);
-    if (!style) return -2;
-    if (style->m_bSystemDefault) return -4;
-    if (FirstStyleNamed(newName, m_styles)) return -1;
+    if (!style) return WaterEditResult::NoSuchStyle;
+    if (style->m_bSystemDefault) return WaterEditResult::SystemDefault;
+    if (HasStyle(newName)) return WaterEditResult::NameTaken;
     return CommitEdit([&](SceneHost* h) { return h->RenameWaterStyle(oldName, newName); });
 }
 
-int WaterAreaModel::DeleteStyle(const std::string& name)
+WaterEditResult WaterAreaModel::DeleteStyle(const std::string& name)
 {
-    if (name.empty()) return -2;
     const WaterStyle* style = FirstStyleNamed(name, m_styles);
-    if (!style) return -2;
-    if (style->m_bSystemDefault) return -3;
+    if (!style) return WaterEditResult::NoSuchStyle;
+    if (style->m_bSystemDefault) return WaterEditResult::SystemDefault;
     return CommitEdit([&](SceneHost* h) { return h->DeleteWaterStyle(name); });
 }
 
-int WaterAreaModel::ChangeModelStyle(const std::string& modelName, const std::string& styleName)
+WaterEditResult WaterAreaModel::ChangeModelStyle(const std::string& modelName, const std::string& styleName)
 {
-    if (modelName.empty()) return -2;
-    if (styleName.empty()) return -1;
-    if (!FirstStyleNamed(styleName, m_styles)) return -1;
-    if (!FirstModelNamed(modelName)) return -2;
+    if (modelName.empty()) return WaterEditResult::NoSuchModel;
+    if (!HasStyle(styleName)) return WaterEditResult::NoSuchStyle;
+    if (!FirstModelNamed(modelName)) return WaterEditResult::NoSuchModel;
     return CommitEdit([&](SceneHost* h) { return h->SetWaterModelStyle(modelName, styleName); });
 }

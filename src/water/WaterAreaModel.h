@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "qorvexa/SceneHost.h"
@@ -26,11 +27,28 @@ private:
     std::unordered_map<std::string_view, size_t> m_firstStyle, m_firstModel;
 };
 
+// What a checked edit came to. Only Done and NotTaken tell the commands anything; the others name
+// the first check that stopped the edit before any host call.
+enum class WaterEditResult {
+    Done,           // the host took the edit, committed it and was asked to update the scene
+    NotTaken,       // no host, or the host refused the edit or its commit
+    NewNameEmpty,   // add, rename: the new name is empty
+    NoSuchStyle,    // the style to copy, rename, delete or give is empty or not in the list
+    NoSuchModel,    // the model to give a style is empty or not in the list
+    NameTaken,      // add, rename: a style of the new name exists (also the old one itself)
+    SystemDefault,  // rename, delete: the style is a system default
+};
+
+// What the list says about a style name.
+enum class WaterStyleKind { Unknown, Ordinary, SystemDefault };
+
 class WaterAreaModel {
 public:
-    std::vector<WaterModel> m_models;  // the host's last answer of GetWaterModels
-    std::vector<WaterStyle> m_styles;  // the host's last answer of GetWaterStyles
-    SceneSnapshot m_snapshot;          // copy of the shared snapshot, taken at every node search
+    const std::vector<WaterModel>& Models() const { return m_models; }  // the host's last GetWaterModels
+    const std::vector<WaterStyle>& Styles() const { return m_styles; }  // the host's last GetWaterStyles
+    // The lists as a host would have answered them (tests, benchmarks).
+    void SetModels(std::vector<WaterModel> models) { m_models = std::move(models); }
+    void SetStyles(std::vector<WaterStyle> styles) { m_styles = std::move(styles); }
 
     // Models, then (only when that worked) styles from the host; failures are silent.
     void FetchFromHost();
@@ -38,13 +56,14 @@ public:
     // False for an empty name or no style of that name in list; else copies the first one.
     static bool FindStyle(const std::string& name, WaterStyle* style, const std::vector<WaterStyle>& list);
     static const WaterStyle* FirstStyleNamed(const std::string& name, const std::vector<WaterStyle>& list);
-    // -1 for an empty or unknown name, else the style's system default flag.
-    int GetStyleSystemFlag(const std::string& name) const;
+    bool HasStyle(const std::string& name) const { return FirstStyleNamed(name, m_styles) != nullptr; }
+    // Unknown for an empty name or one not in the list.
+    WaterStyleKind StyleKind(const std::string& name) const;
     // -1 for an empty or unknown style; else appends the style's model names that exist, in
     // ascending order, and gives their number. index (optional) answers the same, faster.
     int CollectStyleModels(const std::string& styleName, std::vector<std::string>* names,
                            const WaterNameIndex* index = nullptr) const;
-    // The same models as CollectStyleModels, as the style's own strings (valid until m_styles changes).
+    // The same models as CollectStyleModels, as the style's own strings (valid until the styles change).
     int CollectStyleModelNames(const std::string& styleName, std::vector<const std::string*>* names,
                                const WaterNameIndex* index = nullptr) const;
     bool FindModel(const std::string& modelName, WaterModel* model) const;
@@ -55,12 +74,16 @@ public:
     // the host reports as a water model (node type 3).
     bool FindModelNode(const std::string& modelName, QorVexa::ID* id);
 
-    // Checked edits: a negative code names the first check that failed; 0 when there is no host or
-    // the host refused; 1 after the host took it, committed it and was asked to update the scene.
-    int AddStyle(const std::string& newName, const std::string& sourceName);
-    int RenameStyle(const std::string& oldName, const std::string& newName);
-    int DeleteStyle(const std::string& name);
-    int ChangeModelStyle(const std::string& modelName, const std::string& styleName);
+    // Checked edits against the lists as last fetched; they do not fetch again.
+    WaterEditResult AddStyle(const std::string& newName, const std::string& sourceName);
+    WaterEditResult RenameStyle(const std::string& oldName, const std::string& newName);
+    WaterEditResult DeleteStyle(const std::string& name);
+    WaterEditResult ChangeModelStyle(const std::string& modelName, const std::string& styleName);
+
+private:
+    std::vector<WaterModel> m_models;
+    std::vector<WaterStyle> m_styles;
+    SceneSnapshot m_snapshot;  // copy of the shared snapshot, taken at every node search
 };
 
 // The node path split at every "." (empty components kept).

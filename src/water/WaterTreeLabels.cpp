@@ -48,10 +48,10 @@ bool ModelNameFromLabel(const std::string& label, bool underStyleItem, std::stri
 WaterTreePlan PlanWaterTree(const WaterAreaModel& data, bool showModels)
 {
     WaterTreePlan plan;
-    plan.styles.reserve(data.m_styles.size());
+    plan.styles.reserve(data.Styles().size());
     if (showModels) {
-        const WaterNameIndex index(data.m_styles, data.m_models);
-        for (const WaterStyle& style : data.m_styles) {
+        const WaterNameIndex index(data.Styles(), data.Models());
+        for (const WaterStyle& style : data.Styles()) {
             WaterStylePlan item;
             const int n = data.CollectStyleModelNames(style.m_strName, &item.models, &index);
             if (n < 0) {
@@ -62,9 +62,9 @@ WaterTreePlan PlanWaterTree(const WaterAreaModel& data, bool showModels)
             plan.styles.push_back(std::move(item));
         }
     } else {
-        for (const WaterStyle& style : data.m_styles) plan.styles.push_back(WaterStylePlan{style.m_strName, {}});
+        for (const WaterStyle& style : data.Styles()) plan.styles.push_back(WaterStylePlan{style.m_strName, {}});
     }
-    plan.modelLabels.reserve(data.m_models.size());
-    for (const WaterModel& m : data.m_models) plan.modelLabels.push_back(ModelItemLabel(m.m_strModelName, m.m_strStyleName));
+    plan.modelLabels.reserve(data.Models().size());
+    for (const WaterModel& m : data.Models()) plan.modelLabels.push_back(ModelItemLabel(m.m_strModelName, m.m_strStyleName));
     return plan;
 }

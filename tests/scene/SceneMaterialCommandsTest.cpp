@@ -15,7 +15,7 @@
 #include "material/CDlgFaceStyleManager.h"
 #include "material/CDlgObjectSetting_Material.h"
 #include "material/MaterialListModel.h"
-#include "scene/CDlgMltChangeReminder.h"
+#include "dialogs/CDlgMltChangeReminder.h"
 #include "scene/SceneLabels.h"
 #include "scene/SceneUsingNodes.h"
 

@@ -16,9 +16,10 @@
 #include "frame/SceneWatcher.h"
 #include "platform/MenuTable.h"
 #include "qorvexa/SceneCenter.h"
-#include "scene/CDlgMltChangeReminder.h"
+#include "dialogs/CDlgMltChangeReminder.h"
 #include "support/ModalScript.h"
 #include "water/CDlgObjectSetting_Water.h"
+#include "water/WaterCommands.h"
 #include "water/WaterLiveSlot.h"
 
 namespace {
@@ -209,7 +210,7 @@ TEST_F(WaterCommandsTest, InPlaceRenameCommitsWithEnter)
 {
     Select("空风格");
     RunMenu(32893);
-    EXPECT_EQ(dlg->m_bRenameArmed, 1);
+    EXPECT_EQ(dlg->Commands().m_bRenameArmed, 1);
     auto* editor = tree->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(Gbk(editor->text()), "空风格");
@@ -218,7 +219,7 @@ TEST_F(WaterCommandsTest, InPlaceRenameCommitsWithEnter)
     QApplication::processEvents();
     EXPECT_EQ(Only(host, "RenameWaterStyle"), (std::vector<std::string>{"RenameWaterStyle(空风格, 平静)"}));
     EXPECT_NE(Item("平静"), nullptr);
-    EXPECT_EQ(dlg->m_bRenameArmed, 0);
+    EXPECT_EQ(dlg->Commands().m_bRenameArmed, 0);
 }
 
 TEST_F(WaterCommandsTest, InPlaceRenameToAnotherStylesNameReopensTheEditor)
@@ -235,7 +236,7 @@ TEST_F(WaterCommandsTest, InPlaceRenameToAnotherStylesNameReopensTheEditor)
     QTest::qWait(20);
     EXPECT_EQ(MessageTexts(script), (std::vector<std::string>{"风格名称不可以重命名！"}));
     EXPECT_EQ(host.Count("RenameWaterStyle"), 0);
-    EXPECT_EQ(dlg->m_bRenameArmed, 1);
+    EXPECT_EQ(dlg->Commands().m_bRenameArmed, 1);
     QLineEdit* reopened = nullptr;
     for (QLineEdit* e : tree->viewport()->findChildren<QLineEdit*>())
         if (e->isVisible()) reopened = e;
@@ -245,7 +246,7 @@ TEST_F(WaterCommandsTest, InPlaceRenameToAnotherStylesNameReopensTheEditor)
     // Escape ends it without a rename; the label never took the typed text.
     QTest::keyClick(reopened, Qt::Key_Escape);
     QApplication::processEvents();
-    EXPECT_EQ(dlg->m_bRenameArmed, 0);
+    EXPECT_EQ(dlg->Commands().m_bRenameArmed, 0);
     EXPECT_EQ(host.Count("RenameWaterStyle"), 0);
     EXPECT_NE(Item("空风格"), nullptr);
 }
@@ -266,7 +267,7 @@ TEST_F(WaterCommandsTest, RenameRefusesAStyleShownWithItsModels)
     script.AcceptMessage();
     RunMenu(32893);
     EXPECT_EQ(MessageTexts(script), (std::vector<std::string>{"请在非显示风格下的水域模型的情况下进行重命名！"}));
-    EXPECT_EQ(dlg->m_bRenameArmed, 0);
+    EXPECT_EQ(dlg->Commands().m_bRenameArmed, 0);
 }
 
 TEST_F(WaterCommandsTest, RenameThroughAModelAsksForTheName)
@@ -347,17 +348,17 @@ TEST_F(WaterCommandsTest, LocateCentresAndBoxesAndClearTakesTheBoxesAway)
     EXPECT_EQ(Only(host, "CenterOnNode"), (std::vector<std::string>{"CenterOnNode(id:4, 0)", "CenterOnNode(id:4, 0)"}));
     EXPECT_EQ(Only(host, "ShowBoundingBox"),
               (std::vector<std::string>{"ShowBoundingBox(id:4, 1)", "ShowBoundingBox(id:4, 1)"}));
-    EXPECT_EQ(dlg->m_boxedNodes.size(), 2u);
+    EXPECT_EQ(dlg->Commands().m_boxedNodes.size(), 2u);
     host.ClearCalls();
     RunMenu(32903);
     EXPECT_EQ(WaterCalls(host), (std::vector<std::string>{"ShowBoundingBox(id:4, 0)", "ShowBoundingBox(id:4, 0)"}));
-    EXPECT_TRUE(dlg->m_boxedNodes.empty());
+    EXPECT_TRUE(dlg->Commands().m_boxedNodes.empty());
 
     RunMenu(32889);  // off: centring only
     Select("a[风格：W2]");
     RunMenu(32901);
     EXPECT_EQ(host.Count("ShowBoundingBox"), 2);
-    EXPECT_TRUE(dlg->m_boxedNodes.empty());
+    EXPECT_TRUE(dlg->Commands().m_boxedNodes.empty());
 }
 
 TEST_F(WaterCommandsTest, LocateFailsForPathsThatDoNotLeadToAWaterModel)
@@ -386,11 +387,11 @@ TEST_F(WaterCommandsTest, ClearWithoutAHostStillForgetsTheBoxes)
     RunMenu(32889);
     Select("湖泊[风格：清水]");
     RunMenu(32901);
-    ASSERT_EQ(dlg->m_boxedNodes.size(), 1u);
+    ASSERT_EQ(dlg->Commands().m_boxedNodes.size(), 1u);
     SetSceneHost(nullptr);
     host.ClearCalls();
     RunMenu(32903);
-    EXPECT_TRUE(dlg->m_boxedNodes.empty());
+    EXPECT_TRUE(dlg->Commands().m_boxedNodes.empty());
     EXPECT_TRUE(host.calls.empty());
 }
 
@@ -424,7 +425,7 @@ TEST_F(WaterCommandsTest, TheReminderListsTheModelsAndCanBeSwitchedOff)
     EXPECT_EQ(title, "水域模型列表");
     EXPECT_EQ(prompt, "以上这些水域模型正在使用此风格，确认进行修改吗？");
     EXPECT_TRUE(script.Finished());  // cancelled: no parameter dialog
-    EXPECT_EQ(dlg->m_bRemindBeforeEdit, 1);
+    EXPECT_EQ(dlg->Commands().m_bRemindBeforeEdit, 1);
 
     // A model's own item: the reminder only when another model shares the style.
     std::string opened;
@@ -442,7 +443,7 @@ TEST_F(WaterCommandsTest, TheReminderListsTheModelsAndCanBeSwitchedOff)
     });
     Select("河流[风格：浑水]");
     RunMenu(32894);
-    EXPECT_EQ(dlg->m_bRemindBeforeEdit, 0);
+    EXPECT_EQ(dlg->Commands().m_bRemindBeforeEdit, 0);
     EXPECT_TRUE(script.Finished());
     opened.clear();
     script.OnModal([&](QWidget* w) {
@@ -504,7 +505,7 @@ TEST_F(WaterCommandsTest, TheLiveWindowGuardsItsStyleAndIsTheOnlyOne)
     EXPECT_EQ(MessageTexts(script), (std::vector<std::string>{"正在动态调整此水域风格，无法再进行编辑!",
                                                               "正在动态调整此水域风格，无法删除!",
                                                               "正在动态调整此水域风格，无法重命名!"}));
-    EXPECT_EQ(dlg->m_bRenameArmed, 0);
+    EXPECT_EQ(dlg->Commands().m_bRenameArmed, 0);
 }
 
 TEST_F(WaterCommandsTest, TheLiveWindowOutlivesTheManager)
@@ -597,7 +598,7 @@ TEST_F(WaterCommandsTest, ARebuildEndsAnInPlaceRename)
     host.changed = true;
     SceneWatcherTick();
     QApplication::processEvents();
-    EXPECT_EQ(dlg->m_bRenameArmed, 0);
+    EXPECT_EQ(dlg->Commands().m_bRenameArmed, 0);
     // A click on the selected label now only selects it.
     QTreeWidgetItem* item = Item("空风格");
     tree->setCurrentItem(item);
@@ -606,5 +607,20 @@ TEST_F(WaterCommandsTest, ARebuildEndsAnInPlaceRename)
     for (QLineEdit* e : tree->viewport()->findChildren<QLineEdit*>())
         if (e->isVisible()) open = e;
     EXPECT_EQ(open, nullptr);
+    EXPECT_EQ(host.Count("RenameWaterStyle"), 0);
+}
+
+TEST_F(WaterCommandsTest, ClosingTheModuleWhileALabelIsEditedMakesNoRename)
+{
+    Select("空风格");
+    RunMenu(32893);
+    auto* editor = tree->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(FromGbk("平静"));
+    host.ClearCalls();
+    QPointer<CDlgWaterAreaManager> manager = dlg;
+    QorVexaSceneCenter::Init(nullptr, nullptr);
+    FlushDeletes();
+    EXPECT_TRUE(manager.isNull());
     EXPECT_EQ(host.Count("RenameWaterStyle"), 0);
 }

@@ -74,3 +74,16 @@ QTreeWidgetItem* FindItem(QTreeWidget* tree, const std::string& label)
         if (QTreeWidgetItem* found = search(tree->topLevelItem(i))) return found;
     return nullptr;
 }
+
+std::ostream& operator<<(std::ostream& out, WaterEditResult result)
+{
+    static const char* const names[] = {"Done", "NotTaken", "NewNameEmpty", "NoSuchStyle",
+                                        "NoSuchModel", "NameTaken", "SystemDefault"};
+    return out << names[static_cast<int>(result)];
+}
+
+std::ostream& operator<<(std::ostream& out, WaterStyleKind kind)
+{
+    static const char* const names[] = {"Unknown", "Ordinary", "SystemDefault"};
+    return out << names[static_cast<int>(kind)];
+}

@@ -5,12 +5,18 @@
 #include <QApplication>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "frame/ModuleState.h"
 #include "support/RecordingHost.h"
 #include "support/TestSupport.h"
+#include "water/WaterAreaModel.h"
+
+// Readable results in failure messages.
+std::ostream& operator<<(std::ostream& out, WaterEditResult result);
+std::ostream& operator<<(std::ostream& out, WaterStyleKind kind);
 
 WaterStyleParameter Param(const std::string& name, float min, float max, int index, float value);
 // "清水" (system default; model 湖泊), "浑水" (nine parameters; models 河流, 池塘),

@@ -7,14 +7,16 @@
 #include "water/WaterTreeLabels.h"
 
 namespace {
+using R = WaterEditResult;
+
 class WaterModelTest : public WaterTest {
 protected:
     WaterAreaModel data;
     void SetUp() override
     {
         WaterTest::SetUp();
-        data.m_styles = host.waterStyles;
-        data.m_models = host.waterModels;
+        data.SetStyles(host.waterStyles);
+        data.SetModels(host.waterModels);
     }
     // The shared snapshot as the host has it now.
     void RefreshSnapshot()
@@ -27,25 +29,28 @@ protected:
 
 TEST_F(WaterModelTest, FindStyleTakesTheFirstOfTheNameAndCopiesEveryField)
 {
-    WaterStyle twin = data.m_styles[1];
+    std::vector<WaterStyle> styles = data.Styles();
+    WaterStyle twin = styles[1];
     twin.m_params.clear();
-    data.m_styles.push_back(twin);
+    styles.push_back(twin);
     WaterStyle found;
-    ASSERT_TRUE(WaterAreaModel::FindStyle("浑水", &found, data.m_styles));
+    ASSERT_TRUE(WaterAreaModel::FindStyle("浑水", &found, styles));
     EXPECT_EQ(found.m_params.size(), 9u);
     EXPECT_EQ(found.m_modelNames, (std::set<std::string>{"池塘", "河流"}));
-    EXPECT_FALSE(WaterAreaModel::FindStyle("", &found, data.m_styles));
-    EXPECT_FALSE(WaterAreaModel::FindStyle("浑", &found, data.m_styles));  // exact names only
+    EXPECT_FALSE(WaterAreaModel::FindStyle("", &found, styles));
+    EXPECT_FALSE(WaterAreaModel::FindStyle("浑", &found, styles));  // exact names only
 }
 
-TEST_F(WaterModelTest, SystemFlagAndModelCollection)
+TEST_F(WaterModelTest, StyleKindAndModelCollection)
 {
-    EXPECT_EQ(data.GetStyleSystemFlag(""), -1);
-    EXPECT_EQ(data.GetStyleSystemFlag("无此风格"), -1);
-    EXPECT_EQ(data.GetStyleSystemFlag("清水"), 1);
-    EXPECT_EQ(data.GetStyleSystemFlag("浑水"), 0);
+    EXPECT_EQ(data.StyleKind(""), WaterStyleKind::Unknown);
+    EXPECT_EQ(data.StyleKind("无此风格"), WaterStyleKind::Unknown);
+    EXPECT_EQ(data.StyleKind("清水"), WaterStyleKind::SystemDefault);
+    EXPECT_EQ(data.StyleKind("浑水"), WaterStyleKind::Ordinary);
 
-    data.m_styles[1].m_modelNames.insert("已删除的模型");
+    std::vector<WaterStyle> styles = data.Styles();
+    styles[1].m_modelNames.insert("已删除的模型");
+    data.SetStyles(styles);
     std::vector<std::string> names;
     EXPECT_EQ(data.CollectStyleModels("浑水", &names), 2);  // only models that exist count
     EXPECT_EQ(names, (std::vector<std::string>{"池塘", "河流"}));  // ascending bytes
@@ -57,11 +62,15 @@ TEST_F(WaterModelTest, SystemFlagAndModelCollection)
 TEST_F(WaterModelTest, TheNameIndexAnswersAsTheLinearLookups)
 {
     // Duplicates of both kinds: the first in host order wins either way.
-    WaterStyle second = data.m_styles[2];
+    std::vector<WaterStyle> styles = data.Styles();
+    WaterStyle second = styles[2];
     second.m_modelNames = {"湖泊"};
-    data.m_styles.push_back(second);
-    data.m_models.push_back({"别处", "a", "清水"});
-    const WaterNameIndex index(data.m_styles, data.m_models);
+    styles.push_back(second);
+    data.SetStyles(styles);
+    std::vector<WaterModel> models = data.Models();
+    models.push_back({"别处", "a", "清水"});
+    data.SetModels(models);
+    const WaterNameIndex index(data.Styles(), data.Models());
     for (const char* style : {"W2", "浑水", "空风格", "", "无"}) {
         std::vector<std::string> linear, indexed;
         EXPECT_EQ(data.CollectStyleModels(style, &linear), data.CollectStyleModels(style, &indexed, &index)) << style;
@@ -88,19 +97,26 @@ TEST_F(WaterModelTest, EditChecksGiveTheirCodesBeforeAnyHostCall)
     struct Case {
         const char* op;
         std::string a, b;
-        int code;
+        WaterEditResult code;
     } cases[] = {
-        {"add", "", "清水", -3},          {"add", "新", "", -2},         {"add", "浑水", "清水", -1},
-        {"add", "清水", "清水", -1},      {"add", "新", "无", -2},
-        {"rename", "", "新", -3},         {"rename", "浑水", "", -2},    {"rename", "无", "新", -2},
-        {"rename", "清水", "新", -4},     {"rename", "浑水", "W2", -1},  {"rename", "浑水", "浑水", -1},
-        {"delete", "", "", -2},           {"delete", "无", "", -2},      {"delete", "清水", "", -3},
-        {"change", "", "浑水", -2},       {"change", "河流", "", -1},    {"change", "河流", "无", -1},
-        {"change", "无此模型", "浑水", -2},
+        {"add", "", "清水", R::NewNameEmpty},        {"add", "", "", R::NewNameEmpty},
+        {"add", "新", "", R::NoSuchStyle},           {"add", "浑水", "清水", R::NameTaken},
+        {"add", "清水", "清水", R::NameTaken},       {"add", "新", "无", R::NoSuchStyle},
+        {"add", "浑水", "无", R::NameTaken},
+        {"rename", "", "新", R::NoSuchStyle},        {"rename", "", "", R::NoSuchStyle},
+        {"rename", "浑水", "", R::NewNameEmpty},     {"rename", "无", "", R::NewNameEmpty},
+        {"rename", "无", "新", R::NoSuchStyle},      {"rename", "清水", "新", R::SystemDefault},
+        {"rename", "清水", "浑水", R::SystemDefault}, {"rename", "浑水", "W2", R::NameTaken},
+        {"rename", "浑水", "浑水", R::NameTaken},
+        {"delete", "", "", R::NoSuchStyle},          {"delete", "无", "", R::NoSuchStyle},
+        {"delete", "清水", "", R::SystemDefault},
+        {"change", "", "浑水", R::NoSuchModel},      {"change", "", "", R::NoSuchModel},
+        {"change", "河流", "", R::NoSuchStyle},      {"change", "河流", "无", R::NoSuchStyle},
+        {"change", "无此模型", "无", R::NoSuchStyle}, {"change", "无此模型", "浑水", R::NoSuchModel},
     };
     for (const Case& c : cases) {
         host.ClearCalls();
-        int code = 0;
+        WaterEditResult code = R::Done;
         if (std::string(c.op) == "add") code = data.AddStyle(c.a, c.b);
         else if (std::string(c.op) == "rename") code = data.RenameStyle(c.a, c.b);
         else if (std::string(c.op) == "delete") code = data.DeleteStyle(c.a);
@@ -112,10 +128,10 @@ TEST_F(WaterModelTest, EditChecksGiveTheirCodesBeforeAnyHostCall)
 
 TEST_F(WaterModelTest, PassingEditsCallTheHostThenCommitAndUpdate)
 {
-    EXPECT_EQ(data.AddStyle("新风格", "浑水"), 1);
-    EXPECT_EQ(data.RenameStyle("浑水", "泥水"), 1);
-    EXPECT_EQ(data.DeleteStyle("空风格"), 1);
-    EXPECT_EQ(data.ChangeModelStyle("湖泊", "W2"), 1);
+    EXPECT_EQ(data.AddStyle("新风格", "浑水"), R::Done);
+    EXPECT_EQ(data.RenameStyle("浑水", "泥水"), R::Done);
+    EXPECT_EQ(data.DeleteStyle("空风格"), R::Done);
+    EXPECT_EQ(data.ChangeModelStyle("湖泊", "W2"), R::Done);
     EXPECT_EQ(WaterCalls(host), (std::vector<std::string>{
                                     "AddWaterStyle(新风格, 浑水)", "CommitWaterChanges(1)", "UpdateScene(0)",
                                     "RenameWaterStyle(浑水, 泥水)", "CommitWaterChanges(1)", "UpdateScene(0)",
@@ -123,35 +139,35 @@ TEST_F(WaterModelTest, PassingEditsCallTheHostThenCommitAndUpdate)
                                     "SetWaterModelStyle(湖泊, W2)", "CommitWaterChanges(1)", "UpdateScene(0)"}));
 }
 
-TEST_F(WaterModelTest, ARefusingHostOrCommitGivesZeroAndAFailedUpdateStillOne)
+TEST_F(WaterModelTest, ARefusingHostOrCommitIsNotTakenAndAFailedUpdateStillDone)
 {
     host.Fail("RenameWaterStyle");
-    EXPECT_EQ(data.RenameStyle("浑水", "泥水"), 0);
+    EXPECT_EQ(data.RenameStyle("浑水", "泥水"), R::NotTaken);
     EXPECT_EQ(host.Count("CommitWaterChanges"), 0);
     host.Heal("RenameWaterStyle");
     host.Fail("CommitWaterChanges");
-    EXPECT_EQ(data.DeleteStyle("空风格"), 0);
+    EXPECT_EQ(data.DeleteStyle("空风格"), R::NotTaken);
     EXPECT_EQ(host.Count("UpdateScene"), 0);
     host.Heal("CommitWaterChanges");
     host.Fail("UpdateScene");
-    EXPECT_EQ(data.AddStyle("新风格", "浑水"), 1);
+    EXPECT_EQ(data.AddStyle("新风格", "浑水"), R::Done);
     SetSceneHost(nullptr);
-    EXPECT_EQ(data.ChangeModelStyle("湖泊", "W2"), 0);
-    EXPECT_EQ(data.AddStyle("", "浑水"), -3);  // the checks still come first
+    EXPECT_EQ(data.ChangeModelStyle("湖泊", "W2"), R::NotTaken);
+    EXPECT_EQ(data.AddStyle("", "浑水"), R::NewNameEmpty);  // the checks still come first
 }
 
 TEST_F(WaterModelTest, FetchKeepsStylesWhenModelsFail)
 {
     WaterAreaModel fresh;
-    fresh.m_styles = {data.m_styles[0]};
+    fresh.SetStyles({data.Styles()[0]});
     host.Fail("GetWaterModels");
     fresh.FetchFromHost();
     EXPECT_EQ(host.Count("GetWaterStyles"), 0);
-    EXPECT_EQ(fresh.m_styles.size(), 1u);
+    EXPECT_EQ(fresh.Styles().size(), 1u);
     host.Heal("GetWaterModels");
     fresh.FetchFromHost();
-    EXPECT_EQ(fresh.m_styles.size(), 4u);
-    EXPECT_EQ(fresh.m_models.size(), 6u);
+    EXPECT_EQ(fresh.Styles().size(), 4u);
+    EXPECT_EQ(fresh.Models().size(), 6u);
 }
 
 TEST_F(WaterModelTest, NodePathsResolveFromTheRootThroughTheFirstChildOfEachName)
@@ -171,7 +187,7 @@ TEST_F(WaterModelTest, NodePathsResolveFromTheRootThroughTheFirstChildOfEachName
         {"场景.道路", false, 0},     {"", false, 0},
     };
     for (const Case& c : cases) {
-        data.m_models = {{c.path, "模型", "浑水"}};
+        data.SetModels({{c.path, "模型", "浑水"}});
         QorVexa::ID id{};
         EXPECT_EQ(data.FindModelNode("模型", &id), c.found) << c.path;
         if (c.found) {
@@ -179,7 +195,7 @@ TEST_F(WaterModelTest, NodePathsResolveFromTheRootThroughTheFirstChildOfEachName
         }
     }
     // A node the host does not call a water model, or cannot describe.
-    data.m_models = {{"场景.水域.河流", "模型", "浑水"}};
+    data.SetModels({{"场景.水域.河流", "模型", "浑水"}});
     host.nodeInfo[4].nodeType = 1;
     EXPECT_FALSE(data.FindModelNode("模型", nullptr));
     host.nodeInfo[4].nodeType = 3;
@@ -236,9 +252,11 @@ TEST_F(WaterModelTest, PlanListsStylesAndModelsInHostOrder)
     EXPECT_EQ(plain.modelLabels.front(), "湖泊[风格：清水]");
     EXPECT_EQ(plain.modelLabels.size(), 6u);
 
-    data.m_styles[3].m_modelNames = {"不存在"};
+    std::vector<WaterStyle> styles = data.Styles();
+    styles[3].m_modelNames = {"不存在"};
     WaterStyle nameless;
-    data.m_styles.insert(data.m_styles.begin() + 1, nameless);
+    styles.insert(styles.begin() + 1, nameless);
+    data.SetStyles(styles);
     WaterTreePlan shown = PlanWaterTree(data, true);
     EXPECT_EQ(shown.loadFailures, 1);  // the style without a name is left out
     ASSERT_EQ(shown.styles.size(), 4u);

@@ -202,5 +202,5 @@ TEST_F(WaterManagerTest, DuplicateStyleNamesUseTheFirstForEveryLookup)
     // Both items are labelled from the first 浑水's models.
     EXPECT_EQ(ChildLabels(tree->topLevelItem(0)),
               (std::vector<std::string>{"清水1", "浑水2", "W23", "空风格", "浑水2"}));
-    EXPECT_EQ(dlg->GetStyleSystemFlag("浑水"), 0);
+    EXPECT_EQ(dlg->Model().StyleKind("浑水"), WaterStyleKind::Ordinary);
 }

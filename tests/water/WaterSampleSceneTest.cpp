@@ -23,9 +23,9 @@ TEST(WaterSampleScene, EveryWaterModelLeadsToItsWaterNodeAndEveryStyleShowsItsPa
 
     WaterAreaModel data;
     data.FetchFromHost();
-    ASSERT_GE(data.m_models.size(), 5u);
+    ASSERT_GE(data.Models().size(), 5u);
     int systemDefaults = 0;
-    for (const WaterStyle& s : data.m_styles) {
+    for (const WaterStyle& s : data.Styles()) {
         systemDefaults += s.m_bSystemDefault ? 1 : 0;
         EXPECT_GE(s.m_params.size(), 9u) << s.m_strName;
         // Every display index has its parameter, so every page shows full rows.
@@ -34,10 +34,10 @@ TEST(WaterSampleScene, EveryWaterModelLeadsToItsWaterNodeAndEveryStyleShowsItsPa
         EXPECT_GE(data.CollectStyleModels(s.m_strName, nullptr), 0) << s.m_strName;
     }
     EXPECT_GE(systemDefaults, 1);
-    for (const WaterModel& m : data.m_models) {
+    for (const WaterModel& m : data.Models()) {
         QorVexa::ID id{};
         EXPECT_TRUE(data.FindModelNode(m.m_strModelName, &id)) << m.m_strNodePath;
-        EXPECT_GE(data.GetStyleSystemFlag(m.m_strStyleName), 0) << m.m_strStyleName;
+        EXPECT_NE(data.StyleKind(m.m_strStyleName), WaterStyleKind::Unknown) << m.m_strStyleName;
     }
     SetSceneHost(nullptr);
 }
@@ -52,15 +52,15 @@ TEST(WaterSampleScene, TheEditsGoThroughTheDemoHost)
     SetSceneHost(&host);
     WaterAreaModel data;
     data.FetchFromHost();
-    ASSERT_FALSE(data.m_models.empty());
-    const std::string model = data.m_models.front().m_strModelName;
-    EXPECT_EQ(data.AddStyle("新水面", "夜间水面"), 1);
+    ASSERT_FALSE(data.Models().empty());
+    const std::string model = data.Models().front().m_strModelName;
+    EXPECT_EQ(data.AddStyle("新水面", "夜间水面"), WaterEditResult::Done);
     data.FetchFromHost();
     WaterStyle added;
-    ASSERT_TRUE(WaterAreaModel::FindStyle("新水面", &added, data.m_styles));
+    ASSERT_TRUE(WaterAreaModel::FindStyle("新水面", &added, data.Styles()));
     EXPECT_EQ(added.m_params.size(), 10u);  // the source's parameters
-    EXPECT_EQ(data.ChangeModelStyle(model, "新水面"), 1);
-    EXPECT_EQ(data.RenameStyle("新水面", "改名水面"), 1);
+    EXPECT_EQ(data.ChangeModelStyle(model, "新水面"), WaterEditResult::Done);
+    EXPECT_EQ(data.RenameStyle("新水面", "改名水面"), WaterEditResult::Done);
     data.FetchFromHost();
     std::string style;
     ASSERT_TRUE(data.GetModelStyleName(model, &style));
@@ -68,14 +68,14 @@ TEST(WaterSampleScene, TheEditsGoThroughTheDemoHost)
     std::vector<std::string> models;
     EXPECT_EQ(data.CollectStyleModels("改名水面", &models), 1);
     WaterStyle renamed;
-    ASSERT_TRUE(WaterAreaModel::FindStyle("改名水面", &renamed, data.m_styles));
+    ASSERT_TRUE(WaterAreaModel::FindStyle("改名水面", &renamed, data.Styles()));
     renamed.m_params[0].m_fValue = 1.5f;
     EXPECT_TRUE(PushParameters(&host, "改名水面", renamed));
-    EXPECT_EQ(data.DeleteStyle("夜间水面"), 1);
-    EXPECT_EQ(data.DeleteStyle("默认水域风格"), -3);  // a system default style stays
+    EXPECT_EQ(data.DeleteStyle("夜间水面"), WaterEditResult::Done);
+    EXPECT_EQ(data.DeleteStyle("默认水域风格"), WaterEditResult::SystemDefault);  // a system default style stays
     data.FetchFromHost();
-    EXPECT_FALSE(WaterAreaModel::FindStyle("夜间水面", nullptr, data.m_styles));
-    ASSERT_TRUE(WaterAreaModel::FindStyle("改名水面", &renamed, data.m_styles));
+    EXPECT_FALSE(WaterAreaModel::FindStyle("夜间水面", nullptr, data.Styles()));
+    ASSERT_TRUE(WaterAreaModel::FindStyle("改名水面", &renamed, data.Styles()));
     EXPECT_EQ(renamed.m_params[0].m_fValue, 1.5f);
     SetSceneHost(nullptr);
 }

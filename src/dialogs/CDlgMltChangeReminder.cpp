@@ -1,4 +1,4 @@
-#include "scene/CDlgMltChangeReminder.h"
+#include "dialogs/CDlgMltChangeReminder.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
