@@ -66,6 +66,13 @@ protected:
         host.ClearCalls();
     }
     QMenu* EditMenu() { return dlg->findChild<QMenuBar*>()->actions().at(1)->menu(); }
+    // Runs the menu bar's rename on the style item; the label editor it opened, or null.
+    QLineEdit* RenameInPlace(const std::string& label)
+    {
+        Select(label);
+        RunMenu(32893);
+        return tree->viewport()->findChild<QLineEdit*>();
+    }
 };
 }  // namespace
 
@@ -208,10 +215,8 @@ TEST_F(WaterCommandsTest, DeleteGoesAheadForAStyleWhoseModelsAreGone)
 
 TEST_F(WaterCommandsTest, InPlaceRenameCommitsWithEnter)
 {
-    Select("空风格");
-    RunMenu(32893);
+    auto* editor = RenameInPlace("空风格");
     EXPECT_EQ(dlg->Commands().m_bRenameArmed, 1);
-    auto* editor = tree->viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(Gbk(editor->text()), "空风格");
     editor->setText(FromGbk("平静"));
@@ -224,9 +229,7 @@ TEST_F(WaterCommandsTest, InPlaceRenameCommitsWithEnter)
 
 TEST_F(WaterCommandsTest, InPlaceRenameToAnotherStylesNameReopensTheEditor)
 {
-    Select("空风格");
-    RunMenu(32893);
-    auto* editor = tree->viewport()->findChild<QLineEdit*>();
+    auto* editor = RenameInPlace("空风格");
     ASSERT_NE(editor, nullptr);
     editor->setText(FromGbk("浑水"));
     ModalScript script;
@@ -612,9 +615,7 @@ TEST_F(WaterCommandsTest, ARebuildEndsAnInPlaceRename)
 
 TEST_F(WaterCommandsTest, ClosingTheModuleWhileALabelIsEditedMakesNoRename)
 {
-    Select("空风格");
-    RunMenu(32893);
-    auto* editor = tree->viewport()->findChild<QLineEdit*>();
+    auto* editor = RenameInPlace("空风格");
     ASSERT_NE(editor, nullptr);
     editor->setText(FromGbk("平静"));
     host.ClearCalls();
