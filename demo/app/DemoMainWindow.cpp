@@ -23,6 +23,7 @@
 #include "app/ToolWindows.h"
 #include "host/GbkCodec.h"
 #include "qorvexa/SceneCenter.h"
+#include "view/PlanView.h"
 
 using QorVexaDemo::FromGbk;
 
@@ -50,7 +51,7 @@ DemoMainWindow::DemoMainWindow(MemoryHost& host, const QString& sceneLabel, cons
     : QMainWindow(parent), m_host(host), m_sceneLabel(sceneLabel), m_saveFolder(saveFolder)
 {
     setObjectName(QStringLiteral("DemoMainWindow"));
-    resize(1180, 720);
+    resize(1600, 900);
 
     m_log = new QPlainTextEdit;
     m_log->setObjectName(QStringLiteral("hostLog"));
@@ -61,11 +62,19 @@ DemoMainWindow::DemoMainWindow(MemoryHost& host, const QString& sceneLabel, cons
     auto* logLayout = new QVBoxLayout(logBox);
     logLayout->addWidget(m_log);
 
+    m_plan = new PlanView(m_host);
+    auto* planBox = new QGroupBox(T("场景平面图（滚轮缩放，拖动平移，F 全部显示）"));
+    auto* planLayout = new QVBoxLayout(planBox);
+    planLayout->addWidget(MakePlanPanel(m_plan));
+
     auto* splitter = new QSplitter;
     splitter->addWidget(logBox);
+    splitter->addWidget(planBox);
     splitter->addWidget(BuildStatePanel());
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 5);
+    splitter->setStretchFactor(2, 1);
+    splitter->setSizes({420, 900, 280});
 
     m_initBanner = new QLabel;
     m_initBanner->setObjectName(QStringLiteral("initBanner"));
@@ -82,6 +91,7 @@ DemoMainWindow::DemoMainWindow(MemoryHost& host, const QString& sceneLabel, cons
     statusBar()->addWidget(m_statusScene, 1);
 
     m_host.SetObserver([this](const QorVexaDemo::HostCallNote& note) { OnHostCall(note); });
+    for (const QString& warning : m_host.LoadWarnings()) AppendLog(warning);
     RefreshState();
 }
 
@@ -183,6 +193,7 @@ void DemoMainWindow::OnHostCall(const QorVexaDemo::HostCallNote& note)
     if (!IsPollingCall(note) || m_showPolls->isChecked())
         AppendLog(note.operation + QLatin1Char('(') + note.arguments + T(") → ") + note.result);
     if (MayChangeState(note)) ScheduleRefresh();
+    m_plan->OnHostCall(note);
 }
 
 // Many calls come in bursts (a tree rebuild asks about every node): the panel follows once per burst.

@@ -1,5 +1,6 @@
 // The demo's host window: the tool windows in a menu and a toolbar, the host calls as a live
-// log, and what the 3D view would show (the centred node, bounding boxes, hidden nodes).
+// log, the scene seen from above (the plan view) and lists of what the 3D view shows (the centred
+// node, bounding boxes, hidden nodes).
 #pragma once
 
 #include <QMainWindow>
@@ -10,6 +11,7 @@ class QAction;
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class PlanView;
 struct ToolWindow;
 
 class DemoMainWindow : public QMainWindow {
@@ -30,6 +32,9 @@ public:
     // Closing asks about unsaved changes unless this is off (screenshot runs).
     void SetAskBeforeClosing(bool ask) { m_askBeforeClosing = ask; }
     void AppendLog(const QString& line);
+    // The scene from above, following the host calls.
+    PlanView* Plan() const { return m_plan; }
+    MemoryHost& Host() const { return m_host; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -48,6 +53,7 @@ private:
     bool m_askBeforeClosing = true;
     bool m_refreshPending = false;
     QPlainTextEdit* m_log = nullptr;
+    PlanView* m_plan = nullptr;
     QAction* m_showPolls = nullptr;
     QLabel* m_initBanner = nullptr;
     QLabel* m_centered = nullptr;

@@ -19,6 +19,8 @@ bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QStrin
                                   T("启动后打开的工具窗口，以逗号分隔：") + keys.join(QLatin1Char(',')) + T("，或 all。"),
                                   QStringLiteral("NAMES"));
     const QCommandLineOption shot(QStringLiteral("screenshot"), T("打开工具窗口，把每个窗口存为 PNG 后退出。"), QStringLiteral("DIR"));
+    const QCommandLineOption generate(QStringLiteral("generate"),
+                                      T("把一个 N 个节点的场景（城市街区的网格）写到标准输出后退出。"), QStringLiteral("N"));
     // The sibling stand-ins answer from the environment; these set their answers for this run.
     struct SiblingAnswer {
         const char* option;
@@ -35,7 +37,7 @@ bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QStrin
                                              T("块库/树管理模块替身的回答（设置 ") + QString::fromLatin1(a.variable) +
                                                  T("）：0 为失败，1 为成功。"),
                                              QStringLiteral("0|1"));
-    parser.addOptions({help, scene, work, type, open, shot});
+    parser.addOptions({help, scene, work, type, open, shot, generate});
     parser.addOptions(siblingOptions);
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -60,6 +62,14 @@ bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QStrin
             return false;
         }
         options->softwareType = n;
+    }
+    if (parser.isSet(generate)) {
+        bool ok = false;
+        options->generateNodes = parser.value(generate).toInt(&ok);
+        if (!ok || options->generateNodes < 1) {
+            *error = T("--generate 需要一个正整数：") + parser.value(generate);
+            return false;
+        }
     }
     for (int i = 0; i < siblingOptions.size(); ++i) {
         if (!parser.isSet(siblingOptions[i])) continue;

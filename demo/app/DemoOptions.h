@@ -16,6 +16,7 @@ struct DemoOptions {
     QList<QPair<QByteArray, QByteArray>> siblingAnswers;
     QStringList open;       // --open NAMES (keys of ToolWindows, comma separated)
     QString screenshotFolder;  // --screenshot DIR
+    int generateNodes = 0;     // --generate N: write a scene of N nodes to standard output
 };
 
 // Parses the arguments of the running application. On a mistake returns false with the

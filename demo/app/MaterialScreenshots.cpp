@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QItemSelectionModel>
-#include <QTimer>
 #include <QWidget>
 
 #include "app/DemoText.h"
@@ -67,17 +66,16 @@ bool MaterialEditorPicture(ScreenshotSession& s)
     list->selectionModel()->select(list->model()->index(0, 0),
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     bool saved = false;
-    s.SetCloseUnexpectedDialogs(false);
-    QTimer::singleShot(kDialogSettleMs, [&s, &saved] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && qstrcmp(w->metaObject()->className(), "CDlgObjectSetting_Material") == 0)
-            saved = s.Save(w, QStringLiteral("CDlgObjectSetting_Material"));
-        // Closed without OK: the editor stores nothing.
-        if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
-        else if (w) w->close();
-    });
-    modify->trigger();
-    s.SetCloseUnexpectedDialogs(true);
+    s.RunAnswering([modify] { modify->trigger(); },
+                   [&](QWidget* dialog, const QByteArray& kind) {
+                       if (kind != "CDlgObjectSetting_Material") return false;
+                       saved = s.Save(dialog, QStringLiteral("CDlgObjectSetting_Material"));
+                       // Closed without OK: the editor stores nothing.
+                       if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
+                       else dialog->close();
+                       return true;
+                   },
+                   kDialogSettleMs);
     if (!saved) s.problems << T("材质编辑窗口没有出现");
     return saved;
 }

@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QMenu>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/DemoText.h"
@@ -64,32 +62,20 @@ bool SchemePickerPicture(ScreenshotSession& s)
     }
     tree->setCurrentItem(node);
 
-    // The command runs the picker modally: this timer pictures and closes it from inside its loop.
+    // The command runs the picker modally: it is pictured and closed from inside its loop.
     bool ok = true, pictured = false;
-    s.SetCloseUnexpectedDialogs(false);
-    QTimer driver;
-    driver.setInterval(150);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible()) return;
-        const QByteArray kind = dialog->metaObject()->className();
-        if (kind == "CDlgRenderStyleManager" && !pictured) {
+    s.RunAnswering(
+        [setScheme] {
+            // Its enabled state is computed as its menu drops down, as for a user opening the menu.
+            if (auto* menu = qobject_cast<QMenu*>(setScheme->parent())) emit menu->aboutToShow();
+            setScheme->trigger();
+        },
+        [&](QWidget* dialog, const QByteArray& kind) {
+            if (kind != "CDlgRenderStyleManager" || pictured) return false;
             pictured = true;
             ok = s.Save(dialog, QStringLiteral("CDlgRenderStyleManager_picker")) && ok;
             dialog->close();  // nothing changed
-        } else {
-            const QString name = QStringLiteral("unexpected_") + QLatin1String(kind);
-            s.Save(dialog, name);
-            s.problems << T("截图时出现了未预期的窗口，已关闭：") + name;
-            if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
-            else dialog->close();
-        }
-    });
-    driver.start();
-    // Its enabled state is computed as its menu drops down, as for a user opening the menu.
-    if (auto* menu = qobject_cast<QMenu*>(setScheme->parent())) emit menu->aboutToShow();
-    setScheme->trigger();
-    driver.stop();
-    s.SetCloseUnexpectedDialogs(true);
+            return true;
+        });
     return ok && pictured;
 }

@@ -5,6 +5,7 @@
 #include "app/DemoMainWindow.h"
 #include "app/SchemeScreenshotSteps.h"
 #include "app/MaterialScreenshots.h"
+#include "app/PlanViewScreenshots.h"
 #include "app/ScreenshotSession.h"
 #include "app/ToolWindows.h"
 #include "app/WaterScreenshotSteps.h"
@@ -55,6 +56,8 @@ const std::vector<ScreenshotStep> kPlan = {
     {"picture the scheme manager with the material suffixes", SchemeManagerSuffixPicture},
     {"picture the scheme picker of the scene manager", SchemePickerPicture},
     {"picture the host window", HostWindowPicture},
+    {"picture the plan view of the whole scene", PlanViewWholePicture},
+    {"walk the plan view through the host calls and picture it", PlanViewWalkPictures},
 };
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QPixmap>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -38,12 +39,40 @@ void ScreenshotSession::CloseUnexpectedDialog()
     if (!m_closeUnexpected) return;
     QWidget* w = QApplication::activePopupWidget();
     if (!w) w = QApplication::activeModalWidget();
-    if (!w) return;
-    const QString name = QStringLiteral("unexpected_") + QLatin1String(w->metaObject()->className());
-    Save(w, name);
+    if (w && !ExpectedProgress(w)) CloseAsUnexpected(w);
+}
+
+bool ScreenshotSession::ExpectedProgress(QWidget* window)
+{
+    if (!qobject_cast<QProgressDialog*>(window)) return false;
+    if (!m_progressPictured && window->isVisible()) m_progressPictured = Save(window, QStringLiteral("QProgressDialog"));
+    return true;
+}
+
+void ScreenshotSession::CloseAsUnexpected(QWidget* window)
+{
+    const QString name = QStringLiteral("unexpected_") + QLatin1String(window->metaObject()->className());
+    Save(window, name);
     problems << T("截图时出现了未预期的窗口，已关闭：") + name;
-    if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
-    else w->close();
+    if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->reject();
+    else window->close();
+}
+
+void ScreenshotSession::RunAnswering(const std::function<void()>& command, const DialogAnswer& answer, int intervalMs)
+{
+    const bool closing = m_closeUnexpected;
+    m_closeUnexpected = false;
+    QTimer driver;
+    driver.setInterval(intervalMs);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible() || ExpectedProgress(dialog)) return;
+        if (!answer(dialog, dialog->metaObject()->className())) CloseAsUnexpected(dialog);
+    });
+    driver.start();
+    command();
+    driver.stop();
+    m_closeUnexpected = closing;
 }
 
 void ScreenshotSession::Settle(int ms)

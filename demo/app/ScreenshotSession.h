@@ -5,12 +5,15 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidgetList>
+#include <functional>
 
 class DemoMainWindow;
 
 // Nobody answers dialogs in a screenshot run: a message box, dialog or menu that opens
 // unasked is pictured ("unexpected_<class>.png"), closed and reported as a problem, and a run
-// that does not end within kScreenshotTimeoutMs stops the program.
+// that does not end within kScreenshotTimeoutMs stops the program. The progress dialog of long
+// work (a big material library loading) is expected: it is pictured once ("QProgressDialog.png")
+// and left to finish.
 constexpr int kScreenshotTimeoutMs = 120000;
 
 class QAction;
@@ -43,12 +46,23 @@ public:
     // A step that opens a dialog itself turns this off while it handles the dialog.
     void SetCloseUnexpectedDialogs(bool on) { m_closeUnexpected = on; }
 
+    // The dialog of the step's own making, by class: true when it was handled (pictured,
+    // answered); anything else is unexpected.
+    using DialogAnswer = std::function<bool(QWidget* dialog, const QByteArray& className)>;
+    // Runs command, which opens its dialogs modally, and answers them from inside their loops,
+    // looking every intervalMs.
+    void RunAnswering(const std::function<void()>& command, const DialogAnswer& answer, int intervalMs = 150);
+
 private:
     void CloseUnexpectedDialog();
+    // True for the progress dialog of long work, which is left to finish (pictured once).
+    bool ExpectedProgress(QWidget* window);
+    void CloseAsUnexpected(QWidget* window);
 
     DemoMainWindow& m_main;
     QTimer m_modalWatch, m_timeout;
     bool m_closeUnexpected = true;
+    bool m_progressPictured = false;
     QString m_folder;
     QStringList m_toolWindows;
 };

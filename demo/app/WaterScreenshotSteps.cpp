@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include "app/DemoText.h"
@@ -52,36 +50,22 @@ bool WaterParameterDialogPictures(ScreenshotSession& s)
     if (!style || !modify) return false;
     tree->setCurrentItem(style);
 
-    // The command runs its dialogs modally: this timer answers them from inside their loops.
+    // The command runs its dialogs modally: they are answered from inside their loops.
     bool ok = true, pictured = false;
-    s.SetCloseUnexpectedDialogs(false);
-    QTimer driver;
-    driver.setInterval(150);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible()) return;
-        const QByteArray kind = dialog->metaObject()->className();
+    s.RunAnswering([modify] { modify->trigger(); }, [&](QWidget* dialog, const QByteArray& kind) {
         if (kind == "CDlgMltChangeReminder") {  // the style's models, listed before the edit
             ok = s.Save(dialog, QStringLiteral("CDlgMltChangeReminder")) && ok;
             Click(dialog, "1");
-        } else if (kind == "CDlgObjectSetting_Water") {
-            pictured = true;
-            ok = s.Save(dialog, QStringLiteral("CDlgObjectSetting_Water")) && ok;
-            Click(dialog, "1089");  // the next page
-            QApplication::processEvents();
-            ok = s.Save(dialog, QStringLiteral("CDlgObjectSetting_Water_page2")) && ok;
-            Click(dialog, "2");  // nothing is changed
-        } else {
-            const QString name = QStringLiteral("unexpected_") + QLatin1String(kind);
-            s.Save(dialog, name);
-            s.problems << T("截图时出现了未预期的窗口，已关闭：") + name;
-            if (auto* d = qobject_cast<QDialog*>(dialog)) d->reject();
-            else dialog->close();
+            return true;
         }
+        if (kind != "CDlgObjectSetting_Water") return false;
+        pictured = true;
+        ok = s.Save(dialog, QStringLiteral("CDlgObjectSetting_Water")) && ok;
+        Click(dialog, "1089");  // the next page
+        QApplication::processEvents();
+        ok = s.Save(dialog, QStringLiteral("CDlgObjectSetting_Water_page2")) && ok;
+        Click(dialog, "2");  // nothing is changed
+        return true;
     });
-    driver.start();
-    modify->trigger();
-    driver.stop();
-    s.SetCloseUnexpectedDialogs(true);
     return ok && pictured;
 }

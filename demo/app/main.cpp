@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "app/DemoMainWindow.h"
 #include "app/DemoOptions.h"
@@ -13,6 +15,7 @@
 #include "app/ScreenshotSession.h"
 #include "app/ToolWindows.h"
 #include "host/MemoryHost.h"
+#include "host/SceneGenerator.h"
 #include "qorvexa/SceneCenter.h"
 
 namespace {
@@ -23,23 +26,39 @@ bool CanAsk(const DemoOptions& options)
 {
     return options.screenshotFolder.isEmpty() && QGuiApplication::platformName() != QLatin1String("offscreen");
 }
+
+
+// --generate needs no screen: the program then runs without a window system.
+bool OnlyGenerates(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--generate") == 0 || std::strncmp(argv[i], "--generate=", 11) == 0) return true;
+    return false;
+}
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("qorvexa-demo"));
-    QApplication::setApplicationDisplayName(T("QorVexa 场景演示"));
+    std::unique_ptr<QCoreApplication> application;
+    if (OnlyGenerates(argc, argv)) application = std::make_unique<QCoreApplication>(argc, argv);
+    else application = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication& app = *application;
+    QCoreApplication::setApplicationName(QStringLiteral("qorvexa-demo"));
+    if (qobject_cast<QGuiApplication*>(&app)) QGuiApplication::setApplicationDisplayName(T("QorVexa 场景演示"));
 
     DemoOptions options;
     QString error, help;
-    if (!ParseDemoOptions(QApplication::arguments(), &options, &error, &help)) {
+    if (!ParseDemoOptions(QCoreApplication::arguments(), &options, &error, &help)) {
         if (!help.isEmpty()) {
             std::printf("%s", qPrintable(help));
             return 0;
         }
         PrintError(error);
         return 2;
+    }
+    if (options.generateNodes > 0 || !qobject_cast<QApplication*>(&app)) {
+        const QByteArray json = QorVexaDemo::GenerateSceneJson(options.generateNodes);
+        return std::fwrite(json.constData(), 1, size_t(json.size()), stdout) == size_t(json.size()) ? 0 : 1;
     }
     // The module asks the shared library for the software type when a window opens.
     if (options.softwareType) qputenv("QORVEXA_SOFTWARE_TYPE", QByteArray::number(*options.softwareType));
@@ -56,6 +75,7 @@ int main(int argc, char** argv)
         if (CanAsk(options)) QMessageBox::critical(nullptr, T("QorVexa 场景演示"), error);
         return 1;
     }
+    for (const QString& warning : host.LoadWarnings()) PrintError(warning);
 
     int result = 0;
     {
@@ -69,7 +89,7 @@ int main(int argc, char** argv)
             if (keys.isEmpty())
                 for (const ToolWindow& w : ToolWindows()) keys << QString::fromLatin1(w.key);
             ScreenshotSession session(window, options.screenshotFolder, keys);
-            QTimer::singleShot(0, &window, [&] { QApplication::exit(RunScreenshots(session)); });
+            QTimer::singleShot(0, &window, [&] { QCoreApplication::exit(RunScreenshots(session)); });
             result = app.exec();
         } else {
             for (const QString& key : options.open)

@@ -146,6 +146,8 @@ std::vector<QorVexa::ID> MemoryHost::HiddenNodes() const
     return out;
 }
 
+QStringList MemoryHost::LoadWarnings() const { return m_doc ? m_doc->warnings : QStringList(); }
+
 int MemoryHost::NodeCount() const { return m_doc ? CountNodes(m_doc->root) : 0; }
 
 std::string MemoryHost::NodePath(const QorVexa::ID& id) const { return m_doc ? m_doc->NodePath(id) : std::string(); }

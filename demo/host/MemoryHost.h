@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -59,6 +60,14 @@ public:
     // The node names from the root down, joined by "." (GBK); empty for an unknown id.
     std::string NodePath(const QorVexa::ID& id) const;
     bool FindNode(const std::string& path, QorVexa::ID* id) const;
+    // The document as loaded, for a host window that draws it (null before a load).
+    const QorVexaDemo::SceneDocument* Document() const { return m_doc.get(); }
+    // What the last load left out (malformed shapes), one line each.
+    QStringList LoadWarnings() const;
+    // The node's own scheme, else that of the nearest ancestor scheme node with one.
+    std::string ResolveScheme(const QorVexa::ID& id, bool* inherited) const;
+    // A node's material: its own, else its scheme's for its model type (only nodeType 1).
+    std::string ResolveMaterial(const QorVexa::ID& id, bool* inherited) const;
 
     // --- SceneHost ---
     bool PollSceneChanges(SceneSnapshot* snapshot, int flag) override;
@@ -104,10 +113,6 @@ private:
     // Reports the call to the observer and hands back the answer.
     bool Note(const char* operation, const QString& arguments, bool answer, const QString& detail = QString());
     QString IdArg(const QorVexa::ID& id) const;
-    // The node's own scheme, else that of the nearest ancestor scheme node with one.
-    std::string ResolveScheme(const QorVexa::ID& id, bool* inherited) const;
-    // A node's material: its own, else its scheme's for its model type (only nodeType 1).
-    std::string ResolveMaterial(const QorVexa::ID& id, bool* inherited) const;
     const MaterialRecord* MaterialById(int id) const;
     const MaterialRecord* MaterialByName(const std::string& name) const;
     WaterStyle* StyleByName(const std::string& name);

@@ -29,13 +29,16 @@ struct ParsedNode {
     int nodeType = 0;
     std::string scheme, modelType, material;
     bool hidden = false;
+    NodeShape shape;
     std::vector<ParsedNode> children;
 };
 
 class Reader {
 public:
     QString error;
+    QStringList warnings;
     std::set<std::vector<uint32_t>> explicitIds;
+    QStringList namePath;  // of the node being read, from the root down
 
     bool Fail(const QString& message)
     {
@@ -75,6 +78,17 @@ public:
         node->modelType = Gbk(o, "modelType");
         node->material = Gbk(o, "material");
         node->hidden = o.value(QLatin1String("hidden")).toBool(false);
+        namePath.append(o.value(QLatin1String("name")).toString());
+        QString why;
+        if (!ReadNodeShape(o.value(QLatin1String("shape")), &node->shape, &why))
+            warnings << Text("节点 %1 的形状有误（%2），未画出").arg(namePath.join(QLatin1Char('.')), why);
+        const bool ok = ReadChildren(o, node, where);
+        namePath.removeLast();
+        return ok;
+    }
+
+    bool ReadChildren(const QJsonObject& o, ParsedNode* node, const QString& where)
+    {
         const QJsonValue children = o.value(QLatin1String("children"));
         if (children.isUndefined() || children.isNull()) return true;
         if (!children.isArray()) return Fail(Text("children 必须是数组：") + where);
@@ -163,6 +177,7 @@ QJsonObject NodeToJson(const SceneNodeRecord& r, const SceneDocument& doc)
         if (!e->modelType.empty()) o.insert(QLatin1String("modelType"), FromGbk(e->modelType));
         if (!e->material.empty()) o.insert(QLatin1String("material"), FromGbk(e->material));
         if (e->hidden) o.insert(QLatin1String("hidden"), true);
+        if (!e->shape.IsEmpty()) o.insert(QLatin1String("shape"), NodeShapeToJson(e->shape));
     }
     if (!r.children.empty()) {
         QJsonArray children;
@@ -191,6 +206,7 @@ public:
         e.modelType = p.modelType;
         e.material = p.material;
         e.hidden = p.hidden;
+        e.shape = p.shape;
         out.children.resize(p.children.size());
         for (size_t i = 0; i < p.children.size(); ++i) Build(p.children[i], out.children[i], &e);
     }
@@ -238,6 +254,7 @@ std::unique_ptr<SceneDocument> SceneDocument::FromJson(const QByteArray& json, c
 
     auto doc = std::make_unique<SceneDocument>();
     Builder(*doc, reader.explicitIds).Build(parsedRoot, doc->root, nullptr);
+    doc->warnings = reader.warnings;
 
     // Materials: names and ids unique; a material without an id gets the next free one.
     QJsonArray materialArray;

@@ -34,6 +34,8 @@
 //            "modelType": "...", the model node's type within its scheme
 //            "material": "...",  own material (empty: the scheme's material for the type)
 //            "hidden": false,
+//            "shape": { ... },   optional footprint on the ground plan (see NodeShape.h); a
+//                                malformed one is left out and named in the load warnings
 //            "children": [ NODE, ... ] }
 //
 //   MATERIAL = { "id": 1, "name": "...", "texture": "asphalt.jpg", "textureOn": true,
@@ -48,12 +50,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "host/NodeId.h"
+#include "host/NodeShape.h"
 #include "qorvexa/SceneHost.h"
 
 namespace QorVexaDemo {
@@ -64,6 +68,7 @@ struct NodeEntry {
     int nodeType = 0;
     std::string scheme, modelType, material;
     bool hidden = false;
+    NodeShape shape;
 };
 
 class SceneDocument {
@@ -87,6 +92,7 @@ public:
     std::vector<WaterStyle> waterStyles;  // m_modelNames is derived from waterModels on demand
     std::vector<WaterModel> waterModels;
     QString textureFolder;
+    QStringList warnings;  // what the load left out (malformed shapes), for the user
 
     NodeEntry* Find(const QorVexa::ID& id);
     const NodeEntry* Find(const QorVexa::ID& id) const;

@@ -105,3 +105,59 @@ TEST_F(DemoProgram, WrongOptionsAreRefused)
         EXPECT_FALSE(run.err.isEmpty());
     }
 }
+
+TEST_F(DemoProgram, GeneratedScenesLoadAndThePlanViewIsPicturedForThem)
+{
+    QProcess generate;
+    generate.start(DemoBinary(), {QStringLiteral("--generate"), QStringLiteral("2000")});
+    ASSERT_TRUE(generate.waitForFinished(60000));
+    EXPECT_EQ(generate.exitCode(), 0);
+    const QByteArray json = generate.readAllStandardOutput();
+    QFile file(Path("big.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(json);
+    file.close();
+    const DemoRun run = RunDemo({QStringLiteral("--scene"), Path("big.json"), QStringLiteral("--open"), QStringLiteral("scene"),
+                                 QStringLiteral("--screenshot"), Path("shots"), QStringLiteral("--workdir"), Path("work")});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    for (const char* name : {"PlanView_whole.png", "PlanView_after_walk.png", "PlanView_road_centred.png"}) {
+        const QImage picture(QDir(Path("shots")).filePath(QLatin1String(name)));
+        EXPECT_GE(picture.width(), 300) << name;
+    }
+    // The walk changed the picture: a building hidden, a box, a material, a water colour.
+    EXPECT_NE(QImage(QDir(Path("shots")).filePath(QStringLiteral("PlanView_whole.png"))),
+              QImage(QDir(Path("shots")).filePath(QStringLiteral("PlanView_after_walk.png"))));
+}
+
+TEST_F(DemoProgram, AScreenshotRunWaitsForALongMaterialReload)
+{
+    // Enough big pictures that loading the library takes long enough for its progress dialog.
+    QDir(dir.path()).mkpath(QStringLiteral("pictures"));
+    QImage noise(900, 900, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            noise.setPixel(x, y, seed >> 8);
+        }
+    ASSERT_TRUE(noise.save(QDir(dir.path()).filePath(QStringLiteral("pictures/noise.png"))));
+    QByteArray materials;
+    for (int i = 1; i <= 160; ++i)
+        materials += QByteArray(i > 1 ? "," : "") + "{\"id\": " + QByteArray::number(i) + ", \"name\": \"m" +
+                     QByteArray::number(i) + "\", \"texture\": \"noise.png\"}";
+    QFile scene(Path("library.json"));
+    ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+    scene.write("{\"textureFolder\": \"pictures\", \"root\": {\"name\": \"R\", \"kind\": 0}, \"materials\": [" + materials + "]}");
+    scene.close();
+    const DemoRun run = RunDemo({QStringLiteral("--scene"), Path("library.json"), QStringLiteral("--open"),
+                                 QStringLiteral("material"), QStringLiteral("--screenshot"), Path("shots"),
+                                 QStringLiteral("--workdir"), Path("work")});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList unexpected = QDir(Path("shots")).entryList({QStringLiteral("unexpected_*")});
+    EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(Path("shots")).filePath(QStringLiteral("QProgressDialog.png"))))
+        << "the library was too small to show the progress dialog";
+    EXPECT_TRUE(QFileInfo::exists(QDir(Path("shots")).filePath(QStringLiteral("CDlgFaceStyleManager.png"))));
+}

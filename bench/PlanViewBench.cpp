@@ -1,0 +1,113 @@
+// One full redraw of the demo's plan view at 1600x1000 on generated scenes of 10,000 and
+// 100,000 nodes, fitted to everything and zoomed in on one block, beside its floor: the same
+// visible footprints filled with one flat colour each in a plain QImage, no shadows, patterns or
+// level of detail. PlanRedraw/<nodes>/<zoomed> reports the frame time and "ratio", the median of
+// paired redraw/floor times taken in alternating order in every iteration.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "host/MemoryHost.h"
+#include "host/SampleScene.h"
+#include "host/SceneGenerator.h"
+#include "view/PlanPainter.h"
+#include "view/PlanScene.h"
+
+namespace {
+const QSize kFrame(1600, 1000);
+
+struct Loaded {
+    QTemporaryDir dir;
+    MemoryHost host;
+    QorVexaDemo::PlanScene scene;
+};
+
+Loaded& SceneOf(int nodes)
+{
+    static std::map<int, std::unique_ptr<Loaded>> cache;
+    auto& slot = cache[nodes];
+    if (!slot) {
+        slot = std::make_unique<Loaded>();
+        QString error;
+        const QString textures = QorVexaDemo::SampleTextureFolder(slot->dir.path());
+        QorVexaDemo::PrepareTextureFolder(textures, nullptr, &error);
+        slot->host.LoadJson(QorVexaDemo::GenerateSceneJson(nodes), slot->dir.path(), QString(), &error);
+        slot->host.SetTextureFolder(textures);
+        slot->scene.Rebuild(slot->host);
+    }
+    return *slot;
+}
+
+// Fitted to everything, or about one 100 m block across the width.
+QTransform Camera(const QorVexaDemo::PlanScene& scene, bool zoomed)
+{
+    const QRectF all = scene.Extent();
+    if (!zoomed) {
+        const double scale = std::min(kFrame.width() / all.width(), kFrame.height() / all.height());
+        return QorVexaDemo::PlanTransform(all.center(), scale, kFrame);
+    }
+    const QPointF corner(all.right() - 150, all.top() + 150);  // a block of the grid, not its edge
+    return QorVexaDemo::PlanTransform(corner, kFrame.width() / 110.0, kFrame);
+}
+
+void Floor(QImage& image, const QorVexaDemo::PlanScene& scene, const QTransform& camera)
+{
+    QPainter p(&image);
+    p.fillRect(image.rect(), Qt::white);
+    p.setWorldTransform(camera);
+    p.setPen(Qt::NoPen);
+    const QRectF seen = camera.inverted().mapRect(QRectF(QPointF(0, 0), QSizeF(kFrame)));
+    for (const QorVexaDemo::PlanItem& item : scene.Items())
+        if (item.bounds.intersects(seen)) p.fillPath(item.outline, scene.Fills()[size_t(item.fill)].flat);
+}
+
+double Seconds(const std::chrono::steady_clock::time_point& from)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+}
+
+void PlanRedraw(benchmark::State& state)
+{
+    Loaded& loaded = SceneOf(static_cast<int>(state.range(0)));
+    const QTransform camera = Camera(loaded.scene, state.range(1) != 0);
+    QImage frame(kFrame, QImage::Format_ARGB32_Premultiplied), floor(kFrame, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> ratios;
+    double total = 0;
+    bool floorFirst = false;
+    for (auto _ : state) {
+        double view = 0, plain = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            const auto start = std::chrono::steady_clock::now();
+            if ((pass == 0) == floorFirst) {
+                Floor(floor, loaded.scene, camera);
+                plain = Seconds(start);
+            } else {
+                QPainter p(&frame);
+                QorVexaDemo::PaintPlan(p, loaded.scene, camera, kFrame, {});
+                view = Seconds(start);
+            }
+        }
+        floorFirst = !floorFirst;
+        total += view;
+        ratios.push_back(view / plain);
+        state.SetIterationTime(view);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+    state.counters["frame_ms"] = state.iterations() ? 1000 * total / double(state.iterations()) : 0;
+}
+}  // namespace
+
+BENCHMARK(PlanRedraw)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->ArgNames({"nodes", "zoomed"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -1,0 +1,130 @@
+#include "view/PlanPainter.h"
+
+#include <QPainter>
+#include <QSize>
+#include <cmath>
+
+#include "view/PlanScene.h"
+
+namespace QorVexaDemo {
+namespace {
+const QColor kGround(233, 230, 220);
+const QColor kBoxColour(220, 60, 20);
+const QColor kHighlightColour(255, 200, 0);
+// The sun stands in the north-west: shadows fall to the south-east, this long per metre of height.
+constexpr double kShadowPerMetre = 0.35;
+constexpr double kMinPatternTilePx = 6;
+constexpr double kDotPx = 5;
+constexpr int kMaxScaledTilePx = 1024;
+constexpr double kMinPx = 0.6;
+constexpr double kMinShadowPx = 1.5;
+
+// The fill's pattern for this scale. Up to a size, the picture is scaled to whole pixels per
+// tile first, so the pattern reaches the view only moved, the painter's fast tiling case.
+QBrush PatternAt(const PlanFill& fill, double pixelsPerMetre)
+{
+    const QRectF tile = fill.pattern.mapRect(QRectF(QPointF(0, 0), QSizeF(fill.texture.size())));
+    const int w = qRound(tile.width() * pixelsPerMetre), h = qRound(tile.height() * pixelsPerMetre);
+    if (w < 1 || h < 1 || w > kMaxScaledTilePx || h > kMaxScaledTilePx) {
+        QBrush brush(fill.texture);
+        brush.setTransform(fill.pattern);
+        return brush;
+    }
+    QBrush brush(fill.texture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QTransform t;
+    t.translate(fill.pattern.dx(), fill.pattern.dy());
+    t.scale(1 / pixelsPerMetre, -1 / pixelsPerMetre);
+    brush.setTransform(t);
+    return brush;
+}
+
+void PaintShadow(QPainter& p, const PlanItem& item, const QTransform& base, double pixelsPerMetre)
+{
+    const double length = item.height * kShadowPerMetre;
+    if (length * pixelsPerMetre < kMinShadowPx) return;
+    // Two layers, the shorter one darker: a soft edge rather than a hard cut-out, so the edges
+    // need no antialiasing (which would cost most of a frame when zoomed in).
+    const bool smooth = p.testRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto& [share, alpha] : {std::pair<double, int>{1.0, 34}, std::pair<double, int>{0.55, 40}}) {
+        p.setWorldTransform(QTransform::fromTranslate(length * share, -length * share) * base);
+        p.fillPath(item.outline, QColor(0, 0, 0, alpha));
+    }
+    p.setWorldTransform(base);
+    p.setRenderHint(QPainter::Antialiasing, smooth);
+}
+
+void PaintBoxes(QPainter& p, const QTransform& sceneToView, const PlanOverlay& overlay)
+{
+    QPen dashed(kBoxColour, 1.6, Qt::DashLine);
+    for (const PlanBox& box : overlay.boxes) {
+        const QRectF r = sceneToView.mapRect(box.bounds);
+        p.setPen(dashed);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r);
+        const QRectF label = p.fontMetrics().boundingRect(box.name).adjusted(-3, -1, 3, 1);
+        const QRectF at(r.left(), r.top() - label.height(), label.width(), label.height());
+        p.fillRect(at, QColor(255, 255, 255, 215));
+        p.setPen(kBoxColour);
+        p.drawText(at, Qt::AlignCenter, box.name);
+    }
+    if (!overlay.highlight.isEmpty() && overlay.highlightStrength > 0) {
+        QColor c = kHighlightColour;
+        c.setAlphaF(float(overlay.highlightStrength));
+        p.setPen(QPen(c, 4));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(sceneToView.mapRect(overlay.highlight).adjusted(-4, -4, 4, 4));
+    }
+}
+}  // namespace
+
+QTransform PlanTransform(const QPointF& centre, double pixelsPerMetre, const QSize& size)
+{
+    QTransform t;
+    t.translate(size.width() / 2.0, size.height() / 2.0);
+    t.scale(pixelsPerMetre, -pixelsPerMetre);
+    t.translate(-centre.x(), -centre.y());
+    return t;
+}
+
+void PaintPlan(QPainter& p, const PlanScene& scene, const QTransform& sceneToView, const QSize& size,
+               const PlanOverlay& overlay)
+{
+    p.save();
+    p.fillRect(QRect(QPoint(0, 0), size), kGround);
+    const double pixelsPerMetre = std::sqrt(std::abs(sceneToView.determinant()));
+    const QRectF visible = sceneToView.inverted().mapRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    const std::vector<PlanItem>& items = scene.Items();
+    const std::vector<PlanFill>& fills = scene.Fills();
+    const std::vector<int>& order = scene.DrawOrder();
+    std::vector<QBrush> patterns(fills.size());
+    for (size_t i = 0; i < fills.size(); ++i)
+        if (!fills[i].texture.isNull() && fills[i].tileMetres * pixelsPerMetre >= kMinPatternTilePx)
+            patterns[i] = PatternAt(fills[i], pixelsPerMetre);
+    p.setRenderHint(QPainter::Antialiasing, pixelsPerMetre >= 1.0);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    p.setWorldTransform(sceneToView);
+    p.setPen(Qt::NoPen);
+    for (int pos : scene.Visible(visible)) {
+        const PlanItem& item = items[size_t(order[size_t(pos)])];
+        if (item.hidden) continue;
+        const double w = item.bounds.width() * pixelsPerMetre, h = item.bounds.height() * pixelsPerMetre;
+        if (w < kMinPx && h < kMinPx) continue;
+        const PlanFill& fill = fills[size_t(item.fill)];
+        p.setOpacity(fill.opacity);
+        if (w < kDotPx && h < kDotPx) {
+            p.fillRect(item.bounds, fill.flat);
+            continue;
+        }
+        PaintShadow(p, item, sceneToView, pixelsPerMetre);
+        const QBrush& pattern = patterns[size_t(item.fill)];
+        if (pattern.style() != Qt::NoBrush) p.fillPath(item.outline, pattern);
+        else p.fillPath(item.outline, fill.flat);
+    }
+    p.setOpacity(1.0);
+    p.resetTransform();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    PaintBoxes(p, sceneToView, overlay);
+    p.restore();
+}
+}  // namespace QorVexaDemo

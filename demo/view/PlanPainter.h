@@ -1,0 +1,35 @@
+// Paints a PlanScene: the visible footprints in draw order with their fills and soft shadows,
+// then the bounding boxes (dashed, with the node's name) and the highlight of a centred node.
+// Level of detail: a pattern only where its tiles are big enough to see, a flat colour below
+// that, a dot for shapes of a pixel or two, nothing for shapes smaller than a pixel.
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+#include <vector>
+
+class QPainter;
+class QSize;
+
+namespace QorVexaDemo {
+class PlanScene;
+
+struct PlanBox {
+    QRectF bounds;  // scene metres
+    QString name;
+};
+
+struct PlanOverlay {
+    std::vector<PlanBox> boxes;
+    QRectF highlight;         // scene metres; empty: none
+    qreal highlightStrength = 0;  // 1 just centred, fading to 0
+};
+
+// The transform from scene metres (y north) to view pixels (y down) that shows centre in the
+// middle of a view of size at pixelsPerMetre.
+QTransform PlanTransform(const QPointF& centre, double pixelsPerMetre, const QSize& size);
+
+void PaintPlan(QPainter& painter, const PlanScene& scene, const QTransform& sceneToView, const QSize& size,
+               const PlanOverlay& overlay);
+}  // namespace QorVexaDemo

@@ -1,0 +1,278 @@
+#include "view/PlanScene.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "host/GbkCodec.h"
+#include "host/MemoryHost.h"
+#include "host/SceneDocument.h"
+
+namespace QorVexaDemo {
+namespace {
+constexpr int kWaterNodeType = 3;
+constexpr int kItemsPerCell = 4;
+constexpr int kMaxCells = 1 << 20;
+// The style parameters the water fill uses, by name.
+const char kWaterRed[] = "水体颜色R";
+const char kWaterGreen[] = "水体颜色G";
+const char kWaterBlue[] = "水体颜色B";
+const char kWaterTransparency[] = "透明度";
+// Even the clearest water keeps some colour.
+constexpr double kWaterOpacityLoss = 0.6;
+
+QPainterPath OutlineOf(const NodeShape& s)
+{
+    QPainterPath path;
+    switch (s.kind) {
+    case NodeShape::Kind::None:
+        break;
+    case NodeShape::Kind::Polygon:
+        path.addPolygon(QPolygonF(QVector<QPointF>(s.points.begin(), s.points.end())));
+        path.closeSubpath();
+        break;
+    case NodeShape::Kind::Polyline: {
+        QPainterPath line(s.points.front());
+        for (size_t i = 1; i < s.points.size(); ++i) line.lineTo(s.points[i]);
+        QPainterPathStroker stroker;
+        stroker.setWidth(s.width);
+        stroker.setCapStyle(Qt::FlatCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        path = stroker.createStroke(line);
+        break;
+    }
+    case NodeShape::Kind::Point:
+        path.addEllipse(s.points.front(), s.radius, s.radius);
+        break;
+    }
+    return path;
+}
+
+QColor AverageColour(const QImage& picture)
+{
+    const QImage one = picture.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return one.isNull() ? kDefaultFlatColour : QColor(one.pixel(0, 0));
+}
+
+// Lighting on: the picture as the ambient and diffuse terms light it from straight above.
+QImage Lit(const QImage& picture, const MaterialRecord& m)
+{
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!m.m_bLighting) return out;
+    const double light = std::clamp(m.m_dAmbient + m.m_dDiffuse, 0.4, 1.0);
+    const int level = static_cast<int>(std::lround(255 * light));
+    QPainter p(&out);
+    p.setCompositionMode(QPainter::CompositionMode_Multiply);
+    p.fillRect(out.rect(), QColor(level, level, level));
+    return out;
+}
+
+const WaterStyleParameter* Parameter(const WaterStyle& style, const char* name)
+{
+    for (const WaterStyleParameter& p : style.m_params)
+        if (p.m_strName == name) return &p;
+    return nullptr;
+}
+}  // namespace
+
+void PlanScene::Rebuild(const MemoryHost& host)
+{
+    m_items.clear();
+    m_ranges.clear();
+    m_extent = QRectF();
+    if (const SceneDocument* doc = host.Document()) Collect(host, doc->root, false);
+    for (const PlanItem& item : m_items) m_extent = m_extent.united(item.bounds);
+    m_drawOrder.resize(m_items.size());
+    for (size_t i = 0; i < m_items.size(); ++i) m_drawOrder[i] = static_cast<int>(i);
+    std::stable_sort(m_drawOrder.begin(), m_drawOrder.end(),
+                     [this](int a, int b) { return m_items[size_t(a)].top < m_items[size_t(b)].top; });
+    BuildIndex();
+    RefreshLooks(host);
+}
+
+void PlanScene::Collect(const MemoryHost& host, const SceneNodeRecord& node, bool hiddenAbove)
+{
+    const NodeEntry* e = host.Document()->Find(node.id);
+    const bool hidden = hiddenAbove || (e && e->hidden);
+    Range& range = m_ranges[node.id];
+    range.first = static_cast<int>(m_items.size());
+    if (e && !e->shape.IsEmpty()) {
+        PlanItem item;
+        item.id = node.id;
+        item.outline = OutlineOf(e->shape);
+        item.bounds = item.outline.boundingRect();
+        item.top = e->shape.Top();
+        item.height = e->shape.height;
+        item.hidden = hidden;
+        m_items.push_back(std::move(item));
+    }
+    for (const SceneNodeRecord& c : node.children) Collect(host, c, hidden);
+    m_ranges[node.id].end = static_cast<int>(m_items.size());  // the map may have grown meanwhile
+}
+
+void PlanScene::RefreshHidden(const MemoryHost& host)
+{
+    const SceneDocument* doc = host.Document();
+    if (!doc) return;
+    for (PlanItem& item : m_items) {
+        item.hidden = false;
+        for (const NodeEntry* e = doc->Find(item.id); e && !item.hidden; e = e->parent) item.hidden = e->hidden;
+    }
+}
+
+void PlanScene::RefreshLooks(const MemoryHost& host)
+{
+    m_fills.assign(1, PlanFill());
+    m_fills[0].flat = kDefaultFlatColour;
+    m_fillByKey.clear();
+    for (PlanItem& item : m_items) item.fill = FillFor(host, item.id);
+}
+
+int PlanScene::FillFor(const MemoryHost& host, const QorVexa::ID& id)
+{
+    const SceneDocument& doc = *host.Document();
+    const NodeEntry* e = doc.Find(id);
+    std::string key;
+    const WaterStyle* style = nullptr;
+    const MaterialRecord* material = nullptr;
+    if (e && e->nodeType == kWaterNodeType) {
+        const std::string path = doc.NodePath(id);
+        std::string styleName;
+        for (const WaterModel& m : doc.waterModels)
+            if (m.m_strNodePath == path) styleName = m.m_strStyleName;
+        for (const WaterStyle& s : doc.waterStyles)
+            if (s.m_strName == styleName) style = &s;
+        key = "w:" + styleName;
+    } else {
+        bool inherited = false;
+        const std::string name = host.ResolveMaterial(id, &inherited);
+        for (const MaterialRecord& m : doc.materials)
+            if (m.m_strName == name) material = &m;
+        if (!material) return 0;
+        key = "m:" + name;
+    }
+    auto known = m_fillByKey.find(key);
+    if (known != m_fillByKey.end()) return known->second;
+
+    PlanFill fill;
+    if (material) {
+        fill.opacity = 1.0 - std::clamp(material->m_dTransparency, 0.0, 1.0);
+        fill.flat = kDefaultFlatColour;
+        QImage picture;
+        if (!material->m_strTexture.empty())
+            picture.load(QDir(host.TextureFolder()).filePath(FromGbk(material->m_strTexture)));
+        if (!picture.isNull()) {
+            const QImage lit = Lit(picture, *material);
+            fill.flat = AverageColour(lit);
+            if (material->m_bTexture) {
+                fill.texture = lit;
+                const double width = material->m_dTextureWidth > 0 ? material->m_dTextureWidth : 1.0;
+                const double length = material->m_dTextureLength > 0 ? material->m_dTextureLength : 1.0;
+                fill.pattern.translate(material->m_dOffsetX, material->m_dOffsetY);
+                // Rows of the picture run north to south, as it looks on the ground from above.
+                fill.pattern.scale(width / lit.width(), -length / lit.height());
+                fill.tileMetres = std::min(width, length);
+            }
+        }
+    } else {
+        fill.water = true;
+        const WaterStyleParameter *r = style ? Parameter(*style, kWaterRed) : nullptr,
+                                  *g = style ? Parameter(*style, kWaterGreen) : nullptr,
+                                  *b = style ? Parameter(*style, kWaterBlue) : nullptr,
+                                  *t = style ? Parameter(*style, kWaterTransparency) : nullptr;
+        auto channel = [](const WaterStyleParameter* p, int def) {
+            return p ? std::clamp(static_cast<int>(std::lround(p->m_fValue)), 0, 255) : def;
+        };
+        fill.flat = QColor(channel(r, kDefaultWaterColour.red()), channel(g, kDefaultWaterColour.green()),
+                           channel(b, kDefaultWaterColour.blue()));
+        const double transparency = t ? std::clamp(static_cast<double>(t->m_fValue), 0.0, 1.0) : kDefaultWaterTransparency;
+        fill.opacity = 1.0 - kWaterOpacityLoss * transparency;
+    }
+    m_fills.push_back(std::move(fill));
+    const int index = static_cast<int>(m_fills.size() - 1);
+    m_fillByKey.emplace(key, index);
+    return index;
+}
+
+void PlanScene::BuildIndex()
+{
+    m_cells.clear();
+    m_columns = m_rows = 0;
+    m_seen.assign(m_items.size(), 0);
+    if (m_items.empty() || m_extent.isEmpty()) return;
+    const double cells = std::clamp<double>(double(m_items.size()) / kItemsPerCell, 1, kMaxCells);
+    m_cellSize = std::max(std::sqrt(m_extent.width() * m_extent.height() / cells), 1e-3);
+    m_columns = std::max(1, static_cast<int>(std::ceil(m_extent.width() / m_cellSize)));
+    m_rows = std::max(1, static_cast<int>(std::ceil(m_extent.height() / m_cellSize)));
+    m_cells.resize(size_t(m_columns) * size_t(m_rows));
+    for (size_t pos = 0; pos < m_drawOrder.size(); ++pos) {
+        const QRectF& b = m_items[size_t(m_drawOrder[pos])].bounds;
+        const int c0 = std::clamp(int((b.left() - m_extent.left()) / m_cellSize), 0, m_columns - 1);
+        const int c1 = std::clamp(int((b.right() - m_extent.left()) / m_cellSize), 0, m_columns - 1);
+        const int r0 = std::clamp(int((b.top() - m_extent.top()) / m_cellSize), 0, m_rows - 1);
+        const int r1 = std::clamp(int((b.bottom() - m_extent.top()) / m_cellSize), 0, m_rows - 1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) m_cells[size_t(r) * size_t(m_columns) + size_t(c)].push_back(int(pos));
+    }
+}
+
+std::vector<int> PlanScene::Visible(const QRectF& rect) const
+{
+    std::vector<int> out;
+    if (m_cells.empty() || !rect.intersects(m_extent)) return out;
+    if (rect.contains(m_extent)) {
+        out.resize(m_drawOrder.size());
+        for (size_t i = 0; i < out.size(); ++i) out[i] = int(i);
+        return out;
+    }
+    if (++m_stamp == 0) {  // wrapped: start the marks afresh
+        std::fill(m_seen.begin(), m_seen.end(), 0);
+        m_stamp = 1;
+    }
+    const QRectF r = rect.intersected(m_extent);
+    const int c0 = std::clamp(int((r.left() - m_extent.left()) / m_cellSize), 0, m_columns - 1);
+    const int c1 = std::clamp(int((r.right() - m_extent.left()) / m_cellSize), 0, m_columns - 1);
+    const int r0 = std::clamp(int((r.top() - m_extent.top()) / m_cellSize), 0, m_rows - 1);
+    const int r1 = std::clamp(int((r.bottom() - m_extent.top()) / m_cellSize), 0, m_rows - 1);
+    for (int row = r0; row <= r1; ++row)
+        for (int c = c0; c <= c1; ++c)
+            for (int pos : m_cells[size_t(row) * size_t(m_columns) + size_t(c)]) {
+                if (m_seen[size_t(pos)] == m_stamp) continue;
+                m_seen[size_t(pos)] = m_stamp;
+                if (m_items[size_t(m_drawOrder[size_t(pos)])].bounds.intersects(rect)) out.push_back(pos);
+            }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+int PlanScene::ItemAt(const QPointF& point) const
+{
+    const std::vector<int> near = Visible(QRectF(point - QPointF(0.01, 0.01), QSizeF(0.02, 0.02)));
+    for (auto it = near.rbegin(); it != near.rend(); ++it) {
+        const int item = m_drawOrder[size_t(*it)];
+        const PlanItem& candidate = m_items[size_t(item)];
+        if (!candidate.hidden && candidate.outline.contains(point)) return item;
+    }
+    return -1;
+}
+
+QRectF PlanScene::BoundsOf(const QorVexa::ID& id) const
+{
+    auto it = m_ranges.find(id);
+    QRectF out;
+    if (it == m_ranges.end()) return out;
+    for (int i = it->second.first; i < it->second.end; ++i) out = out.united(m_items[size_t(i)].bounds);
+    return out;
+}
+
+int PlanScene::ItemOf(const QorVexa::ID& id) const
+{
+    auto it = m_ranges.find(id);
+    if (it == m_ranges.end() || it->second.first == it->second.end) return -1;
+    const PlanItem& first = m_items[size_t(it->second.first)];
+    return SameId(first.id, id) ? it->second.first : -1;
+}
+}  // namespace QorVexaDemo

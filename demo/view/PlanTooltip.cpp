@@ -1,0 +1,35 @@
+#include "view/PlanTooltip.h"
+
+#include "host/GbkCodec.h"
+#include "host/MemoryHost.h"
+#include "host/SceneDocument.h"
+
+namespace QorVexaDemo {
+namespace {
+constexpr int kWaterNodeType = 3;
+
+QString OrNone(const std::string& gbk) { return gbk.empty() ? FromGbk("（无）") : FromGbk(gbk); }
+}  // namespace
+
+QString PlanTooltipText(const MemoryHost& host, const QorVexa::ID& id)
+{
+    const SceneDocument* doc = host.Document();
+    const NodeEntry* e = doc ? doc->Find(id) : nullptr;
+    if (!e) return QString();
+    bool inherited = false;
+    const std::string path = doc->NodePath(id);
+    QStringList lines;
+    lines << FromGbk("节点：") + FromGbk(path);
+    lines << FromGbk("配材方案：") + OrNone(host.ResolveScheme(id, &inherited));
+    lines << FromGbk("模型类型：") + OrNone(e->modelType);
+    if (e->nodeType == kWaterNodeType) {
+        std::string style;
+        for (const WaterModel& m : doc->waterModels)
+            if (m.m_strNodePath == path) style = m.m_strModelName + "（" + m.m_strStyleName + "）";
+        lines << FromGbk("水域模型：") + OrNone(style);
+    } else {
+        lines << FromGbk("材质：") + OrNone(host.ResolveMaterial(id, &inherited));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+}  // namespace QorVexaDemo
