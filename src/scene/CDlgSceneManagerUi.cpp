@@ -10,7 +10,7 @@
 #include "material/MaterialDropTarget.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceSwitch.h"
-#include "scene/CDlgMltChangeReminder.h"
+#include "dialogs/CDlgMltChangeReminder.h"
 #include "scene/CDlgSceneManager.h"
 #include "scene/SceneTreeAdapter.h"
 #include "scheme/CDlgRenderStyleManager.h"
