@@ -23,7 +23,6 @@
 #include "platform/GbkText.h"
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
-#include "scene/CDlgSceneManager.h"
 
 namespace {
 const char* const kSection = "FaceStyleManager";
@@ -54,6 +53,11 @@ const FlagKey kFlags[] = {
 }  // namespace
 
 CDlgFaceStyleManager::CDlgFaceStyleManager(QWidget* owner) : ClxDialog(kMaterialManagerDialog, owner) {}
+
+CDlgFaceStyleManager::CDlgFaceStyleManager(QWidget* owner, const MaterialPickRequest& request)
+    : ClxDialog(kMaterialManagerDialog, owner), m_owner(request), m_haveRequest(true)
+{
+}
 
 CDlgFaceStyleManager::~CDlgFaceStyleManager()
 {
@@ -173,16 +177,8 @@ void CDlgFaceStyleManager::SaveFlags()
 
 void CDlgFaceStyleManager::DecidePickerMode()
 {
-    QWidget* owner = parentWidget();
-    m_owner = PickerOwnerValues{};
-    switch (PickerOwnerKindOf(owner)) {
-    case PickerOwnerKind::SchemeManager: m_owner = ReadSchemeManagerOwner(owner); break;
-    case PickerOwnerKind::SceneManager:
-        m_owner.kind = PickerOwnerKind::SceneManager;
-        if (auto* scene = qobject_cast<CDlgSceneManager*>(owner)) m_owner.preselectId = scene->m_nPickMaterialId;
-        break;
-    case PickerOwnerKind::None: return;
-    }
+    if (!m_haveRequest) m_owner = MakePickRequest(parentWidget(), -1);
+    if (m_owner.kind == PickerOwnerKind::None) return;
     m_bPickerMode = true;
     if (QMenuBar* bar = MenuBar()) {
         SetMenuBar(nullptr);

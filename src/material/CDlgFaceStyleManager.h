@@ -26,7 +26,10 @@ public:
     // The view of the list: 0 big icons, 1 small icons, 2 report (the list's "viewMode").
     enum ListView { BigIcons = 0, SmallIcons = 1, Report = 2 };
 
+    // Without a request the owner's class alone decides whether the window is a picker.
     explicit CDlgFaceStyleManager(QWidget* owner = nullptr);
+    // A picker for owner, opened with what the owner hands over.
+    CDlgFaceStyleManager(QWidget* owner, const MaterialPickRequest& request);
     ~CDlgFaceStyleManager() override;
 
     // The modeless window in the material slot (see SlotInstance).
@@ -62,6 +65,8 @@ public:
     MaterialListModel* ListModel() const { return m_model; }
     ListView CurrentListView() const { return m_view; }
     std::vector<int> SelectedItems() const;  // ascending
+    // The picker's results so far.
+    MaterialPickResult PickResult() const { return {m_pickedId, m_fallbackId}; }
     int FirstSelectedItem() const;           // -1 without a selection
 
     // --- state (also read and written by the editor, the reminder and the openers) ---
@@ -146,7 +151,8 @@ private:
     MaterialReportView* m_reportView = nullptr;
     QItemSelectionModel* m_selection = nullptr;
     ListView m_view = BigIcons;
-    PickerOwnerValues m_owner;
+    MaterialPickRequest m_owner;
+    bool m_haveRequest = false;
     bool m_reloading = false;
     bool m_reloadAgain = false;
     int m_editingItem = -1;

@@ -11,7 +11,7 @@
 #include "frame/ModuleMessages.h"
 #include "frame/ModuleState.h"
 #include "frame/WindowSlots.h"
-#include "material/CDlgFaceStyleManager.h"
+#include "material/MaterialPickerOwner.h"
 #include "material/CDlgObjectSetting_Material.h"
 #include "material/MaterialDropTarget.h"
 #include "material/MaterialListModel.h"
@@ -99,10 +99,7 @@ void CDlgSceneManager::AssignNodeMaterial(QTreeWidgetItem* treeItem, int materia
 
     if (materialId == -1) {
         m_nPickMaterialId = currentId;
-        CResourceSwitch resources;
-        CDlgFaceStyleManager picker(this);
-        picker.DoModal();
-        materialId = picker.m_pickedId;
+        materialId = RunMaterialPicker(this, MakePickRequest(this, m_nPickMaterialId)).pickedId;
         if (materialId == -1) return;
     }
     if (materialId == currentId) return;

@@ -20,7 +20,7 @@ protected:
     // The picker, built (not run) so that every dialog it opens is answered from the test.
     std::unique_ptr<CDlgFaceStyleManager> OpenPicker()
     {
-        auto p = std::make_unique<CDlgFaceStyleManager>(&owner);
+        auto p = std::make_unique<CDlgFaceStyleManager>(&owner, owner.Request());
         p->Create(&owner);
         p->show();
         return p;
@@ -176,9 +176,10 @@ TEST_F(MaterialPicker, ExtensionSoftwareTitleReplacesThePickerTitle)
 TEST_F(MaterialPicker, RunsModallyAndHandsBackThePick)
 {
     owner.m_nPreselectId = ids[1];
-    CDlgFaceStyleManager picker(&owner);
     ModalScript script;
     script.OnModal([](QWidget* w) { w->close(); });
-    picker.DoModal();
-    EXPECT_EQ(picker.m_pickedId, ids[1]);  // the preselected item was the one selected
+    const MaterialPickResult result = RunMaterialPicker(&owner, owner.Request());
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(result.pickedId, ids[1]);  // the preselected item was the one selected
+    EXPECT_EQ(result.fallbackId, -1);
 }
