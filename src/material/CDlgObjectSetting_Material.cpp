@@ -14,7 +14,6 @@
 #include "frame/ModuleMessages.h"
 #include "frame/ModuleState.h"
 #include "frame/WindowSlots.h"
-#include "material/CDlgFaceStyleManager.h"
 #include "material/MaterialEditorMath.h"
 #include "material/MaterialNames.h"
 #include "material/MaterialRecordOps.h"
@@ -31,16 +30,11 @@ const int kRuleSliders[] = {IDC_EDIT_TRANSPARENCY_SLIDER, IDC_EDIT_AMBIENT, IDC_
                             IDC_EDIT_SHININESS, IDC_EDIT_WIDTH_SLIDER, IDC_EDIT_LENGTH_SLIDER,
                             IDC_EDIT_OFFSET_X_SLIDER, IDC_EDIT_OFFSET_Y_SLIDER, IDC_EDIT_WEIGHT_SLIDER};
 
-MaterialEditMode ModeOf(const CDlgFaceStyleManager* manager)
-{
-    const MaterialEditMode m = manager ? manager->m_editMode : MaterialModify;
-    return m == MaterialAdd || m == MaterialCopy ? m : MaterialModify;
-}
+MaterialEditMode EditorMode(MaterialEditMode m) { return m == MaterialAdd || m == MaterialCopy ? m : MaterialModify; }
 }  // namespace
 
-CDlgObjectSetting_Material::CDlgObjectSetting_Material(CDlgFaceStyleManager* manager, int itemIndex)
-    : CModuleDialog(kMaterialEditorDialog, manager), m_pManager(manager), m_nItemIndex(itemIndex),
-      m_mode(ModeOf(manager))
+CDlgObjectSetting_Material::CDlgObjectSetting_Material(const MaterialEditorRequest& request, QWidget* owner)
+    : CModuleDialog(kMaterialEditorDialog, owner), m_request(request), m_mode(EditorMode(request.mode))
 {
 }
 
@@ -268,8 +262,8 @@ bool CDlgObjectSetting_Material::OnInitDialog()
         m_materials.clear();
         return true;  // empty controls: OK stops at the first number check
     }
-    if (m_pManager) {
-        m_pManager->PrepareEditorRecord(m_material, m_nItemIndex);
+    if (m_request.prepare) {
+        m_request.prepare(m_material);
     } else if (m_nMaterialId == -1) {
         SetNewMaterialDefaults(m_material);
     } else {
@@ -430,7 +424,7 @@ void CDlgObjectSetting_Material::OnOK()
     if (!CheckBoxes()) return;
     if (!CheckName()) return;
     if (!StoreMaterial()) return;
-    if (m_pManager) m_pManager->CommitEditedMaterial(m_material);
+    if (m_request.stored) m_request.stored(m_material);
     if (m_material.m_strName != m_strOldName) {
         if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager)) {
             MaterialRename rename{m_strOldName, m_material.m_strName};

@@ -231,11 +231,10 @@ TEST_F(MaterialEditor, NamesInAddAndCopyMustBeFreeInModifyTheOwnNameIsFine)
     AddLibraryMaterial("Brick", "");
     const int stone = AddLibraryMaterial("Stone", "");
     auto m = OpenManager();
-    m->m_editMode = MaterialAdd;
     {
         ModalScript script;
         script.AcceptMessage();
-        CDlgObjectSetting_Material editor(m.get(), -1);
+        CDlgObjectSetting_Material editor(m->Commands().EditorRequest(MaterialAdd, -1), m.get());
         editor.Create(m.get());
         editor.show();
         BoxOf(&editor, 10008)->setText("Brick");
@@ -468,7 +467,7 @@ TEST_F(MaterialEditor, AddFromTheManagerAppendsTheStoredMaterial)
     ASSERT_EQ(m->ListModel()->Count(), 2);
     EXPECT_EQ(m->ListModel()->Row(1).id, host.library[1].m_nId);
     EXPECT_TRUE(Near(BigPictureColour(*m, 1), Qt::yellow));
-    EXPECT_EQ(m->m_library.back().m_nId, host.library[1].m_nId);
+    EXPECT_EQ(m->Commands().Library().back().m_nId, host.library[1].m_nId);
 }
 
 TEST_F(MaterialEditor, ARefusedUpdateKeepsTheOldPictureAndRemovesTheNewCopy)

@@ -1,4 +1,4 @@
-// The material manager's commands through its menus, with every dialog they open answered.
+// The material manager window's commands through its menus, with every dialog they open answered.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -41,7 +41,7 @@ QLineEdit* OpenLabelEditor(CDlgFaceStyleManager& m, int row)
 }
 }  // namespace
 
-class MaterialCommands : public MaterialFixture {
+class MaterialWindowCommands : public MaterialFixture {
 protected:
     // Six materials with their own colours, pictures 0-5.
     void SixMaterials()
@@ -58,7 +58,7 @@ protected:
     std::vector<QColor> colours;
 };
 
-TEST_F(MaterialCommands, CopyModifyDeleteNeedExactlyOneSelectedItem)
+TEST_F(MaterialWindowCommands, CopyModifyDeleteNeedExactlyOneSelectedItem)
 {
     SixMaterials();
     auto m = OpenManager();
@@ -78,7 +78,7 @@ TEST_F(MaterialCommands, CopyModifyDeleteNeedExactlyOneSelectedItem)
     EXPECT_EQ(host.Count("DeleteMaterial"), 0);
 }
 
-TEST_F(MaterialCommands, AddProposesTheFirstFreeNewNameWhateverIsSelected)
+TEST_F(MaterialWindowCommands, AddProposesTheFirstFreeNewNameWhateverIsSelected)
 {
     SixMaterials();
     host.library[0].m_strName = "新建材质_0";
@@ -99,7 +99,7 @@ TEST_F(MaterialCommands, AddProposesTheFirstFreeNewNameWhateverIsSelected)
     EXPECT_EQ(m->ListModel()->Count(), 6);
 }
 
-TEST_F(MaterialCommands, CopyProposesTheBaseWithTheFirstFreeNumber)
+TEST_F(MaterialWindowCommands, CopyProposesTheBaseWithTheFirstFreeNumber)
 {
     WritePicture("brick.png", Qt::red);
     AddLibraryMaterial("Brick", "brick.png");
@@ -122,10 +122,10 @@ TEST_F(MaterialCommands, CopyProposesTheBaseWithTheFirstFreeNumber)
     EXPECT_EQ(m->ListModel()->Row(2).name, "Brick_1");
     EXPECT_EQ(m->ListModel()->Row(2).id, host.library.back().m_nId);
     EXPECT_TRUE(Near(BigPictureColour(*m, m->ListModel()->Row(2).image), Qt::red));
-    EXPECT_EQ(m->m_library.size(), 3u);
+    EXPECT_EQ(m->Commands().Library().size(), 3u);
 }
 
-TEST_F(MaterialCommands, ModifyThroughTheEditorRedrawsTheItem)
+TEST_F(MaterialWindowCommands, ModifyThroughTheEditorRedrawsTheItem)
 {
     WritePicture("old.png", Qt::red);
     WritePicture("new.png", Qt::blue);
@@ -149,11 +149,11 @@ TEST_F(MaterialCommands, ModifyThroughTheEditorRedrawsTheItem)
     EXPECT_TRUE(Near(BigPictureColour(*m, 0), Qt::blue));
     EXPECT_EQ(Gbk(m->ListModel()->index(0, 2).data().toString()), "png");
     // The material is used by the scene: without automatic update the scene is now behind.
-    EXPECT_TRUE(m->m_bSceneDirty);
+    EXPECT_TRUE(m->Commands().SceneDirty());
     EXPECT_EQ(host.Count("UpdateScene"), 0);
 }
 
-TEST_F(MaterialCommands, DeletingPictureThreeOfSixShiftsTheLaterPictures)
+TEST_F(MaterialWindowCommands, DeletingPictureThreeOfSixShiftsTheLaterPictures)
 {
     SixMaterials();
     auto m = OpenManager();
@@ -166,9 +166,9 @@ TEST_F(MaterialCommands, DeletingPictureThreeOfSixShiftsTheLaterPictures)
     EXPECT_EQ(host.CallsOf("DeleteMaterial").at(0).args, (std::vector<std::string>{std::to_string(ids[3]), "0"}));
     EXPECT_FALSE(FileExists(TexturePath("t3.png")));
     ASSERT_EQ(m->ListModel()->Count(), 5);
-    ASSERT_EQ(m->m_library.size(), 5u);
-    ASSERT_EQ(m->m_bigImages.Count(), 5);
-    ASSERT_EQ(m->m_smallImages.Count(), 5);
+    ASSERT_EQ(m->Commands().Library().size(), 5u);
+    ASSERT_EQ(m->BigImages().Count(), 5);
+    ASSERT_EQ(m->SmallImages().Count(), 5);
     EXPECT_EQ(m->ListModel()->Row(3).image, 3);
     EXPECT_EQ(m->ListModel()->Row(4).image, 4);
     for (int row = 0; row < 5; ++row) {
@@ -185,11 +185,11 @@ TEST_F(MaterialCommands, DeletingPictureThreeOfSixShiftsTheLaterPictures)
     EXPECT_TRUE(Near(SmallPictureColour(*m, m->ListModel()->Row(1).image), colours[5]));
 }
 
-TEST_F(MaterialCommands, DeletingPictureZeroKeepsEveryOtherPicture)
+TEST_F(MaterialWindowCommands, DeletingPictureZeroKeepsEveryOtherPicture)
 {
     SixMaterials();
     auto m = OpenManager();
-    m->m_bRemindUnused = false;
+    m->Commands().SetReminds(false, false);
     Select(*m, {0});
     m->OnCommand(ID_MTL_DELETE);
     ASSERT_EQ(m->ListModel()->Count(), 5);
@@ -199,7 +199,7 @@ TEST_F(MaterialCommands, DeletingPictureZeroKeepsEveryOtherPicture)
     }
 }
 
-TEST_F(MaterialCommands, AMaterialNamedByAModelTypeIsNeverDeleted)
+TEST_F(MaterialWindowCommands, AMaterialNamedByAModelTypeIsNeverDeleted)
 {
     SixMaterials();
     host.schemes["方案"].m_modelMaterials["路灯"] = "M2";
@@ -217,7 +217,7 @@ TEST_F(MaterialCommands, AMaterialNamedByAModelTypeIsNeverDeleted)
     EXPECT_TRUE(FileExists(TexturePath("t2.png")));
 }
 
-TEST_F(MaterialCommands, InUseReminderAndItsDoNotRemindSwitch)
+TEST_F(MaterialWindowCommands, InUseReminderAndItsDoNotRemindSwitch)
 {
     SixMaterials();
     host.usedMaterialNames = {"M1", "M2"};
@@ -232,8 +232,8 @@ TEST_F(MaterialCommands, InUseReminderAndItsDoNotRemindSwitch)
         EXPECT_EQ(text, "材质正在漫游场景中使用，删除将会造成显示不全等问题，\n\n确定删除此材质吗？");
     }
     EXPECT_EQ(host.Count("DeleteMaterial"), 0);
-    EXPECT_FALSE(m->m_bRemindInUse);
-    EXPECT_TRUE(m->m_bRemindUnused);
+    EXPECT_FALSE(m->Commands().Reminds(true));
+    EXPECT_TRUE(m->Commands().Reminds(false));
     {
         ModalScript script;  // no dialog expected
         Select(*m, {1});
@@ -242,7 +242,7 @@ TEST_F(MaterialCommands, InUseReminderAndItsDoNotRemindSwitch)
     }
     EXPECT_EQ(host.Count("DeleteMaterial"), 1);
     // Automatic update off: the scene is behind, and closing offers the update.
-    EXPECT_TRUE(m->m_bSceneDirty);
+    EXPECT_TRUE(m->Commands().SceneDirty());
     // A material not in use still asks.
     {
         ModalScript script;
@@ -261,10 +261,10 @@ TEST_F(MaterialCommands, InUseReminderAndItsDoNotRemindSwitch)
         EXPECT_EQ(script.messages[0].title, "Qor提示");
     }
     EXPECT_EQ(host.CallsOf("UpdateScene").at(0).args, std::vector<std::string>{"0"});
-    EXPECT_FALSE(m->m_bSceneDirty);
+    EXPECT_FALSE(m->Commands().SceneDirty());
 }
 
-TEST_F(MaterialCommands, ClosingTheReminderWindowCountsAsCancel)
+TEST_F(MaterialWindowCommands, ClosingTheReminderWindowCountsAsCancel)
 {
     SixMaterials();
     auto m = OpenManager();
@@ -273,31 +273,31 @@ TEST_F(MaterialCommands, ClosingTheReminderWindowCountsAsCancel)
     script.OnModal([](QWidget* w) { w->close(); });
     m->OnCommand(ID_MTL_DELETE);
     EXPECT_EQ(host.Count("DeleteMaterial"), 0);
-    EXPECT_FALSE(m->m_reminderAnswer);
+    EXPECT_TRUE(m->Commands().Reminds(false));  // and it asks again next time
     EXPECT_EQ(m->ListModel()->Count(), 6);
 }
 
-TEST_F(MaterialCommands, DeletingAUsedMaterialWithAutomaticUpdateUpdatesAtOnce)
+TEST_F(MaterialWindowCommands, DeletingAUsedMaterialWithAutomaticUpdateUpdatesAtOnce)
 {
     SixMaterials();
     host.usedMaterialNames = {"M0"};
     auto m = OpenManager();
     m->OnCommand(ID_MTL_AUTO_RELOAD);
-    m->m_bRemindInUse = false;
+    m->Commands().SetReminds(true, false);
     Select(*m, {0});
     m->OnCommand(ID_MTL_DELETE);
     EXPECT_EQ(host.Count("UpdateScene"), 1);
-    EXPECT_FALSE(m->m_bSceneDirty);
+    EXPECT_FALSE(m->Commands().SceneDirty());
 }
 
-TEST_F(MaterialCommands, AFileOtherMaterialsStillUseIsNotDeleted)
+TEST_F(MaterialWindowCommands, AFileOtherMaterialsStillUseIsNotDeleted)
 {
     WritePicture("shared.png", Qt::red);
     AddLibraryMaterial("A", "shared.png");
     AddLibraryMaterial("B", "shared.png");
     AddLibraryMaterial("C", "default.jpg");
     auto m = OpenManager();
-    m->m_bRemindUnused = false;
+    m->Commands().SetReminds(false, false);
     Select(*m, {0});
     m->OnCommand(ID_MTL_DELETE);
     Select(*m, {1});
@@ -307,21 +307,21 @@ TEST_F(MaterialCommands, AFileOtherMaterialsStillUseIsNotDeleted)
     EXPECT_TRUE(FileExists(TexturePath("default.jpg")));  // the placeholder stays
 }
 
-TEST_F(MaterialCommands, WithoutATextureFolderTheMaterialIsStillDeleted)
+TEST_F(MaterialWindowCommands, WithoutATextureFolderTheMaterialIsStillDeleted)
 {
     SixMaterials();
     auto m = OpenManager();
-    m->m_bRemindUnused = false;
+    m->Commands().SetReminds(false, false);
     host.Fail("GetTextureFolder");
     Select(*m, {2});
     m->OnCommand(ID_MTL_DELETE);
     EXPECT_EQ(host.Count("DeleteMaterial"), 1);
     EXPECT_EQ(m->ListModel()->Count(), 5);
-    EXPECT_EQ(m->m_bigImages.Count(), 5);
+    EXPECT_EQ(m->BigImages().Count(), 5);
     EXPECT_TRUE(FileExists(TexturePath("t2.png")));
 }
 
-TEST_F(MaterialCommands, InPlaceRename)
+TEST_F(MaterialWindowCommands, InPlaceRename)
 {
     WritePicture("b.png", Qt::red);
     AddLibraryMaterial("Brick", "b.png");
@@ -362,10 +362,10 @@ TEST_F(MaterialCommands, InPlaceRename)
     EXPECT_EQ(Gbk(m->ListModel()->index(0, 0).data().toString()), "红砖");
     EXPECT_TRUE(FileExists(TexturePath("红砖")));
     EXPECT_FALSE(FileExists(TexturePath("Brick")));
-    EXPECT_EQ(m->m_library[0].m_strName, "红砖");
+    EXPECT_EQ(m->Commands().Library()[0].m_strName, "红砖");
 }
 
-TEST_F(MaterialCommands, ARenameThatCouldLeaveTheFolderMovesNoFile)
+TEST_F(MaterialWindowCommands, ARenameThatCouldLeaveTheFolderMovesNoFile)
 {
     AddLibraryMaterial("Brick", "");
     WriteBytes("Brick", "host data");
@@ -381,7 +381,7 @@ TEST_F(MaterialCommands, ARenameThatCouldLeaveTheFolderMovesNoFile)
     EXPECT_FALSE(FileExists(m_folder + "/../Brick"));
 }
 
-TEST_F(MaterialCommands, EscapeEndsTheEditWithTheBoxText)
+TEST_F(MaterialWindowCommands, EscapeEndsTheEditWithTheBoxText)
 {
     AddLibraryMaterial("Brick", "");
     auto m = OpenManager();
@@ -393,7 +393,7 @@ TEST_F(MaterialCommands, EscapeEndsTheEditWithTheBoxText)
     EXPECT_TRUE(m->isVisible());  // the Escape was the editor's, not the window's
 }
 
-TEST_F(MaterialCommands, AHostThatRefusesTheRenameKeepsTheOldName)
+TEST_F(MaterialWindowCommands, AHostThatRefusesTheRenameKeepsTheOldName)
 {
     AddLibraryMaterial("Brick", "");
     host.Fail("UpdateMaterial");
@@ -404,11 +404,11 @@ TEST_F(MaterialCommands, AHostThatRefusesTheRenameKeepsTheOldName)
     e->setText("Clay");
     QTest::keyClick(e, Qt::Key_Return);
     EXPECT_EQ(Gbk(m->ListModel()->index(0, 0).data().toString()), "Brick");
-    EXPECT_EQ(m->m_library[0].m_strName, "Brick");
+    EXPECT_EQ(m->Commands().Library()[0].m_strName, "Brick");
     EXPECT_EQ(script.messages.size(), 1u);
 }
 
-TEST_F(MaterialCommands, AnUntouchedNameWithBytesThatAreNotGbkStaysAsItWas)
+TEST_F(MaterialWindowCommands, AnUntouchedNameWithBytesThatAreNotGbkStaysAsItWas)
 {
     const std::string odd = std::string("Bad\xFF\xFE") + "name";
     AddLibraryMaterial(odd, "");
@@ -419,7 +419,7 @@ TEST_F(MaterialCommands, AnUntouchedNameWithBytesThatAreNotGbkStaysAsItWas)
     EXPECT_EQ(m->ListModel()->Row(0).name, odd);
 }
 
-TEST_F(MaterialCommands, ContextMenuEntriesDependOnTheItemUnderTheClick)
+TEST_F(MaterialWindowCommands, ContextMenuEntriesDependOnTheItemUnderTheClick)
 {
     SixMaterials();
     auto m = OpenManager();
@@ -459,7 +459,7 @@ TEST_F(MaterialCommands, ContextMenuEntriesDependOnTheItemUnderTheClick)
     EXPECT_EQ(script.popupIds.at(0), (std::vector<int>{1044, 1045, 1046, 1047, 1048, 1049}));
 }
 
-TEST_F(MaterialCommands, DoubleClickOnAnItemModifiesIt)
+TEST_F(MaterialWindowCommands, DoubleClickOnAnItemModifiesIt)
 {
     SixMaterials();
     auto m = OpenManager();
@@ -474,27 +474,34 @@ TEST_F(MaterialCommands, DoubleClickOnAnItemModifiesIt)
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
                        view->visualRect(view->model()->index(2, 0)).center());
     EXPECT_EQ(name, "M2");
-    EXPECT_EQ(m->m_editMode, MaterialModify);
+    EXPECT_EQ(m->Commands().EditMode(), MaterialModify);
 }
 
-TEST_F(MaterialCommands, UpdateSceneAndThePromptOnEnter)
+TEST_F(MaterialWindowCommands, UpdateSceneAndThePromptOnEnter)
 {
+    // Deleting a material the scene uses leaves the scene behind.
+    AddLibraryMaterial("Used", "");
+    AddLibraryMaterial("Other", "");
+    host.usedMaterialNames = {"Used"};
     auto m = OpenManager();
-    m->m_bSceneDirty = true;
+    m->Commands().SetReminds(true, false);
+    Select(*m, {0});
+    m->OnCommand(ID_MTL_DELETE);
+    ASSERT_TRUE(m->Commands().SceneDirty());
     {
         ModalScript script;
         script.CancelMessage();
         QTest::keyClick(m.get(), Qt::Key_Return);
         EXPECT_EQ(MessageTexts(script), std::vector<std::string>{"材质已经有了改动,是否更新场景!"});
     }
-    EXPECT_TRUE(m->m_bSceneDirty);
+    EXPECT_TRUE(m->Commands().SceneDirty());
     EXPECT_EQ(host.Count("UpdateScene"), 0);
     m->OnCommand(ID_MTL_UPDATE_SCENE);
     EXPECT_EQ(host.Count("UpdateScene"), 1);
-    EXPECT_FALSE(m->m_bSceneDirty);
+    EXPECT_FALSE(m->Commands().SceneDirty());
 }
 
-TEST_F(MaterialCommands, AWindowDestroyedDuringAnEditRenamesNothing)
+TEST_F(MaterialWindowCommands, AWindowDestroyedDuringAnEditRenamesNothing)
 {
     AddLibraryMaterial("Brick", "");
     auto m = OpenManager();
