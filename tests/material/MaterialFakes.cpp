@@ -89,7 +89,7 @@ DeleteReminderAnswer FakeMaterialUi::RunDeleteReminder(bool inUse)
 std::vector<std::string> FakeMaterialUi::Texts() const
 {
     std::vector<std::string> out;
-    for (const SeenMessage& m : messages) out.push_back(m.text);
+    for (const FakeUiMessage& m : messages) out.push_back(m.text);
     return out;
 }
 

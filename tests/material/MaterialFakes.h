@@ -39,7 +39,7 @@ public:
     int repaints = 0;
 };
 
-struct SeenMessage {
+struct FakeUiMessage {
     std::string text;
     MessageCaption caption;
     MessageButtons buttons;
@@ -56,7 +56,7 @@ public:
     std::vector<std::string> Texts() const;
 
     std::deque<int> answers;  // Message's answers in order; IDOK when none is left
-    std::vector<SeenMessage> messages;
+    std::vector<FakeUiMessage> messages;
     // The editor: the record it starts from is prepared; then this runs (stored when it accepts).
     std::function<MaterialEditorResult(const MaterialEditorRequest&, MaterialRecord&)> editor;
     std::vector<MaterialEditorRequest> editorRequests;
