@@ -13,6 +13,7 @@
 class QLineEdit;
 class QSlider;
 class QCheckBox;
+struct TextureScaleAxis;
 
 class CDlgObjectSetting_Material : public CModuleDialog {
     Q_OBJECT
@@ -57,8 +58,10 @@ private:
     void OnLightingClicked();
     void OnTextureClicked();
     void TakeNameFromBox();
-    void TakeWidthFromBox();
-    void TakeLengthFromBox();
+    // A new scale factor of the texture's width or length (from its slider, or its factor box).
+    void ApplyScale(const TextureScaleAxis& axis, double factor, bool fromSlider);
+    // The axis's base (and value) from its box.
+    void TakeScaleBase(const TextureScaleAxis& axis);
     bool CheckBoxes();
     bool CheckName();
     bool StoreMaterial();
