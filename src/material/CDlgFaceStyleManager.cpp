@@ -3,16 +3,13 @@
 // FaceStyleManagerUi.cpp, the rules in MaterialCommands.
 #include "material/CDlgFaceStyleManager.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include "MaterialResources.h"
 #include "frame/ModuleMessages.h"
-#include "frame/ModuleState.h"
 #include "frame/Settings.h"
 #include "frame/WindowTitle.h"
 #include "frame/WindowSize.h"
@@ -22,7 +19,6 @@
 #include "material/MaterialRecordOps.h"
 #include "platform/GbkText.h"
 #include "platform/MenuTable.h"
-#include "platform/MessageBox.h"
 
 namespace {
 const char* const kSection = "FaceStyleManager";
