@@ -22,6 +22,7 @@
 #include "platform/GbkText.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
+#include "platform/ResourceSwitch.h"
 
 // The texture's width and length: each has its box, a scale factor box and slider, and the base
 // the factor multiplies (the box's text when it last lost the focus).
@@ -46,6 +47,14 @@ const TextureScaleAxis* const kScaleAxes[] = {&kWidthAxis, &kLengthAxis};
 
 MaterialEditMode EditorMode(MaterialEditMode m) { return m == MaterialAdd || m == MaterialCopy ? m : MaterialModify; }
 }  // namespace
+
+MaterialRecord RunMaterialEditor(QWidget* owner, int materialId)
+{
+    CResourceSwitch resources;
+    CDlgObjectSetting_Material editor(materialId, owner);
+    editor.DoModal();
+    return editor.m_material;
+}
 
 CDlgObjectSetting_Material::CDlgObjectSetting_Material(const MaterialEditorRequest& request, QWidget* owner)
     : CModuleDialog(kMaterialEditorDialog, owner), m_request(request), m_mode(EditorMode(request.mode))

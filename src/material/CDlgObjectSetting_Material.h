@@ -15,6 +15,10 @@ class QSlider;
 class QCheckBox;
 struct TextureScaleAxis;
 
+// Runs the editor modally for owner on the material with that id (-1: a new material), with this
+// module's resources current; the editor's record when it closed.
+MaterialRecord RunMaterialEditor(QWidget* owner, int materialId);
+
 class CDlgObjectSetting_Material : public CModuleDialog {
     Q_OBJECT
 public:

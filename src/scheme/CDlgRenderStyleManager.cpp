@@ -321,10 +321,7 @@ int CDlgRenderStyleManager::PickMaterial()
 
 MaterialRecord CDlgRenderStyleManager::EditMaterial(int materialId)
 {
-    CResourceSwitch resources;
-    CDlgObjectSetting_Material editor(materialId, this);
-    editor.DoModal();
-    return editor.m_material;
+    return RunMaterialEditor(this, materialId);
 }
 
 void CDlgRenderStyleManager::NotifyTypeMaterialChanged(const MaterialAssignment& change)
