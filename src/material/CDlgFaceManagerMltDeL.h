@@ -1,18 +1,17 @@
 // The delete reminder: asks before the material manager deletes a material, worded after whether
-// the scene uses it, with "不再提醒"; the answer and the switch go straight back to the manager.
+// the scene uses it, with "不再提醒"; the answer and the switch are read once it has closed.
 #pragma once
 
 #include "platform/ModuleDialog.h"
 
-class CDlgFaceStyleManager;
-
 class CDlgFaceManagerMltDeL : public CModuleDialog {
     Q_OBJECT
 public:
-    explicit CDlgFaceManagerMltDeL(QWidget* owner = nullptr);
+    CDlgFaceManagerMltDeL(bool selectedInUse, QWidget* owner);
 
+    bool m_bSelectedInUse = false;
     int m_bDontRemind = 0;
-    CDlgFaceStyleManager* m_pOwner = nullptr;
+    bool m_bConfirmed = false;
 
 protected:
     bool OnInitDialog() override;

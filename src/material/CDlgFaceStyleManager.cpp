@@ -1,18 +1,15 @@
-// The material manager's window: opening, settings, views, title, closing and the picker's
-// ways of ending. The list's contents are in FaceStyleManagerList.cpp, the commands in
-// FaceStyleManagerCommands.cpp.
+// The material manager's window: opening, settings, views, title and closing. The list's
+// contents are in FaceStyleManagerList.cpp, the menus and what the commands ask of the window in
+// FaceStyleManagerUi.cpp, the rules in MaterialCommands.
 #include "material/CDlgFaceStyleManager.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include "MaterialResources.h"
 #include "frame/ModuleMessages.h"
-#include "frame/ModuleState.h"
 #include "frame/Settings.h"
 #include "frame/WindowTitle.h"
 #include "frame/WindowSize.h"
@@ -22,8 +19,6 @@
 #include "material/MaterialRecordOps.h"
 #include "platform/GbkText.h"
 #include "platform/MenuTable.h"
-#include "platform/MessageBox.h"
-#include "scene/CDlgSceneManager.h"
 
 namespace {
 const char* const kSection = "FaceStyleManager";
@@ -36,24 +31,29 @@ WindowSlotRegistrar g_registrar(WindowSlot::MaterialManager, [] {
 // The nine flags with their keys and menu items, in the order they are read.
 struct FlagKey {
     const char* key;
-    bool CDlgFaceStyleManager::*member;
+    bool MaterialManagerFlags::*member;
     int menuId;
     const char* def;
 };
 const FlagKey kFlags[] = {
-    {"m_bAutoReload", &CDlgFaceStyleManager::m_bAutoReload, ID_MTL_AUTO_RELOAD, "0"},
-    {"m_bDragToScene", &CDlgFaceStyleManager::m_bDragToScene, ID_MTL_DRAG_TO_SCENE, "0"},
-    {"m_bDragToRenderManager", &CDlgFaceStyleManager::m_bDragToRenderManager, ID_MTL_DRAG_TO_RENDER_MANAGER, "0"},
-    {"m_bDragToSceneManager", &CDlgFaceStyleManager::m_bDragToSceneManager, ID_MTL_DRAG_TO_SCENE_MANAGER, "0"},
-    {"m_bFuzzyDrag", &CDlgFaceStyleManager::m_bFuzzyDrag, ID_MTL_FUZZY_DRAG, "0"},
-    {"m_bDisplayUsed", &CDlgFaceStyleManager::m_bDisplayUsed, ID_MTL_DISPLAY_USED, "0"},
-    {"m_bBigIcon", &CDlgFaceStyleManager::m_bBigIcon, ID_MTL_BIG_ICON, "1"},
-    {"m_bSmallIcon", &CDlgFaceStyleManager::m_bSmallIcon, ID_MTL_SMALL_ICON, "0"},
-    {"m_bReport", &CDlgFaceStyleManager::m_bReport, ID_MTL_REPORT, "0"},
+    {"m_bAutoReload", &MaterialManagerFlags::autoReload, ID_MTL_AUTO_RELOAD, "0"},
+    {"m_bDragToScene", &MaterialManagerFlags::dragToScene, ID_MTL_DRAG_TO_SCENE, "0"},
+    {"m_bDragToRenderManager", &MaterialManagerFlags::dragToRenderManager, ID_MTL_DRAG_TO_RENDER_MANAGER, "0"},
+    {"m_bDragToSceneManager", &MaterialManagerFlags::dragToSceneManager, ID_MTL_DRAG_TO_SCENE_MANAGER, "0"},
+    {"m_bFuzzyDrag", &MaterialManagerFlags::fuzzyDrag, ID_MTL_FUZZY_DRAG, "0"},
+    {"m_bDisplayUsed", &MaterialManagerFlags::displayUsed, ID_MTL_DISPLAY_USED, "0"},
+    {"m_bBigIcon", &MaterialManagerFlags::bigIcon, ID_MTL_BIG_ICON, "1"},
+    {"m_bSmallIcon", &MaterialManagerFlags::smallIcon, ID_MTL_SMALL_ICON, "0"},
+    {"m_bReport", &MaterialManagerFlags::report, ID_MTL_REPORT, "0"},
 };
 }  // namespace
 
 CDlgFaceStyleManager::CDlgFaceStyleManager(QWidget* owner) : ClxDialog(kMaterialManagerDialog, owner) {}
+
+CDlgFaceStyleManager::CDlgFaceStyleManager(QWidget* owner, const MaterialPickRequest& request)
+    : ClxDialog(kMaterialManagerDialog, owner), m_request(request), m_haveRequest(true)
+{
+}
 
 CDlgFaceStyleManager::~CDlgFaceStyleManager()
 {
@@ -107,7 +107,7 @@ std::map<int, QWidget*> CDlgFaceStyleManager::CreateCustomControls(QWidget* clie
     m_reportView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_reportView->header()->setStretchLastSection(false);
     m_reportView->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_reportView->setIconSize(QSize(m_nSmallIconSize, m_nSmallIconSize));
+    m_reportView->setIconSize(QSize(kSmallIconSize, kSmallIconSize));
     return {{IDC_MATERIAL_LIST, m_listBox}};
 }
 
@@ -126,8 +126,8 @@ QMenuBar* CDlgFaceStyleManager::CreateMenuBar()
 bool CDlgFaceStyleManager::OnInitDialog()
 {
     ClxDialog::OnInitDialog();
-    m_bAdvanceSetting = ReadBoolSetting(kSection, "AdvanceSetting", "0", true);
-    if (!m_bAdvanceSetting) {
+    m_advanceSetting = ReadBoolSetting(kSection, "AdvanceSetting", "0", true);
+    if (!m_advanceSetting) {
         for (int id : {ID_MTL_DRAG_TO_SCENE, ID_MTL_DRAG_TO_RENDER_MANAGER, ID_MTL_DRAG_TO_SCENE_MANAGER,
                        ID_MTL_FUZZY_DRAG, ID_MTL_DYNAMIC_PREVIEW})
             RemoveMenuAction(this, id);
@@ -137,68 +137,56 @@ bool CDlgFaceStyleManager::OnInitDialog()
     LoadWindowSize(this, kSection);
     LoadFlags();
     DecidePickerMode();
-    m_nBigIconSize = 100;
-    m_nSmallIconSize = 32;
 
+    const MaterialManagerFlags& flags = m_commands.Flags();
     ListView view = BigIcons;
-    if (m_bBigIcon) view = BigIcons;
-    else if (m_bSmallIcon) view = SmallIcons;
-    else if (m_bReport) view = Report;
+    if (flags.bigIcon) view = BigIcons;
+    else if (flags.smallIcon) view = SmallIcons;
+    else if (flags.report) view = Report;
     // The columns exist in every view; their first widths come from the list's client width.
     const int w = ListClientWidth();
     m_reportView->setColumnWidth(0, w / 2);
     for (int c = 1; c < 5; ++c) m_reportView->setColumnWidth(c, w / 5);
-    m_iconView->setGridSize(QSize(m_nBigIconSize + 15, m_nBigIconSize + 50));
+    m_iconView->setGridSize(QSize(kBigIconSize + 15, kBigIconSize + 50));
     SetListView(view);
     UpdateDragState();
 
     ReloadMaterialList();
-    if (m_bPickerMode) SelectMaterialId(m_owner.preselectId);
+    if (m_commands.IsPicker()) SelectMaterialId(m_commands.PickRequest().preselectId);
     ApplyTitle();
     return true;
 }
 
 void CDlgFaceStyleManager::LoadFlags()
 {
+    MaterialManagerFlags& flags = m_commands.Flags();
     for (const FlagKey& f : kFlags) {
-        this->*f.member = ReadBoolSetting(kSection, f.key, f.def, true);
-        SetMenuChecked(this, f.menuId, this->*f.member);
+        flags.*f.member = ReadBoolSetting(kSection, f.key, f.def, true);
+        SetMenuChecked(this, f.menuId, flags.*f.member);
     }
 }
 
 void CDlgFaceStyleManager::SaveFlags()
 {
-    for (const FlagKey& f : kFlags) WriteBoolSetting(kSection, f.key, this->*f.member);
+    for (const FlagKey& f : kFlags) WriteBoolSetting(kSection, f.key, m_commands.Flags().*f.member);
 }
 
 void CDlgFaceStyleManager::DecidePickerMode()
 {
-    QWidget* owner = parentWidget();
-    m_owner = PickerOwnerValues{};
-    switch (PickerOwnerKindOf(owner)) {
-    case PickerOwnerKind::SchemeManager: m_owner = ReadSchemeManagerOwner(owner); break;
-    case PickerOwnerKind::SceneManager:
-        m_owner.kind = PickerOwnerKind::SceneManager;
-        if (auto* scene = qobject_cast<CDlgSceneManager*>(owner)) m_owner.preselectId = scene->m_nPickMaterialId;
-        break;
-    case PickerOwnerKind::None: return;
-    }
-    m_bPickerMode = true;
+    if (!m_haveRequest) m_request = MakePickRequest(parentWidget(), -1);
+    if (m_request.kind == PickerOwnerKind::None) return;
+    m_commands.EnterPickerMode(m_request);
     if (QMenuBar* bar = MenuBar()) {
         SetMenuBar(nullptr);
         delete bar;
     }
-    m_bAutoReload = m_bDragToScene = m_bDragToRenderManager = m_bDragToSceneManager = false;
-    m_bFuzzyDrag = m_bDisplayUsed = false;
-    m_bBigIcon = true;
-    m_bSmallIcon = m_bReport = false;
     m_model->SetEditable(false);
 }
 
 void CDlgFaceStyleManager::ApplyTitle()
 {
     std::string title = kMaterialManagerDialog.title;
-    if (m_bPickerMode) title = PickerTitle(m_owner, title);
+    if (m_commands.IsPicker()) title = PickerTitle(m_commands.PickRequest(), title);
     if (UsesTitlePrefix()) title = PrefixedWindowTitle(kMaterialManagerDialog.title);
     setWindowTitle(FromGbk(title));
 }
@@ -216,13 +204,13 @@ void CDlgFaceStyleManager::SetListView(ListView view)
     if (view == BigIcons) {
         m_iconView->setViewMode(QListView::IconMode);
         m_iconView->setFlow(QListView::LeftToRight);
-        m_iconView->setIconSize(QSize(m_nBigIconSize, m_nBigIconSize));
-        m_iconView->setGridSize(QSize(m_nBigIconSize + 15, m_nBigIconSize + 50));
+        m_iconView->setIconSize(QSize(kBigIconSize, kBigIconSize));
+        m_iconView->setGridSize(QSize(kBigIconSize + 15, kBigIconSize + 50));
     } else if (view == SmallIcons) {
         m_iconView->setViewMode(QListView::ListMode);
         m_iconView->setFlow(QListView::TopToBottom);
         m_iconView->setGridSize(QSize());
-        m_iconView->setIconSize(QSize(m_nSmallIconSize, m_nSmallIconSize));
+        m_iconView->setIconSize(QSize(kSmallIconSize, kSmallIconSize));
     }
     // ListMode/IconMode reset these; the list always arranges itself and wraps.
     m_iconView->setMovement(QListView::Static);
@@ -266,20 +254,15 @@ void CDlgFaceStyleManager::UpdateDragState()
     }
 }
 
-bool CDlgFaceStyleManager::CanStartDrag() const
-{
-    return !m_bPickerMode && (m_bDragToSceneManager || m_bDragToRenderManager);
-}
-
 void CDlgFaceStyleManager::DragStarted(int item)
 {
-    m_bDragging = true;
+    m_dragging = true;
     m_dragItem = item;
 }
 
 void CDlgFaceStyleManager::DragFinished()
 {
-    m_bDragging = false;
+    m_dragging = false;
 }
 
 std::vector<int> CDlgFaceStyleManager::SelectedItems() const
@@ -363,54 +346,21 @@ void CDlgFaceStyleManager::OnListDoubleClicked(QAbstractItemView* view, const QP
 {
     const QModelIndex hit = view->indexAt(pos);
     if (!hit.isValid()) return;
-    if (m_bPickerMode) {
-        if (!m_selection->isRowSelected(hit.row(), QModelIndex()) && !m_selection->isSelected(hit.siblingAtColumn(0)))
-            return;
-        m_pickedId = m_model->Row(hit.row()).id;
-        QTimer::singleShot(0, this, [this] { close(); });
+    if (m_commands.IsPicker()) {
+        const bool selected =
+            m_selection->isRowSelected(hit.row(), QModelIndex()) || m_selection->isSelected(hit.siblingAtColumn(0));
+        m_commands.PickerDoubleClick(hit.row(), selected);
         return;
     }
-    m_editMode = MaterialModify;
-    RunEditCommand();
-}
-
-void CDlgFaceStyleManager::ScenePrompt()
-{
-    if (!m_bSceneDirty) return;
-    if (ShowMessageBox(this, "材质已经有了改动,是否更新场景!", MessageCaption::Qor, MessageButtons::OkCancel) != IDOK)
-        return;
-    if (SceneHost* host = GetSceneHost()) host->UpdateScene(0);
-    m_bSceneDirty = false;
-}
-
-void CDlgFaceStyleManager::SceneFollowUp()
-{
-    if (m_bAutoReload) {
-        if (SceneHost* host = GetSceneHost()) host->UpdateScene(0);
-        m_bSceneDirty = false;
-    } else {
-        m_bSceneDirty = true;
-    }
+    m_commands.RunEditCommand(MaterialModify);
 }
 
 void CDlgFaceStyleManager::OnOK()
 {
     SaveWindowSize(this, kSection);
-    ScenePrompt();
-    if (m_bPickerMode && m_owner.kind == PickerOwnerKind::SchemeManager) PickerEnter();
-}
-
-void CDlgFaceStyleManager::PickerEnter()
-{
-    const std::vector<int> selected = SelectedItems();
-    if (selected.size() == 1) {
-        m_pickedId = m_model->Row(selected.front()).id;
-        return;
-    }
-    const char* text = selected.empty() ? "没有选择任何材质！是否进行返回进行选择？"
-                                        : "只需要选择一项材质！是否进行返回进行选择？";
-    if (ShowMessageBox(this, text, MessageCaption::Qor, MessageButtons::OkCancel) != IDOK && !m_library.empty())
-        m_fallbackId = m_library.front().m_nId;
+    m_commands.ScenePrompt();
+    if (m_commands.IsPicker() && m_commands.PickRequest().kind == PickerOwnerKind::SchemeManager)
+        m_commands.PickerEnter();
 }
 
 void CDlgFaceStyleManager::OnCancel()
@@ -422,13 +372,9 @@ void CDlgFaceStyleManager::OnCancel()
 void CDlgFaceStyleManager::OnClose()
 {
     SaveWindowSize(this, kSection);
-    if (!m_bPickerMode) SaveFlags();
-    ScenePrompt();
-    if (m_bPickerMode) {
-        const std::vector<int> selected = SelectedItems();
-        if (selected.size() == 1) m_pickedId = m_model->Row(selected.front()).id;
-        else if (!m_library.empty()) m_fallbackId = m_library.front().m_nId;
-    }
+    if (!m_commands.IsPicker()) SaveFlags();
+    m_commands.ScenePrompt();
+    if (m_commands.IsPicker()) m_commands.PickerClosing();
     ClxDialog::OnCancel();
 }
 

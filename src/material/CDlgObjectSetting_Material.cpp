@@ -14,7 +14,6 @@
 #include "frame/ModuleMessages.h"
 #include "frame/ModuleState.h"
 #include "frame/WindowSlots.h"
-#include "material/CDlgFaceStyleManager.h"
 #include "material/MaterialEditorMath.h"
 #include "material/MaterialNames.h"
 #include "material/MaterialRecordOps.h"
@@ -23,6 +22,15 @@
 #include "platform/GbkText.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
+#include "platform/ResourceSwitch.h"
+
+// The texture's width and length: each has its box, a scale factor box and slider, and the base
+// the factor multiplies (the box's text when it last lost the focus).
+struct TextureScaleAxis {
+    int box, factorBox, slider;
+    double MaterialRecord::*value;
+    std::string CDlgObjectSetting_Material::*base;
+};
 
 namespace {
 const int kTextRuleBoxes[] = {IDC_EDIT_TRANSPARENCY, IDC_EDIT_OFFSET_X, IDC_EDIT_OFFSET_Y, IDC_EDIT_WIDTH_FACTOR,
@@ -31,16 +39,25 @@ const int kRuleSliders[] = {IDC_EDIT_TRANSPARENCY_SLIDER, IDC_EDIT_AMBIENT, IDC_
                             IDC_EDIT_SHININESS, IDC_EDIT_WIDTH_SLIDER, IDC_EDIT_LENGTH_SLIDER,
                             IDC_EDIT_OFFSET_X_SLIDER, IDC_EDIT_OFFSET_Y_SLIDER, IDC_EDIT_WEIGHT_SLIDER};
 
-MaterialEditMode ModeOf(const CDlgFaceStyleManager* manager)
-{
-    const MaterialEditMode m = manager ? manager->m_editMode : MaterialModify;
-    return m == MaterialAdd || m == MaterialCopy ? m : MaterialModify;
-}
+const TextureScaleAxis kWidthAxis{IDC_EDIT_WIDTH, IDC_EDIT_WIDTH_FACTOR, IDC_EDIT_WIDTH_SLIDER,
+                                  &MaterialRecord::m_dTextureWidth, &CDlgObjectSetting_Material::m_strWidthBase};
+const TextureScaleAxis kLengthAxis{IDC_EDIT_LENGTH, IDC_EDIT_LENGTH_FACTOR, IDC_EDIT_LENGTH_SLIDER,
+                                   &MaterialRecord::m_dTextureLength, &CDlgObjectSetting_Material::m_strLengthBase};
+const TextureScaleAxis* const kScaleAxes[] = {&kWidthAxis, &kLengthAxis};
+
+MaterialEditMode EditorMode(MaterialEditMode m) { return m == MaterialAdd || m == MaterialCopy ? m : MaterialModify; }
 }  // namespace
 
-CDlgObjectSetting_Material::CDlgObjectSetting_Material(CDlgFaceStyleManager* manager, int itemIndex)
-    : CModuleDialog(kMaterialEditorDialog, manager), m_pManager(manager), m_nItemIndex(itemIndex),
-      m_mode(ModeOf(manager))
+MaterialRecord RunMaterialEditor(QWidget* owner, int materialId)
+{
+    CResourceSwitch resources;
+    CDlgObjectSetting_Material editor(materialId, owner);
+    editor.DoModal();
+    return editor.m_material;
+}
+
+CDlgObjectSetting_Material::CDlgObjectSetting_Material(const MaterialEditorRequest& request, QWidget* owner)
+    : CModuleDialog(kMaterialEditorDialog, owner), m_request(request), m_mode(EditorMode(request.mode))
 {
 }
 
@@ -120,21 +137,8 @@ void CDlgObjectSetting_Material::RunTextRule(int id)
         m_material.m_dOffsetY = v / 100;
         SetSliderPosition(IDC_EDIT_OFFSET_Y_SLIDER, LinearSliderPosition(m_material.m_dOffsetY));
         break;
-    case IDC_EDIT_WIDTH_FACTOR: {
-        const double s = ClampScaleFactor(v);
-        m_material.m_dTextureWidth = AtoF(m_strWidthBase) * s;
-        if (QLineEdit* box = Box(IDC_EDIT_WIDTH)) box->setText(FromGbk(FormatTwoDecimals(m_material.m_dTextureWidth)));
-        SetSliderPosition(IDC_EDIT_WIDTH_SLIDER, ScalePositionFromFactor(s));
-        break;
-    }
-    case IDC_EDIT_LENGTH_FACTOR: {
-        const double s = ClampScaleFactor(v);
-        m_material.m_dTextureLength = AtoF(m_strLengthBase) * s;
-        if (QLineEdit* box = Box(IDC_EDIT_LENGTH))
-            box->setText(FromGbk(FormatTwoDecimals(m_material.m_dTextureLength)));
-        SetSliderPosition(IDC_EDIT_LENGTH_SLIDER, ScalePositionFromFactor(s));
-        break;
-    }
+    case IDC_EDIT_WIDTH_FACTOR: ApplyScale(kWidthAxis, ClampScaleFactor(v), false); break;
+    case IDC_EDIT_LENGTH_FACTOR: ApplyScale(kLengthAxis, ClampScaleFactor(v), false); break;
     default: break;
     }
 }
@@ -153,21 +157,8 @@ void CDlgObjectSetting_Material::RunSliderRule(int id)
     case IDC_EDIT_DIFFUSE: m_material.m_dDiffuse = LightingSliderValue(p); break;
     case IDC_EDIT_SPECULAR: m_material.m_dSpecular = LightingSliderValue(p); break;
     case IDC_EDIT_SHININESS: m_material.m_dShininess = LightingSliderValue(p); break;
-    case IDC_EDIT_WIDTH_SLIDER: {
-        const double s = ScaleFactorFromPosition(p);
-        m_material.m_dTextureWidth = AtoF(m_strWidthBase) * s;
-        if (QLineEdit* box = Box(IDC_EDIT_WIDTH)) box->setText(FromGbk(FormatTwoDecimals(m_material.m_dTextureWidth)));
-        SetBoxText(IDC_EDIT_WIDTH_FACTOR, FormatTwoDecimals(s));
-        break;
-    }
-    case IDC_EDIT_LENGTH_SLIDER: {
-        const double s = ScaleFactorFromPosition(p);
-        m_material.m_dTextureLength = AtoF(m_strLengthBase) * s;
-        if (QLineEdit* box = Box(IDC_EDIT_LENGTH))
-            box->setText(FromGbk(FormatTwoDecimals(m_material.m_dTextureLength)));
-        SetBoxText(IDC_EDIT_LENGTH_FACTOR, FormatTwoDecimals(s));
-        break;
-    }
+    case IDC_EDIT_WIDTH_SLIDER: ApplyScale(kWidthAxis, ScaleFactorFromPosition(p), true); break;
+    case IDC_EDIT_LENGTH_SLIDER: ApplyScale(kLengthAxis, ScaleFactorFromPosition(p), true); break;
     case IDC_EDIT_OFFSET_X_SLIDER:
         m_material.m_dOffsetX = LinearSliderValue(p);
         SetBoxText(IDC_EDIT_OFFSET_X, FormatTwoDecimals(m_material.m_dOffsetX * 100));
@@ -182,6 +173,21 @@ void CDlgObjectSetting_Material::RunSliderRule(int id)
         break;
     default: break;
     }
+}
+
+void CDlgObjectSetting_Material::ApplyScale(const TextureScaleAxis& axis, double factor, bool fromSlider)
+{
+    m_material.*axis.value = AtoF(this->*axis.base) * factor;
+    if (QLineEdit* box = Box(axis.box)) box->setText(FromGbk(FormatTwoDecimals(m_material.*axis.value)));
+    // The other control of the pair follows: the factor box runs its own rule, the slider only moves.
+    if (fromSlider) SetBoxText(axis.factorBox, FormatTwoDecimals(factor));
+    else SetSliderPosition(axis.slider, ScalePositionFromFactor(factor));
+}
+
+void CDlgObjectSetting_Material::TakeScaleBase(const TextureScaleAxis& axis)
+{
+    this->*axis.base = BoxText(axis.box);
+    m_material.*axis.value = AtoF(this->*axis.base);
 }
 
 void CDlgObjectSetting_Material::UpdateWeightLabel()
@@ -228,31 +234,18 @@ void CDlgObjectSetting_Material::TakeNameFromBox()
     if (QLineEdit* box = Box(IDC_EDIT_NAME)) m_material.m_strName = ToGbkKeeping(box->text(), m_strOldName);
 }
 
-void CDlgObjectSetting_Material::TakeWidthFromBox()
-{
-    m_strWidthBase = BoxText(IDC_EDIT_WIDTH);
-    m_material.m_dTextureWidth = AtoF(m_strWidthBase);
-}
-
-void CDlgObjectSetting_Material::TakeLengthFromBox()
-{
-    m_strLengthBase = BoxText(IDC_EDIT_LENGTH);
-    m_material.m_dTextureLength = AtoF(m_strLengthBase);
-}
-
 bool CDlgObjectSetting_Material::eventFilter(QObject* watched, QEvent* event)
 {
     const bool in = event->type() == QEvent::FocusIn, out = event->type() == QEvent::FocusOut;
     if (in || out) {
-        if (watched == Control(IDC_EDIT_WIDTH)) {
-            if (in) SetSliderPosition(IDC_EDIT_WIDTH_SLIDER, 500);
-            else TakeWidthFromBox();
-        } else if (watched == Control(IDC_EDIT_LENGTH)) {
-            if (in) SetSliderPosition(IDC_EDIT_LENGTH_SLIDER, 500);
-            else TakeLengthFromBox();
-        } else if (watched == Control(IDC_EDIT_NAME) && out) {
-            TakeNameFromBox();
-        }
+        bool axisBox = false;
+        for (const TextureScaleAxis* axis : kScaleAxes)
+            if (watched == Control(axis->box)) {
+                axisBox = true;
+                if (in) SetSliderPosition(axis->slider, 500);
+                else TakeScaleBase(*axis);
+            }
+        if (!axisBox && watched == Control(IDC_EDIT_NAME) && out) TakeNameFromBox();
     }
     return CModuleDialog::eventFilter(watched, event);
 }
@@ -268,8 +261,8 @@ bool CDlgObjectSetting_Material::OnInitDialog()
         m_materials.clear();
         return true;  // empty controls: OK stops at the first number check
     }
-    if (m_pManager) {
-        m_pManager->PrepareEditorRecord(m_material, m_nItemIndex);
+    if (m_request.prepare) {
+        m_request.prepare(m_material);
     } else if (m_nMaterialId == -1) {
         SetNewMaterialDefaults(m_material);
     } else {
@@ -301,18 +294,16 @@ bool CDlgObjectSetting_Material::OnInitDialog()
         mapping->setCurrentIndex(MappingEntryForValue(m_material.m_nMapping));
     }
 
-    m_strWidthBase = FormatTwoDecimals(m_material.m_dTextureWidth);
-    m_strLengthBase = FormatTwoDecimals(m_material.m_dTextureLength);
-    Box(IDC_EDIT_WIDTH)->setText(FromGbk(m_strWidthBase));
-    Box(IDC_EDIT_LENGTH)->setText(FromGbk(m_strLengthBase));
+    for (const TextureScaleAxis* axis : kScaleAxes) {
+        this->*axis->base = FormatTwoDecimals(m_material.*axis->value);
+        Box(axis->box)->setText(FromGbk(this->*axis->base));
+    }
 
     SetBoxText(IDC_EDIT_OFFSET_X, FormatWholePercent(m_material.m_dOffsetX));
     SetBoxText(IDC_EDIT_OFFSET_Y, FormatWholePercent(m_material.m_dOffsetY));
 
-    SetSliderPosition(IDC_EDIT_WIDTH_SLIDER, 500);
-    SetSliderPosition(IDC_EDIT_LENGTH_SLIDER, 500);
-    SetBoxText(IDC_EDIT_WIDTH_FACTOR, "1.0");
-    SetBoxText(IDC_EDIT_LENGTH_FACTOR, "1.0");
+    for (const TextureScaleAxis* axis : kScaleAxes) SetSliderPosition(axis->slider, 500);
+    for (const TextureScaleAxis* axis : kScaleAxes) SetBoxText(axis->factorBox, "1.0");
 
     SetSliderPosition(IDC_EDIT_OFFSET_X_SLIDER, LinearSliderPosition(m_material.m_dOffsetX));
     SetSliderPosition(IDC_EDIT_OFFSET_Y_SLIDER, LinearSliderPosition(m_material.m_dOffsetY));
@@ -425,12 +416,11 @@ bool CDlgObjectSetting_Material::StoreMaterial()
 void CDlgObjectSetting_Material::OnOK()
 {
     TakeNameFromBox();
-    TakeWidthFromBox();
-    TakeLengthFromBox();
+    for (const TextureScaleAxis* axis : kScaleAxes) TakeScaleBase(*axis);
     if (!CheckBoxes()) return;
     if (!CheckName()) return;
     if (!StoreMaterial()) return;
-    if (m_pManager) m_pManager->CommitEditedMaterial(m_material);
+    if (m_request.stored) m_request.stored(m_material);
     if (m_material.m_strName != m_strOldName) {
         if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager)) {
             MaterialRename rename{m_strOldName, m_material.m_strName};

@@ -6,25 +6,30 @@
 #include <vector>
 
 #include "material/MaterialEditMode.h"
+#include "material/MaterialManagerUi.h"
 #include "platform/ModuleDialog.h"
 #include "qorvexa/SceneHost.h"
 
-class CDlgFaceStyleManager;
 class QLineEdit;
 class QSlider;
 class QCheckBox;
+struct TextureScaleAxis;
+
+// Runs the editor modally for owner on the material with that id (-1: a new material), with this
+// module's resources current; the editor's record when it closed.
+MaterialRecord RunMaterialEditor(QWidget* owner, int materialId);
 
 class CDlgObjectSetting_Material : public CModuleDialog {
     Q_OBJECT
 public:
-    // For the material manager: its selected item (-1 for Add); the mode is the manager's.
-    CDlgObjectSetting_Material(CDlgFaceStyleManager* manager, int itemIndex);
+    // For the material manager: the request's mode (Add, Copy, anything else Modify), its record
+    // and the manager told of the stored record.
+    CDlgObjectSetting_Material(const MaterialEditorRequest& request, QWidget* owner);
     // For the other windows: modify the material with that id.
     CDlgObjectSetting_Material(int materialId, QWidget* owner);
 
     MaterialRecord m_material;
-    CDlgFaceStyleManager* m_pManager = nullptr;
-    int m_nItemIndex = -1;
+    MaterialEditorRequest m_request;
     int m_nMaterialId = -1;
     MaterialEditMode m_mode = MaterialModify;
     std::vector<MaterialRecord> m_materials;
@@ -57,8 +62,10 @@ private:
     void OnLightingClicked();
     void OnTextureClicked();
     void TakeNameFromBox();
-    void TakeWidthFromBox();
-    void TakeLengthFromBox();
+    // A new scale factor of the texture's width or length (from its slider, or its factor box).
+    void ApplyScale(const TextureScaleAxis& axis, double factor, bool fromSlider);
+    // The axis's base (and value) from its box.
+    void TakeScaleBase(const TextureScaleAxis& axis);
     bool CheckBoxes();
     bool CheckName();
     bool StoreMaterial();

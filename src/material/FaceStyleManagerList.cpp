@@ -1,5 +1,5 @@
 // The material manager's list: built from the host's library with a thumbnail pair per material,
-// the report columns, and the in-use filter.
+// and the report columns; the list as the commands see it.
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,7 +12,6 @@
 #include "material/MaterialListModel.h"
 #include "material/MaterialRecordOps.h"
 #include "material/MaterialThumbnails.h"
-#include "material/UsedMaterialFilter.h"
 #include "platform/FileOps.h"
 #include "platform/GbkText.h"
 
@@ -54,18 +53,19 @@ void CDlgFaceStyleManager::ReloadMaterialList()
         m_smallImages.Clear();
         SceneHost* host = GetSceneHost();
         std::vector<MaterialRecord> library;
+        std::vector<MaterialRecord>& kept = m_commands.Library();
         if (!host || !host->GetMaterialLibrary(&library, 0)) {
-            m_library.clear();
+            kept.clear();
             break;
         }
-        m_library = std::move(library);
+        kept = std::move(library);
 
         QElapsedTimer clock;
         clock.start();
         qint64 lastStep = 0;
         QPointer<QProgressDialog> progress;
         std::vector<MaterialListRow> pending;
-        const std::vector<MaterialRecord> materials = m_library;  // stays put while events run
+        const std::vector<MaterialRecord> materials = kept;  // stays put while events run
         for (size_t i = 0; i < materials.size(); ++i) {
             const MaterialThumbnails t = MakeMaterialThumbnails(materials[i]);
             const int image = m_bigImages.Add(t.big);
@@ -103,7 +103,7 @@ void CDlgFaceStyleManager::ReloadMaterialList()
     m_model->SetImageLists(&m_bigImages, &m_smallImages);
 }
 
-bool CDlgFaceStyleManager::AddMaterialItem(const MaterialRecord& material)
+void CDlgFaceStyleManager::AppendMaterial(const MaterialRecord& material)
 {
     // A material whose texture and placeholder both cannot be read still gets its own (drawn)
     // pictures, so that picture i keeps belonging to material i.
@@ -113,7 +113,6 @@ bool CDlgFaceStyleManager::AddMaterialItem(const MaterialRecord& material)
     MaterialListRow row = RowFor(material, image);
     Describe(row, t.path);
     m_model->Append(row);
-    return true;
 }
 
 void CDlgFaceStyleManager::FillReportColumns(int item, const std::string& path)
@@ -123,71 +122,28 @@ void CDlgFaceStyleManager::FillReportColumns(int item, const std::string& path)
     if (DescribePictureFile(path, &columns)) m_model->SetColumns(item, columns);
 }
 
-int CDlgFaceStyleManager::LibraryIndexOfItem(int item) const
-{
-    if (item < 0 || item >= m_model->Count()) return -1;
-    const MaterialListRow& row = m_model->Row(item);
-    // Picture i is material i; the id confirms it (and tells duplicates of an id apart).
-    if (row.image >= 0 && row.image < static_cast<int>(m_library.size()) &&
-        m_library[static_cast<size_t>(row.image)].m_nId == row.id)
-        return row.image;
-    return FindMaterialIndexById(m_library, row.id);
-}
+int CDlgFaceStyleManager::Count() const { return m_model->Count(); }
 
-bool CDlgFaceStyleManager::LibraryMatchesPictures() const
-{
-    return static_cast<int>(m_library.size()) == m_bigImages.Count() &&
-           m_bigImages.Count() == m_smallImages.Count();
-}
+const MaterialListRow& CDlgFaceStyleManager::Row(int item) const { return m_model->Row(item); }
 
-void CDlgFaceStyleManager::ShowOnlyUsedMaterials(bool on)
+void CDlgFaceStyleManager::SetName(int item, const std::string& name) { m_model->SetName(item, name); }
+
+void CDlgFaceStyleManager::ShowRows(std::vector<MaterialListRow>& rows)
 {
-    SceneHost* host = GetSceneHost();
-    std::string folder;
-    auto texturePath = [&](int libraryIndex) {
-        if (libraryIndex < 0 || libraryIndex >= static_cast<int>(m_library.size())) return std::string();
-        return JoinPath(folder, m_library[static_cast<size_t>(libraryIndex)].m_strTexture);
-    };
-    std::vector<MaterialListRow> rows;
-    if (on) {
-        std::set<std::string> used;
-        if (host) host->GetUsedMaterialNames(&used, 0);
-        std::vector<std::string> texts;
-        texts.reserve(static_cast<size_t>(m_model->Count()));
-        for (int i = 0; i < m_model->Count(); ++i) texts.push_back(m_model->Row(i).name);
-        for (const UsedMaterialItem& u : SelectUsedMaterials(texts, used)) {
-            const MaterialListRow& old = m_model->Row(u.item);
-            MaterialListRow row;
-            row.name = u.name;
-            row.id = old.id;
-            row.image = old.image;
-            rows.push_back(row);
-        }
-        const bool haveFolder = host && host->GetTextureFolder(&folder);
-        m_model->Clear();
-        for (MaterialListRow& row : rows) {
-            if (haveFolder) {
-                int index = row.image;
-                if (index < 0 || index >= static_cast<int>(m_library.size()) ||
-                    m_library[static_cast<size_t>(index)].m_nId != row.id)
-                    index = FindMaterialIndexById(m_library, row.id);
-                Describe(row, texturePath(index));
-            }
-        }
-    } else {
-        m_model->Clear();
-        const bool haveFolder = host && host->GetTextureFolder(&folder);
-        for (size_t i = 0; i < m_library.size(); ++i) {
-            MaterialListRow row = RowFor(m_library[i], static_cast<int>(i));
-            if (haveFolder) Describe(row, texturePath(static_cast<int>(i)));
-            rows.push_back(std::move(row));
-        }
-    }
+    m_model->Clear();
     m_model->Append(rows);
 }
 
-bool CDlgFaceStyleManager::ReplaceThumbnails(int item, int image, const std::string& path)
+bool CDlgFaceStyleManager::PicturesMatch(size_t librarySize) const
 {
+    return static_cast<int>(librarySize) == m_bigImages.Count() && m_bigImages.Count() == m_smallImages.Count();
+}
+
+void CDlgFaceStyleManager::Repaint() { CurrentView()->viewport()->update(); }
+
+bool CDlgFaceStyleManager::RedrawItem(int item, const std::string& path)
+{
+    const int image = m_model->Row(item).image;
     MaterialThumbnails t;
     if (!MakeFileThumbnails(path, &t)) return false;
     m_bigImages.Replace(image, t.big);
@@ -197,9 +153,11 @@ bool CDlgFaceStyleManager::ReplaceThumbnails(int item, int image, const std::str
     return true;
 }
 
-void CDlgFaceStyleManager::RemovePicture(int p)
+void CDlgFaceStyleManager::RemoveItem(int item)
 {
+    const int p = m_model->Row(item).image;
     m_bigImages.Remove(p);
     m_smallImages.Remove(p);
     m_model->LowerImagesAbove(p);
+    m_model->Remove(item);
 }

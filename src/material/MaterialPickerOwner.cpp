@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QMetaObject>
 #include <QObject>
-#include <QVariant>
 
 namespace {
 // The class name without a namespace ("a::CDlgSceneManager" is a CDlgSceneManager too).
@@ -26,19 +25,16 @@ PickerOwnerKind PickerOwnerKindOf(const QObject* owner)
     return PickerOwnerKind::None;
 }
 
-PickerOwnerValues ReadSchemeManagerOwner(const QObject* owner)
+MaterialPickRequest MakePickRequest(const QObject* owner, int preselectId, bool ownerIsSchemePicker)
 {
-    PickerOwnerValues v;
-    v.kind = PickerOwnerKind::SchemeManager;
-    if (!owner) return v;
-    v.ownerIsSchemePicker = owner->property("m_bPickerMode").toBool();
-    bool ok = false;
-    const int id = owner->property("m_nPreselectId").toInt(&ok);
-    v.preselectId = ok ? id : -1;
-    return v;
+    MaterialPickRequest r;
+    r.kind = PickerOwnerKindOf(owner);
+    r.ownerIsSchemePicker = ownerIsSchemePicker;
+    r.preselectId = preselectId;
+    return r;
 }
 
-std::string PickerTitle(const PickerOwnerValues& owner, const std::string& currentTitle)
+std::string PickerTitle(const MaterialPickRequest& owner, const std::string& currentTitle)
 {
     switch (owner.kind) {
     case PickerOwnerKind::SceneManager: return "选择关联材质（双击进行选择）";

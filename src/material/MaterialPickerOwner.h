@@ -1,26 +1,35 @@
 // The material manager as a picker: which windows open it as their picker (recognised by class),
-// the values it reads from them when it opens, and the title it then shows.
+// what the opener hands over, what it gets back, and the title the picker then shows.
 #pragma once
 
 #include <string>
 
 class QObject;
+class QWidget;
 
 enum class PickerOwnerKind { None, SceneManager, SchemeManager };
 
-struct PickerOwnerValues {
-    PickerOwnerKind kind = PickerOwnerKind::None;
+// Built by the opener from its own state before the picker opens.
+struct MaterialPickRequest {
+    PickerOwnerKind kind = PickerOwnerKind::None;  // None: the window is the modeless manager
     bool ownerIsSchemePicker = false;  // a scheme manager itself running as the scene's picker
     int preselectId = -1;              // the material to select once the list is built
+};
+
+// What the picker leaves behind when its modal run ends.
+struct MaterialPickResult {
+    int pickedId = -1;    // the material chosen, -1 for none
+    int fallbackId = -1;  // the library's first material when left without exactly one selection
 };
 
 // The owner's class decides: CDlgSceneManager or CDlgRenderStyleManager (or a subclass).
 PickerOwnerKind PickerOwnerKindOf(const QObject* owner);
 
-// A scheme manager hands over its picker state and preselected material through the properties
-// "m_bPickerMode" (bool) and "m_nPreselectId" (int) of its class
-// (Q_PROPERTY(bool m_bPickerMode MEMBER m_bPickerMode), Q_PROPERTY(int m_nPreselectId MEMBER ...)).
-PickerOwnerValues ReadSchemeManagerOwner(const QObject* owner);
+// The request of an opener: its kind by its class, and the values it hands over.
+MaterialPickRequest MakePickRequest(const QObject* owner, int preselectId, bool ownerIsSchemePicker = false);
+
+// Runs the material manager modally as owner's picker (with this module's resources current).
+MaterialPickResult RunMaterialPicker(QWidget* owner, const MaterialPickRequest& request);
 
 // The picker's title from the current (resource) title.
-std::string PickerTitle(const PickerOwnerValues& owner, const std::string& currentTitle);
+std::string PickerTitle(const MaterialPickRequest& request, const std::string& currentTitle);

@@ -5,7 +5,7 @@
 #include "controls/CStateTreeCtrl.h"
 #include "frame/ModuleMessages.h"
 #include "frame/WindowSlots.h"
-#include "material/CDlgFaceStyleManager.h"
+#include "material/MaterialPickerOwner.h"
 #include "material/CDlgObjectSetting_Material.h"
 #include "material/MaterialDropTarget.h"
 #include "platform/MessageBox.h"
@@ -29,20 +29,11 @@ ReminderAnswer CDlgSceneManager::RemindNodes(const ReminderRequest& request)
 
 int CDlgSceneManager::PickMaterial(int preselectId)
 {
-    m_nPickMaterialId = preselectId;  // what the picker reads from its owner
-    CResourceSwitch resources;
-    CDlgFaceStyleManager picker(this);
-    picker.DoModal();
-    return picker.m_pickedId;
+    m_nPickMaterialId = preselectId;
+    return RunMaterialPicker(this, MakePickRequest(this, preselectId)).pickedId;
 }
 
-MaterialRecord CDlgSceneManager::EditMaterial(int materialId)
-{
-    CResourceSwitch resources;
-    CDlgObjectSetting_Material editor(materialId, this);
-    editor.DoModal();
-    return editor.m_material;
-}
+MaterialRecord CDlgSceneManager::EditMaterial(int materialId) { return RunMaterialEditor(this, materialId); }
 
 SchemePickerResult CDlgSceneManager::PickScheme(const SchemePickerRequest& request)
 {

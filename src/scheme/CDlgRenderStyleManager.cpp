@@ -12,7 +12,7 @@
 
 #include "SchemeResources.h"
 #include "frame/ModuleMessages.h"
-#include "material/CDlgFaceStyleManager.h"
+#include "material/MaterialPickerOwner.h"
 #include "material/CDlgObjectSetting_Material.h"
 #include "material/MaterialDropTarget.h"
 #include "material/MaterialListModel.h"
@@ -323,18 +323,12 @@ bool CDlgRenderStyleManager::Confirm(const std::string& text, bool emptyCaption)
 // selection) is not taken: leaving the picker without a choice changes nothing.
 int CDlgRenderStyleManager::PickMaterial()
 {
-    CResourceSwitch resources;
-    CDlgFaceStyleManager picker(this);
-    picker.DoModal();
-    return picker.m_pickedId;
+    return RunMaterialPicker(this, MakePickRequest(this, m_nPreselectId, m_bPickerMode)).pickedId;
 }
 
 MaterialRecord CDlgRenderStyleManager::EditMaterial(int materialId)
 {
-    CResourceSwitch resources;
-    CDlgObjectSetting_Material editor(materialId, this);
-    editor.DoModal();
-    return editor.m_material;
+    return RunMaterialEditor(this, materialId);
 }
 
 void CDlgRenderStyleManager::NotifyTypeMaterialChanged(const MaterialAssignment& change)

@@ -18,10 +18,6 @@ class SchemeTreeAdapter;
 
 class CDlgRenderStyleManager : public ClxDialog, public SchemeManagerState, private ISchemeManagerUi {
     Q_OBJECT
-    // Read by the material picker this window opens: whether this window is itself a picker, and
-    // the material to preselect.
-    Q_PROPERTY(bool m_bPickerMode MEMBER m_bPickerMode)
-    Q_PROPERTY(int m_nPreselectId MEMBER m_nPreselectId)
 public:
     // A scene manager as owner makes this window its picker, showing what request asks for.
     explicit CDlgRenderStyleManager(QWidget* owner = nullptr, SchemePickerRequest request = {});

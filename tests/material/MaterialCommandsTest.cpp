@@ -1,507 +1,443 @@
-// The material manager's commands through its menus, with every dialog they open answered.
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTest>
+// The material manager's commands on a list of plain records: host calls, the list's items and
+// pictures, the texts asked, the files of the texture folder.
+#include <gtest/gtest.h>
 
-#include "MaterialFixture.h"
-#include "MaterialResources.h"
-#include "frame/Settings.h"
-#include "material/CDlgFaceManagerMltDeL.h"
-#include "material/CDlgObjectSetting_Material.h"
-#include "material/MaterialListModel.h"
-#include "platform/FileOps.h"
-#include "platform/MenuTable.h"
+#include "MaterialFakes.h"
 
 namespace {
-QLineEdit* NameBox(QWidget* editor) { return editor->findChild<QLineEdit*>("10008"); }
+using Strings = std::vector<std::string>;
 
-// Answers the delete reminder: ticks "不再提醒" when asked, then OK or Cancel; notes its text.
-std::function<void(QWidget*)> AnswerReminder(bool confirm, bool dontRemind, std::string* text = nullptr)
-{
-    return [=](QWidget* w) {
-        auto* d = qobject_cast<CDlgFaceManagerMltDeL*>(w);
-        ASSERT_TRUE(d);
-        if (text) *text = Gbk(d->findChild<QLabel*>("10022")->text());
-        if (dontRemind) d->findChild<QCheckBox*>("10021")->setChecked(true);
-        (confirm ? d->findChild<QPushButton*>("1") : d->findChild<QPushButton*>("2"))->click();
-    };
-}
-
-QLineEdit* OpenLabelEditor(CDlgFaceStyleManager& m, int row)
-{
-    QAbstractItemView* view = m.CurrentView();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the last edit's box
-    view->edit(view->model()->index(row, 0));
-    return view->viewport()->findChild<QLineEdit*>();
-}
-}  // namespace
-
-class MaterialCommands : public MaterialFixture {
+class MaterialCommandsTest : public ::testing::Test, public MaterialLogicFixture {
 protected:
-    // Six materials with their own colours, pictures 0-5.
-    void SixMaterials()
+    // Three materials, each with a file of its own.
+    void ThreeMaterials()
     {
-        const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
-        for (int i = 0; i < 6; ++i) {
-            const std::string file = "t" + std::to_string(i) + ".png";
-            WritePicture(file, colours[i]);
-            ids.push_back(AddLibraryMaterial("M" + std::to_string(i), file));
-            this->colours.push_back(colours[i]);
-        }
+        for (const char* n : {"A", "B", "C"}) ids.push_back(AddMaterial(n, WriteName(n)));
+        Open();
+    }
+    std::string WriteName(const std::string& n)
+    {
+        WriteFile(n + ".png");
+        return n + ".png";
+    }
+    // An editor that stores the record it was prepared with (renamed when a name is given).
+    void EditorStores(const std::string& name = std::string())
+    {
+        ui.editor = [this, name](const MaterialEditorRequest& request, MaterialRecord& record) {
+            if (!name.empty()) record.m_strName = name;
+            if (request.mode == MaterialModify) host.UpdateMaterial(&record, 0);
+            else host.AddMaterial(&record, &record.m_nId, 0);
+            request.stored(record);
+            return MaterialEditorResult{true, record, false};
+        };
     }
     std::vector<int> ids;
-    std::vector<QColor> colours;
 };
+}  // namespace
 
-TEST_F(MaterialCommands, CopyModifyDeleteNeedExactlyOneSelectedItem)
+TEST_F(MaterialCommandsTest, CopyModifyDeleteNeedExactlyOneSelectedItemAddNeedsNone)
 {
-    SixMaterials();
-    auto m = OpenManager();
-    for (int command : {ID_MTL_COPY, ID_MTL_MODIFY, ID_MTL_DELETE}) {
-        ModalScript script;
-        script.AcceptMessage().CancelMessage();
-        Select(*m, {});
-        m->OnCommand(command);
-        Select(*m, {1, 2});
-        m->OnCommand(command);
-        ASSERT_EQ(script.messages.size(), 2u) << command;
-        EXPECT_EQ(script.messages[0].title, "Qor提示");
-        EXPECT_EQ(script.messages[0].text, "当前没有选中的项");
-        EXPECT_EQ(script.messages[1].text, "只能选择一项");
-        EXPECT_EQ(script.unexpected, 0);
+    ThreeMaterials();
+    struct Case {
+        MaterialEditMode mode;
+        std::vector<int> selected;
+        const char* text;  // null: the command runs
+    } cases[] = {
+        {MaterialCopy, {}, "当前没有选中的项"},     {MaterialCopy, {0, 1}, "只能选择一项"},
+        {MaterialModify, {}, "当前没有选中的项"},   {MaterialModify, {1, 2}, "只能选择一项"},
+        {MaterialDelete, {}, "当前没有选中的项"},   {MaterialDelete, {0, 2}, "只能选择一项"},
+        {MaterialAdd, {}, nullptr},                {MaterialAdd, {0, 1}, nullptr},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        ui.editorRequests.clear();
+        list.selected = c.selected;
+        commands.RunEditCommand(c.mode);
+        if (c.text) {
+            ASSERT_EQ(ui.messages.size(), 1u) << c.mode;
+            EXPECT_EQ(ui.messages[0].text, c.text);
+            EXPECT_EQ(ui.messages[0].caption, MessageCaption::Qor);
+            EXPECT_EQ(ui.messages[0].buttons, MessageButtons::OkCancel);
+            EXPECT_TRUE(ui.editorRequests.empty());
+        } else {
+            EXPECT_TRUE(ui.messages.empty()) << c.mode;
+            ASSERT_EQ(ui.editorRequests.size(), 1u);
+            EXPECT_EQ(ui.editorRequests[0].item, -1);
+        }
     }
     EXPECT_EQ(host.Count("DeleteMaterial"), 0);
 }
 
-TEST_F(MaterialCommands, AddProposesTheFirstFreeNewNameWhateverIsSelected)
+TEST_F(MaterialCommandsTest, TheEditorStartsFromAProposedNameOrTheSelectedMaterial)
 {
-    SixMaterials();
-    host.library[0].m_strName = "新建材质_0";
-    auto m = OpenManager();
-    Select(*m, {1, 2});
-    std::string proposed;
-    const char* className = nullptr;
-    ModalScript script;
-    script.OnModal([&](QWidget* w) {
-        className = w->metaObject()->className();
-        proposed = Gbk(NameBox(w)->text());
-        static_cast<QDialog*>(w)->reject();
-    });
-    m->OnCommand(ID_MTL_ADD);
-    EXPECT_STREQ(className, "CDlgObjectSetting_Material");
-    EXPECT_EQ(proposed, "新建材质_1");
-    EXPECT_EQ(host.Count("AddMaterial"), 0);  // closed without OK: nothing stored
-    EXPECT_EQ(m->ListModel()->Count(), 6);
+    AddMaterial("新建材质_0");
+    AddMaterial("Brick", "brick.png");
+    AddMaterial("Brick_0");
+    Open();
+    std::vector<std::string> names;
+    ui.editor = [&](const MaterialEditorRequest&, MaterialRecord& record) {
+        names.push_back(record.m_strName + "|" + record.m_strTexture);
+        return MaterialEditorResult{};
+    };
+    commands.RunEditCommand(MaterialAdd);
+    list.selected = {1};
+    commands.RunEditCommand(MaterialCopy);
+    commands.RunEditCommand(MaterialModify);
+    EXPECT_EQ(names, (Strings{"新建材质_1|", "Brick_1|brick.png", "Brick|brick.png"}));
+    EXPECT_EQ(commands.EditMode(), MaterialModify);
 }
 
-TEST_F(MaterialCommands, CopyProposesTheBaseWithTheFirstFreeNumber)
+TEST_F(MaterialCommandsTest, AStoredNewMaterialGetsItsOwnItemAndPicture)
 {
-    WritePicture("brick.png", Qt::red);
-    AddLibraryMaterial("Brick", "brick.png");
-    AddLibraryMaterial("Brick_0", "");
-    auto m = OpenManager();
-    Select(*m, {0});
-    std::string proposed;
-    ModalScript script;
-    script.OnModal([&](QWidget* w) {
-        proposed = Gbk(NameBox(w)->text());
-        w->findChild<QPushButton*>("1")->click();
-    });
-    m->OnCommand(ID_MTLCTX_COPY);
-    EXPECT_EQ(proposed, "Brick_1");
-    ASSERT_EQ(host.Count("AddMaterial"), 1);
-    // The copy has its own copy of the picture and its own item with that picture.
-    EXPECT_EQ(host.CallsOf("AddMaterial")[0].args, (std::vector<std::string>{"Brick_1", "User_0.png", "0"}));
-    EXPECT_TRUE(FileExists(TexturePath("User_0.png")));
-    ASSERT_EQ(m->ListModel()->Count(), 3);
-    EXPECT_EQ(m->ListModel()->Row(2).name, "Brick_1");
-    EXPECT_EQ(m->ListModel()->Row(2).id, host.library.back().m_nId);
-    EXPECT_TRUE(Near(BigPictureColour(*m, m->ListModel()->Row(2).image), Qt::red));
-    EXPECT_EQ(m->m_library.size(), 3u);
+    ThreeMaterials();
+    EditorStores("D");
+    commands.RunEditCommand(MaterialAdd);
+    EXPECT_EQ(list.Names(), (Strings{"A", "B", "C", "D"}));
+    ASSERT_EQ(commands.Library().size(), 4u);
+    EXPECT_EQ(list.ImagesOfRows().back(), commands.Library().back().m_nId);
+    EXPECT_EQ(list.repaints, 1);
+    EXPECT_FALSE(commands.SceneDirty());
 }
 
-TEST_F(MaterialCommands, ModifyThroughTheEditorRedrawsTheItem)
+TEST_F(MaterialCommandsTest, AModifiedMaterialIsRedrawnFromItsFileAndMarksAUsingSceneBehind)
 {
-    WritePicture("old.png", Qt::red);
-    WritePicture("new.png", Qt::blue);
-    AddLibraryMaterial("Wall", "old.png");
-    host.usedMaterialNames = {"Wall2"};
-    auto m = OpenManager();
-    Select(*m, {0});
-    ModalScript script;
-    script.OnModal([&](QWidget* w) {
-        auto* editor = qobject_cast<CDlgObjectSetting_Material*>(w);
-        NameBox(editor)->setText("Wall2");
-        editor->m_strNewTexturePath = TexturePath("new.png");
-        editor->findChild<QPushButton*>("1")->click();
-    });
-    m->OnCommand(ID_MTL_MODIFY);
-    ASSERT_EQ(host.Count("UpdateMaterial"), 1);
-    EXPECT_EQ(host.library[0].m_strName, "Wall2");
-    EXPECT_EQ(host.library[0].m_strTexture, "User_0.png");
-    EXPECT_FALSE(FileExists(TexturePath("old.png")));  // replaced once the new one was in place
-    EXPECT_EQ(m->ListModel()->Row(0).name, "Wall2");
-    EXPECT_TRUE(Near(BigPictureColour(*m, 0), Qt::blue));
-    EXPECT_EQ(Gbk(m->ListModel()->index(0, 2).data().toString()), "png");
-    // The material is used by the scene: without automatic update the scene is now behind.
-    EXPECT_TRUE(m->m_bSceneDirty);
-    EXPECT_EQ(host.Count("UpdateScene"), 0);
-}
-
-TEST_F(MaterialCommands, DeletingPictureThreeOfSixShiftsTheLaterPictures)
-{
-    SixMaterials();
-    auto m = OpenManager();
-    Select(*m, {3});
-    ModalScript script;
-    std::string text;
-    script.OnModal(AnswerReminder(true, false, &text));
-    m->OnCommand(ID_MTL_DELETE);
-    EXPECT_EQ(text, "确定删除此材质吗？");
-    EXPECT_EQ(host.CallsOf("DeleteMaterial").at(0).args, (std::vector<std::string>{std::to_string(ids[3]), "0"}));
-    EXPECT_FALSE(FileExists(TexturePath("t3.png")));
-    ASSERT_EQ(m->ListModel()->Count(), 5);
-    ASSERT_EQ(m->m_library.size(), 5u);
-    ASSERT_EQ(m->m_bigImages.Count(), 5);
-    ASSERT_EQ(m->m_smallImages.Count(), 5);
-    EXPECT_EQ(m->ListModel()->Row(3).image, 3);
-    EXPECT_EQ(m->ListModel()->Row(4).image, 4);
-    for (int row = 0; row < 5; ++row) {
-        const int original = row < 3 ? row : row + 1;
-        EXPECT_TRUE(Near(BigPictureColour(*m, m->ListModel()->Row(row).image), colours[original])) << row;
-        EXPECT_TRUE(Near(SmallPictureColour(*m, m->ListModel()->Row(row).image), colours[original])) << row;
-    }
-    // The filter and the report still show the right pictures.
-    host.usedMaterialNames = {"M4", "M5"};
-    m->OnCommand(ID_MTL_DISPLAY_USED);
-    m->OnCommand(ID_MTL_REPORT);
-    ASSERT_EQ(m->ListModel()->Count(), 2);
-    EXPECT_TRUE(Near(SmallPictureColour(*m, m->ListModel()->Row(0).image), colours[4]));
-    EXPECT_TRUE(Near(SmallPictureColour(*m, m->ListModel()->Row(1).image), colours[5]));
-}
-
-TEST_F(MaterialCommands, DeletingPictureZeroKeepsEveryOtherPicture)
-{
-    SixMaterials();
-    auto m = OpenManager();
-    m->m_bRemindUnused = false;
-    Select(*m, {0});
-    m->OnCommand(ID_MTL_DELETE);
-    ASSERT_EQ(m->ListModel()->Count(), 5);
-    for (int row = 0; row < 5; ++row) {
-        EXPECT_EQ(m->ListModel()->Row(row).image, row);
-        EXPECT_TRUE(Near(BigPictureColour(*m, row), colours[row + 1]));
+    ThreeMaterials();
+    struct Case {
+        bool used, autoReload;
+        bool dirty;
+        int updates;
+    } cases[] = {{false, false, false, 0}, {true, false, true, 0}, {true, true, false, 2}};
+    for (const Case& c : cases) {
+        MaterialLogicFixture f;
+        const int id = f.AddMaterial("Wall", "wall.png");
+        f.Open();
+        f.commands.Flags().autoReload = c.autoReload;
+        f.host.usedMaterialNames = {c.used ? "Wall2" : "Other"};
+        f.list.selected = {0};
+        f.ui.editor = [&f](const MaterialEditorRequest& request, MaterialRecord& record) {
+            record.m_strName = "Wall2";
+            f.host.UpdateMaterial(&record, 0);
+            request.stored(record);
+            return MaterialEditorResult{true, record, false};
+        };
+        f.commands.RunEditCommand(MaterialModify);
+        EXPECT_EQ(f.list.Names(), Strings{"Wall2"});
+        EXPECT_EQ(f.list.redrawn, Strings{f.host.textureFolder + "/wall.png"});
+        EXPECT_EQ(f.commands.Library().at(0).m_strName, "Wall2");  // read again from the host
+        EXPECT_EQ(f.commands.Library().at(0).m_nId, id);
+        EXPECT_EQ(f.commands.SceneDirty(), c.dirty) << c.used << c.autoReload;
+        // With automatic update the scene is updated on storing and again for the using scene.
+        EXPECT_EQ(f.host.Count("UpdateScene"), c.updates) << c.used << c.autoReload;
     }
 }
 
-TEST_F(MaterialCommands, AMaterialNamedByAModelTypeIsNeverDeleted)
+TEST_F(MaterialCommandsTest, AnEditorLeftWithoutStoringChangesNothing)
 {
-    SixMaterials();
-    host.schemes["方案"].m_modelMaterials["路灯"] = "M2";
-    auto m = OpenManager();
-    Select(*m, {2});
-    ModalScript script;
-    script.AcceptMessage();
-    m->OnCommand(ID_MTLCTX_DELETE);
-    ASSERT_EQ(script.messages.size(), 1u);
-    EXPECT_EQ(script.messages[0].text, "材质被模型类型引用，无法删除此材质！");
-    EXPECT_EQ(script.messages[0].title, Gbk(QApplication::applicationDisplayName()));
-    EXPECT_EQ(host.Count("GetUsedMaterialNames"), 0);  // no reminder, no in-use check
+    ThreeMaterials();
+    host.usedMaterialNames = {"A"};
+    list.selected = {0};
+    ui.editor = [](const MaterialEditorRequest&, MaterialRecord& record) {
+        return MaterialEditorResult{false, record, false};
+    };
+    commands.RunEditCommand(MaterialModify);
+    EXPECT_FALSE(commands.SceneDirty());
+    EXPECT_EQ(list.Names(), (Strings{"A", "B", "C"}));
+    EXPECT_EQ(list.repaints, 0);
+}
+
+TEST_F(MaterialCommandsTest, AModifiedMaterialWhosePicturesNoLongerMatchTheLibraryRebuildsTheList)
+{
+    ThreeMaterials();
+    list.selected = {1};
+    ui.editor = [this](const MaterialEditorRequest& request, MaterialRecord& record) {
+        AddMaterial("Added elsewhere");
+        host.UpdateMaterial(&record, 0);
+        request.stored(record);
+        return MaterialEditorResult{true, record, false};
+    };
+    commands.RunEditCommand(MaterialModify);
+    EXPECT_EQ(list.reloads, 1);
+    EXPECT_EQ(list.Names(), (Strings{"A", "B", "C", "Added elsewhere"}));
+}
+
+TEST_F(MaterialCommandsTest, AMaterialNamedByAModelTypeIsNeverDeleted)
+{
+    ThreeMaterials();
+    host.schemes["方案"].m_modelMaterials["路灯"] = "B";
+    list.selected = {1};
+    commands.RunEditCommand(MaterialDelete);
+    ASSERT_EQ(ui.Texts(), Strings{"材质被模型类型引用，无法删除此材质！"});
+    EXPECT_EQ(ui.messages[0].caption, MessageCaption::Application);
+    EXPECT_TRUE(ui.remindersInUse.empty());
     EXPECT_EQ(host.Count("DeleteMaterial"), 0);
-    EXPECT_EQ(m->ListModel()->Count(), 6);
-    EXPECT_TRUE(FileExists(TexturePath("t2.png")));
+    EXPECT_TRUE(FileInFolder("B.png"));
 }
 
-TEST_F(MaterialCommands, InUseReminderAndItsDoNotRemindSwitch)
+TEST_F(MaterialCommandsTest, TheReminderAsksPerKindOfMaterialAndItsSwitchSticks)
 {
-    SixMaterials();
-    host.usedMaterialNames = {"M1", "M2"};
-    auto m = OpenManager();
-    // In use, "不再提醒" ticked, Cancel: nothing deleted, and no more in-use reminders.
-    Select(*m, {1});
-    {
-        ModalScript script;
-        std::string text;
-        script.OnModal(AnswerReminder(false, true, &text));
-        m->OnCommand(ID_MTL_DELETE);
-        EXPECT_EQ(text, "材质正在漫游场景中使用，删除将会造成显示不全等问题，\n\n确定删除此材质吗？");
+    struct Case {
+        bool inUse;
+        bool remind;  // the switch for that kind before the delete
+        DeleteReminderAnswer answer;
+        bool asked, deleted, remindsAfter, dirty;
+    } cases[] = {
+        {false, true, {true, false, false}, true, true, true, false},
+        {false, true, {true, true, false}, true, true, false, false},
+        {false, true, {false, true, false}, true, false, false, false},  // cancelled, switch kept
+        {false, false, {}, false, true, false, false},
+        {true, true, {true, false, false}, true, true, true, true},
+        {true, true, {false, false, false}, true, false, true, false},
+        {true, false, {}, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        MaterialLogicFixture f;
+        f.AddMaterial("A");
+        const int b = f.AddMaterial("B");
+        f.Open();
+        if (c.inUse) f.host.usedMaterialNames = {"B"};
+        f.commands.SetReminds(c.inUse, c.remind);
+        f.ui.reminderAnswers = {c.answer};
+        f.list.selected = {1};
+        f.commands.RunEditCommand(MaterialDelete);
+        const std::string what = std::to_string(c.inUse) + std::to_string(c.remind) + std::to_string(c.answer.confirmed);
+        EXPECT_EQ(f.ui.remindersInUse, c.asked ? std::vector<bool>{c.inUse} : std::vector<bool>{}) << what;
+        EXPECT_EQ(f.host.Count("DeleteMaterial"), c.deleted ? 1 : 0) << what;
+        if (c.deleted) {
+            EXPECT_EQ(f.host.CallsOf("DeleteMaterial")[0].args, (Strings{std::to_string(b), "0"})) << what;
+        }
+        EXPECT_EQ(f.list.Names(), c.deleted ? Strings{"A"} : (Strings{"A", "B"})) << what;
+        EXPECT_EQ(f.commands.Reminds(c.inUse), c.remindsAfter) << what;
+        EXPECT_TRUE(f.commands.Reminds(!c.inUse)) << what;  // the other kind's switch is untouched
+        EXPECT_EQ(f.commands.SceneDirty(), c.dirty) << what;
     }
+}
+
+TEST_F(MaterialCommandsTest, DeletingMovesTheLaterPicturesDownAndDeletesAFileNoOneNeeds)
+{
+    ThreeMaterials();
+    AddMaterial("Shares A", "A.png");
+    Open();
+    list.selected = {1};
+    commands.RunEditCommand(MaterialDelete);
+    EXPECT_EQ(list.Names(), (Strings{"A", "C", "Shares A"}));
+    EXPECT_EQ(list.ImagesOfRows(), (std::vector<int>{ids[0], ids[2], commands.Library().back().m_nId}));
+    EXPECT_EQ(commands.Library().size(), 3u);
+    EXPECT_FALSE(FileInFolder("B.png"));
+    // A file another material still names stays.
+    list.selected = {0};
+    commands.RunEditCommand(MaterialDelete);
+    EXPECT_TRUE(FileInFolder("A.png"));
+    EXPECT_EQ(list.Names(), (Strings{"C", "Shares A"}));
+}
+
+TEST_F(MaterialCommandsTest, AListRebuiltDuringTheReminderDeletesTheSameMaterialOrNothing)
+{
+    ThreeMaterials();
+    list.selected = {2};
+    // The list now starts with another material: C is found again one place further down.
+    ui.duringReminder = [this] {
+        host.library.insert(host.library.begin(), MaterialRecord{});
+        host.library.front().m_nId = 99;
+        host.library.front().m_strName = "New";
+        list.Reload();
+    };
+    commands.RunEditCommand(MaterialDelete);
+    EXPECT_EQ(host.CallsOf("DeleteMaterial").at(0).args, (Strings{std::to_string(ids[2]), "0"}));
+    EXPECT_EQ(list.Names(), (Strings{"New", "A", "B"}));
+    // B is gone meanwhile: nothing is deleted.
+    host.ClearCalls();
+    list.selected = {2};
+    ui.duringReminder = [this] {
+        host.library.pop_back();
+        list.Reload();
+    };
+    EXPECT_FALSE(commands.RunEditCommand(MaterialDelete));
     EXPECT_EQ(host.Count("DeleteMaterial"), 0);
-    EXPECT_FALSE(m->m_bRemindInUse);
-    EXPECT_TRUE(m->m_bRemindUnused);
-    {
-        ModalScript script;  // no dialog expected
-        Select(*m, {1});
-        m->OnCommand(ID_MTL_DELETE);
-        EXPECT_EQ(script.unexpected, 0);
-    }
-    EXPECT_EQ(host.Count("DeleteMaterial"), 1);
-    // Automatic update off: the scene is behind, and closing offers the update.
-    EXPECT_TRUE(m->m_bSceneDirty);
-    // A material not in use still asks.
-    {
-        ModalScript script;
-        script.OnModal(AnswerReminder(false, false));
-        Select(*m, {3});
-        m->OnCommand(ID_MTL_DELETE);
-        EXPECT_TRUE(script.Finished());
-    }
-    EXPECT_EQ(host.Count("DeleteMaterial"), 1);
-    {
-        ModalScript script;
-        script.AcceptMessage();
-        m->close();
-        ASSERT_EQ(script.messages.size(), 1u);
-        EXPECT_EQ(script.messages[0].text, "材质已经有了改动,是否更新场景!");
-        EXPECT_EQ(script.messages[0].title, "Qor提示");
-    }
-    EXPECT_EQ(host.CallsOf("UpdateScene").at(0).args, std::vector<std::string>{"0"});
-    EXPECT_FALSE(m->m_bSceneDirty);
+    EXPECT_TRUE(FileInFolder("A.png"));
 }
 
-TEST_F(MaterialCommands, ClosingTheReminderWindowCountsAsCancel)
+TEST_F(MaterialCommandsTest, AWindowGoneDuringTheReminderDeletesNothing)
 {
-    SixMaterials();
-    auto m = OpenManager();
-    Select(*m, {0});
-    ModalScript script;
-    script.OnModal([](QWidget* w) { w->close(); });
-    m->OnCommand(ID_MTL_DELETE);
+    ThreeMaterials();
+    list.selected = {0};
+    ui.reminderAnswers = {DeleteReminderAnswer{true, true, true}};
+    EXPECT_FALSE(commands.RunEditCommand(MaterialDelete));
     EXPECT_EQ(host.Count("DeleteMaterial"), 0);
-    EXPECT_FALSE(m->m_reminderAnswer);
-    EXPECT_EQ(m->ListModel()->Count(), 6);
+    EXPECT_TRUE(FileInFolder("A.png"));
 }
 
-TEST_F(MaterialCommands, DeletingAUsedMaterialWithAutomaticUpdateUpdatesAtOnce)
+TEST_F(MaterialCommandsTest, WithoutATextureFolderTheMaterialIsStillDeletedAndNoFileTouched)
 {
-    SixMaterials();
-    host.usedMaterialNames = {"M0"};
-    auto m = OpenManager();
-    m->OnCommand(ID_MTL_AUTO_RELOAD);
-    m->m_bRemindInUse = false;
-    Select(*m, {0});
-    m->OnCommand(ID_MTL_DELETE);
-    EXPECT_EQ(host.Count("UpdateScene"), 1);
-    EXPECT_FALSE(m->m_bSceneDirty);
-}
-
-TEST_F(MaterialCommands, AFileOtherMaterialsStillUseIsNotDeleted)
-{
-    WritePicture("shared.png", Qt::red);
-    AddLibraryMaterial("A", "shared.png");
-    AddLibraryMaterial("B", "shared.png");
-    AddLibraryMaterial("C", "default.jpg");
-    auto m = OpenManager();
-    m->m_bRemindUnused = false;
-    Select(*m, {0});
-    m->OnCommand(ID_MTL_DELETE);
-    Select(*m, {1});
-    m->OnCommand(ID_MTL_DELETE);
-    EXPECT_EQ(host.Count("DeleteMaterial"), 2);
-    EXPECT_TRUE(FileExists(TexturePath("shared.png")));
-    EXPECT_TRUE(FileExists(TexturePath("default.jpg")));  // the placeholder stays
-}
-
-TEST_F(MaterialCommands, WithoutATextureFolderTheMaterialIsStillDeleted)
-{
-    SixMaterials();
-    auto m = OpenManager();
-    m->m_bRemindUnused = false;
+    ThreeMaterials();
     host.Fail("GetTextureFolder");
-    Select(*m, {2});
-    m->OnCommand(ID_MTL_DELETE);
+    commands.SetReminds(false, false);
+    list.selected = {0};
+    commands.RunEditCommand(MaterialDelete);
     EXPECT_EQ(host.Count("DeleteMaterial"), 1);
-    EXPECT_EQ(m->ListModel()->Count(), 5);
-    EXPECT_EQ(m->m_bigImages.Count(), 5);
-    EXPECT_TRUE(FileExists(TexturePath("t2.png")));
+    EXPECT_EQ(list.Names(), (Strings{"B", "C"}));
+    EXPECT_TRUE(FileInFolder("A.png"));
 }
 
-TEST_F(MaterialCommands, InPlaceRename)
+TEST_F(MaterialCommandsTest, TheEndOfALabelEdit)
 {
-    WritePicture("b.png", Qt::red);
-    AddLibraryMaterial("Brick", "b.png");
-    AddLibraryMaterial("Stone", "");
-    WriteBytes("Brick", "host data");  // the file named like the material
-    auto m = OpenManager();
-
-    // Empty text: the old name comes back, the host is not asked.
-    QLineEdit* e = OpenLabelEditor(*m, 0);
-    ASSERT_TRUE(e);
-    e->setText("");
-    QTest::keyClick(e, Qt::Key_Return);
-    EXPECT_EQ(Gbk(m->ListModel()->index(0, 0).data().toString()), "Brick");
-    EXPECT_EQ(host.Count("UpdateMaterial"), 0);
-
-    // Another material's name: refused with a message.
-    {
-        ModalScript script;
-        script.AcceptMessage();
-        e = OpenLabelEditor(*m, 0);
-        e->setText("Stone");
-        QTest::keyClick(e, Qt::Key_Return);
-        ASSERT_EQ(script.messages.size(), 1u);
-        EXPECT_EQ(script.messages[0].text, "已经存在同名的材质名称");
-        EXPECT_EQ(script.messages[0].title, "Qor提示");
+    struct Case {
+        const char* text;
+        const char* shown;         // the item's label afterwards
+        const char* message;       // null: none
+        int updates;               // UpdateMaterial calls
+    } cases[] = {
+        {"", "A", nullptr, 0},                        // empty: the old text comes back
+        {"A", "A", nullptr, 0},                       // unchanged
+        {"B", "A", "已经存在同名的材质名称", 0},       // taken
+        {"Z", "Z", nullptr, 1},                       // renamed
+    };
+    for (const Case& c : cases) {
+        MaterialLogicFixture f;
+        const int a = f.AddMaterial("A");
+        f.AddMaterial("B");
+        f.Open();
+        f.commands.BeginLabelEdit(0);
+        f.commands.EndLabelEdit(0, a, c.text);
+        EXPECT_EQ(f.list.rows[0].name, c.shown) << c.text;
+        EXPECT_EQ(f.ui.Texts(), c.message ? Strings{c.message} : Strings{}) << c.text;
+        EXPECT_EQ(f.host.Count("UpdateMaterial"), c.updates) << c.text;
+        EXPECT_EQ(f.commands.Library()[0].m_strName, c.updates ? c.text : "A") << c.text;
     }
-    EXPECT_EQ(Gbk(m->ListModel()->index(0, 0).data().toString()), "Brick");
-    EXPECT_EQ(host.Count("UpdateMaterial"), 0);
-
-    // A new name: the host renames, the file named like the material moves with it.
-    e = OpenLabelEditor(*m, 0);
-    e->setText(QString::fromUtf16(u"红砖"));
-    QTest::keyClick(e, Qt::Key_Return);
-    ASSERT_EQ(host.Count("UpdateMaterial"), 1);
-    EXPECT_EQ(host.CallsOf("UpdateMaterial")[0].args,
-              (std::vector<std::string>{std::to_string(host.library[0].m_nId), "红砖", "b.png", "0"}));
-    EXPECT_EQ(host.library[0].m_strName, "红砖");
-    EXPECT_EQ(Gbk(m->ListModel()->index(0, 0).data().toString()), "红砖");
-    EXPECT_TRUE(FileExists(TexturePath("红砖")));
-    EXPECT_FALSE(FileExists(TexturePath("Brick")));
-    EXPECT_EQ(m->m_library[0].m_strName, "红砖");
 }
 
-TEST_F(MaterialCommands, ARenameThatCouldLeaveTheFolderMovesNoFile)
+TEST_F(MaterialCommandsTest, ARenameMovesTheMaterialsFileAndAHostRefusalKeepsTheOldName)
 {
-    AddLibraryMaterial("Brick", "");
-    WriteBytes("Brick", "host data");
-    auto m = OpenManager();
-    const std::string longName(5000, 'L');
-    for (const char* name : {"../Brick", "a/b", "..", "C:\\x", longName.c_str()}) {
-        QLineEdit* e = OpenLabelEditor(*m, 0);
-        e->setText(QString::fromLatin1(name));
-        QTest::keyClick(e, Qt::Key_Return);
-        EXPECT_EQ(host.library[0].m_strName, name);  // the host takes the name
-    }
-    EXPECT_TRUE(FileExists(TexturePath("Brick")));
-    EXPECT_FALSE(FileExists(m_folder + "/../Brick"));
-}
+    const int a = AddMaterial("Brick");
+    Open();
+    WriteFile("Brick");
+    commands.BeginLabelEdit(0);
+    commands.EndLabelEdit(0, a, "Stone");
+    EXPECT_EQ(host.CallsOf("UpdateMaterial").at(0).args[1], "Stone");
+    EXPECT_TRUE(FileInFolder("Stone"));
+    EXPECT_FALSE(FileInFolder("Brick"));
 
-TEST_F(MaterialCommands, EscapeEndsTheEditWithTheBoxText)
-{
-    AddLibraryMaterial("Brick", "");
-    auto m = OpenManager();
-    QLineEdit* e = OpenLabelEditor(*m, 0);
-    ASSERT_TRUE(e);
-    e->setText("Clay");
-    QTest::keyClick(e, Qt::Key_Escape);
-    EXPECT_EQ(host.library[0].m_strName, "Clay");
-    EXPECT_TRUE(m->isVisible());  // the Escape was the editor's, not the window's
-}
-
-TEST_F(MaterialCommands, AHostThatRefusesTheRenameKeepsTheOldName)
-{
-    AddLibraryMaterial("Brick", "");
     host.Fail("UpdateMaterial");
-    auto m = OpenManager();
-    ModalScript script;
-    script.AcceptMessage();
-    QLineEdit* e = OpenLabelEditor(*m, 0);
-    e->setText("Clay");
-    QTest::keyClick(e, Qt::Key_Return);
-    EXPECT_EQ(Gbk(m->ListModel()->index(0, 0).data().toString()), "Brick");
-    EXPECT_EQ(m->m_library[0].m_strName, "Brick");
-    EXPECT_EQ(script.messages.size(), 1u);
+    commands.BeginLabelEdit(0);
+    commands.EndLabelEdit(0, a, "Clay");
+    EXPECT_EQ(list.Names(), Strings{"Stone"});
+    EXPECT_EQ(commands.Library()[0].m_strName, "Stone");
+    ASSERT_EQ(ui.Texts(), Strings{"材质名称修改失败！"});
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(FileInFolder("Stone"));
 }
 
-TEST_F(MaterialCommands, AnUntouchedNameWithBytesThatAreNotGbkStaysAsItWas)
+TEST_F(MaterialCommandsTest, AnEditEndingOnAnItemThatNoLongerShowsTheMaterialRenamesNothing)
 {
-    const std::string odd = std::string("Bad\xFF\xFE") + "name";
-    AddLibraryMaterial(odd, "");
-    auto m = OpenManager();
-    QLineEdit* e = OpenLabelEditor(*m, 0);
-    QTest::keyClick(e, Qt::Key_Return);
+    ThreeMaterials();
+    commands.BeginLabelEdit(0);
+    commands.EndLabelEdit(0, ids[1], "Z");  // the item shows A now, not B
+    commands.EndLabelEdit(7, ids[0], "Z");  // no such item
     EXPECT_EQ(host.Count("UpdateMaterial"), 0);
-    EXPECT_EQ(m->ListModel()->Row(0).name, odd);
+    EXPECT_EQ(list.Names(), (Strings{"A", "B", "C"}));
 }
 
-TEST_F(MaterialCommands, ContextMenuEntriesDependOnTheItemUnderTheClick)
+TEST_F(MaterialCommandsTest, TheScenePromptAsksOnlyWhenTheSceneIsBehind)
 {
-    SixMaterials();
-    auto m = OpenManager();
-    QAbstractItemView* view = m->CurrentView();
-    Select(*m, {0});
-    const QPoint onItem = view->visualRect(view->model()->index(0, 0)).center();
-    {
-        ModalScript script;
-        script.ChoosePopup(0);
-        emit view->customContextMenuRequested(QPoint(view->viewport()->width() - 2, view->viewport()->height() - 2));
-        ASSERT_EQ(script.popupIds.size(), 1u);
-        EXPECT_EQ(script.popupIds[0], (std::vector<int>{1044, 1049}));
-    }
-    {
-        ModalScript script;
-        script.ChoosePopup(1049);
-        emit view->customContextMenuRequested(onItem);
-        ASSERT_EQ(script.popupIds.size(), 1u);
-        EXPECT_EQ(script.popupIds[0], (std::vector<int>{1044, 1045, 1046, 1047, 1049}));
-    }
-    EXPECT_EQ(host.CallsOf("UpdateScene").size(), 1u);
-    // An item that is not selected counts as no item.
-    Select(*m, {1});
-    {
-        ModalScript script;
-        script.ChoosePopup(0);
-        emit view->customContextMenuRequested(onItem);
-        EXPECT_EQ(script.popupIds.at(0), (std::vector<int>{1044, 1049}));
-    }
-    WriteSetting("FaceStyleManager", "AdvanceSetting", "1");
-    auto advanced = OpenManager();
-    QAbstractItemView* v2 = advanced->CurrentView();
-    Select(*advanced, {0});
-    ModalScript script;
-    script.ChoosePopup(0);
-    emit v2->customContextMenuRequested(v2->visualRect(v2->model()->index(0, 0)).center());
-    EXPECT_EQ(script.popupIds.at(0), (std::vector<int>{1044, 1045, 1046, 1047, 1048, 1049}));
-}
-
-TEST_F(MaterialCommands, DoubleClickOnAnItemModifiesIt)
-{
-    SixMaterials();
-    auto m = OpenManager();
-    QAbstractItemView* view = m->CurrentView();
-    Select(*m, {2});
-    std::string name;
-    ModalScript script;
-    script.OnModal([&](QWidget* w) {
-        name = Gbk(NameBox(w)->text());
-        static_cast<QDialog*>(w)->reject();
-    });
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       view->visualRect(view->model()->index(2, 0)).center());
-    EXPECT_EQ(name, "M2");
-    EXPECT_EQ(m->m_editMode, MaterialModify);
-}
-
-TEST_F(MaterialCommands, UpdateSceneAndThePromptOnEnter)
-{
-    auto m = OpenManager();
-    m->m_bSceneDirty = true;
-    {
-        ModalScript script;
-        script.CancelMessage();
-        QTest::keyClick(m.get(), Qt::Key_Return);
-        EXPECT_EQ(MessageTexts(script), std::vector<std::string>{"材质已经有了改动,是否更新场景!"});
-    }
-    EXPECT_TRUE(m->m_bSceneDirty);
+    ThreeMaterials();
+    commands.ScenePrompt();
+    EXPECT_TRUE(ui.messages.empty());
+    host.usedMaterialNames = {"A"};
+    commands.SetReminds(true, false);
+    list.selected = {0};
+    commands.RunEditCommand(MaterialDelete);
+    ASSERT_TRUE(commands.SceneDirty());
+    ui.answers = {IDCANCEL};
+    commands.ScenePrompt();
+    ASSERT_EQ(ui.Texts(), Strings{"材质已经有了改动,是否更新场景!"});
+    EXPECT_EQ(ui.messages[0].caption, MessageCaption::Qor);
+    EXPECT_TRUE(commands.SceneDirty());
     EXPECT_EQ(host.Count("UpdateScene"), 0);
-    m->OnCommand(ID_MTL_UPDATE_SCENE);
+    commands.ScenePrompt();  // OK
     EXPECT_EQ(host.Count("UpdateScene"), 1);
-    EXPECT_FALSE(m->m_bSceneDirty);
+    EXPECT_FALSE(commands.SceneDirty());
 }
 
-TEST_F(MaterialCommands, AWindowDestroyedDuringAnEditRenamesNothing)
+TEST_F(MaterialCommandsTest, TheInUseFilterShowsTheUsedMaterialsOrTheWholeLibrary)
 {
-    AddLibraryMaterial("Brick", "");
-    auto m = OpenManager();
-    QLineEdit* e = OpenLabelEditor(*m, 0);
-    ASSERT_TRUE(e);
-    e->setText("Clay");
-    m.reset();
-    EXPECT_EQ(host.Count("UpdateMaterial"), 0);
-    EXPECT_EQ(host.library[0].m_strName, "Brick");
+    ThreeMaterials();
+    host.usedMaterialNames = {"C", "A"};
+    commands.ShowOnlyUsedMaterials(true);
+    EXPECT_EQ(list.Names(), (Strings{"A", "C"}));
+    EXPECT_EQ(list.ImagesOfRows(), (std::vector<int>{ids[0], ids[2]}));
+    commands.ShowOnlyUsedMaterials(false);
+    EXPECT_EQ(list.Names(), (Strings{"A", "B", "C"}));
+    EXPECT_EQ(list.ImagesOfRows(), ids);
+}
+
+TEST_F(MaterialCommandsTest, APickerClearsItsSwitchesAndNeverDrags)
+{
+    ThreeMaterials();
+    MaterialManagerFlags& flags = commands.Flags();
+    flags.autoReload = flags.dragToRenderManager = flags.dragToSceneManager = flags.displayUsed = true;
+    flags.bigIcon = false;
+    flags.report = true;
+    EXPECT_TRUE(commands.CanStartDrag());
+    commands.EnterPickerMode(MakePickRequest(nullptr, ids[1]));
+    EXPECT_TRUE(commands.IsPicker());
+    EXPECT_EQ(commands.PickRequest().preselectId, ids[1]);
+    EXPECT_FALSE(flags.autoReload || flags.dragToRenderManager || flags.dragToSceneManager || flags.displayUsed ||
+                 flags.report || flags.smallIcon);
+    EXPECT_TRUE(flags.bigIcon);
+    flags.dragToSceneManager = true;
+    EXPECT_FALSE(commands.CanStartDrag());
+}
+
+TEST_F(MaterialCommandsTest, APickerPicksByDoubleClickOnASelectedItem)
+{
+    ThreeMaterials();
+    commands.PickerDoubleClick(1, true);  // not a picker: nothing
+    EXPECT_EQ(ui.closes, 0);
+    commands.EnterPickerMode(MaterialPickRequest{PickerOwnerKind::SceneManager, false, -1});
+    commands.PickerDoubleClick(1, false);
+    EXPECT_EQ(commands.PickResult().pickedId, -1);
+    EXPECT_EQ(ui.closes, 0);
+    commands.PickerDoubleClick(1, true);
+    EXPECT_EQ(commands.PickResult().pickedId, ids[1]);
+    EXPECT_EQ(ui.closes, 1);
+}
+
+TEST_F(MaterialCommandsTest, APickerEndsWithTheOneSelectedItemOrTheFallback)
+{
+    struct Case {
+        std::vector<int> selected;
+        bool emptyLibrary;
+        int picked, fallback;  // positions in the library, -1 for none
+    } cases[] = {{{2}, false, 2, -1}, {{0, 1}, false, -1, 0}, {{}, false, -1, 0}, {{}, true, -1, -1}};
+    for (const Case& c : cases) {
+        MaterialLogicFixture f;
+        std::vector<int> idsHere;
+        if (!c.emptyLibrary)
+            for (const char* n : {"A", "B", "C"}) idsHere.push_back(f.AddMaterial(n));
+        f.Open();
+        f.commands.EnterPickerMode(MaterialPickRequest{PickerOwnerKind::SceneManager, false, -1});
+        f.list.selected = c.selected;
+        f.commands.PickerClosing();
+        EXPECT_EQ(f.commands.PickResult().pickedId, c.picked < 0 ? -1 : idsHere[static_cast<size_t>(c.picked)]);
+        EXPECT_EQ(f.commands.PickResult().fallbackId, c.fallback < 0 ? -1 : idsHere[static_cast<size_t>(c.fallback)]);
+    }
+}
+
+TEST_F(MaterialCommandsTest, EnterInAPickerAsksUnlessExactlyOneIsSelected)
+{
+    ThreeMaterials();
+    commands.EnterPickerMode(MaterialPickRequest{PickerOwnerKind::SchemeManager, false, -1});
+    list.selected = {};
+    commands.PickerEnter();  // OK: back to the list
+    list.selected = {0, 2};
+    ui.answers = {IDCANCEL};
+    commands.PickerEnter();  // Cancel: the first material is the fallback
+    EXPECT_EQ(ui.Texts(), (Strings{"没有选择任何材质！是否进行返回进行选择？", "只需要选择一项材质！是否进行返回进行选择？"}));
+    EXPECT_EQ(ui.messages[0].caption, MessageCaption::Qor);
+    EXPECT_EQ(ui.messages[0].buttons, MessageButtons::OkCancel);
+    EXPECT_EQ(commands.PickResult().pickedId, -1);
+    EXPECT_EQ(commands.PickResult().fallbackId, ids[0]);
+    list.selected = {1};
+    commands.PickerEnter();
+    EXPECT_EQ(commands.PickResult().pickedId, ids[1]);
+    EXPECT_EQ(ui.closes, 0);  // Enter never closes the picker
 }

@@ -1,6 +1,7 @@
 // The material editor: what it shows, its slider and box rules, its checks on OK, the picture it
 // copies and what it stores and tells.
 #include <QApplication>
+#include <QFocusEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -136,27 +137,44 @@ TEST_F(MaterialEditor, OpensWithTheRecordAndStoresItUnchangedButForTheShownPreci
 
 TEST_F(MaterialEditor, ScaleSlidersMultiplyTheBaseWithoutCompounding)
 {
-    const int id = AddLibraryMaterial("W", "");
-    host.library.back().m_dTextureWidth = 2.5;
-    ModalScript script;
-    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
-        SliderOf(d, 1035)->setValue(1000);
-        EXPECT_EQ(TextOf(d, 1032), "25.00");
-        EXPECT_EQ(TextOf(d, 10023), "10.00");
-        EXPECT_EQ(d->m_material.m_dTextureWidth, 25.0);
-        SliderOf(d, 1035)->setValue(0);
-        EXPECT_EQ(TextOf(d, 1032), "0.25");
-        EXPECT_EQ(TextOf(d, 10023), "0.10");
-        EXPECT_EQ(SliderOf(d, 1035)->value(), 0);
-        // A typed factor works on the same base and moves the slider back.
-        BoxOf(d, 10023)->setText("2");
-        EXPECT_EQ(TextOf(d, 1032), "5.00");
-        EXPECT_EQ(SliderOf(d, 1035)->value(), 555);
-        // Typing below the range clamps the factor at once.
-        BoxOf(d, 10023)->setText("0.05");
-        EXPECT_EQ(TextOf(d, 1032), "0.25");
-        static_cast<QDialog*>(d)->reject();
-    }, script);
+    // The width and the length follow the same rules, each with its own controls.
+    struct Axis {
+        int box, factor, slider;
+        double MaterialRecord::*field;
+    } axes[] = {{1032, 10023, 1035, &MaterialRecord::m_dTextureWidth},
+                {1033, 10024, 1036, &MaterialRecord::m_dTextureLength}};
+    for (const Axis& a : axes) {
+        const int id = AddLibraryMaterial("W" + std::to_string(a.box), "");
+        host.library.back().*a.field = 2.5;
+        ModalScript script;
+        RunEditor(id, [&](CDlgObjectSetting_Material* d) {
+            SliderOf(d, a.slider)->setValue(1000);
+            EXPECT_EQ(TextOf(d, a.box), "25.00") << a.box;
+            EXPECT_EQ(TextOf(d, a.factor), "10.00") << a.box;
+            EXPECT_EQ(d->m_material.*a.field, 25.0) << a.box;
+            SliderOf(d, a.slider)->setValue(0);
+            EXPECT_EQ(TextOf(d, a.box), "0.25") << a.box;
+            EXPECT_EQ(TextOf(d, a.factor), "0.10") << a.box;
+            EXPECT_EQ(SliderOf(d, a.slider)->value(), 0) << a.box;
+            // A typed factor works on the same base and moves the slider back.
+            BoxOf(d, a.factor)->setText("2");
+            EXPECT_EQ(TextOf(d, a.box), "5.00") << a.box;
+            EXPECT_EQ(SliderOf(d, a.slider)->value(), 555) << a.box;
+            // Typing below the range clamps the factor at once.
+            BoxOf(d, a.factor)->setText("0.05");
+            EXPECT_EQ(TextOf(d, a.box), "0.25") << a.box;
+            // Focus on the box puts its slider in the middle; leaving it makes its text the base.
+            QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+            QApplication::sendEvent(BoxOf(d, a.box), &in);
+            EXPECT_EQ(SliderOf(d, a.slider)->value(), 500) << a.box;
+            BoxOf(d, a.box)->setText("4");
+            QApplication::sendEvent(BoxOf(d, a.box), &out);
+            EXPECT_EQ(d->m_material.*a.field, 4.0) << a.box;
+            BoxOf(d, a.factor)->setText("3");
+            EXPECT_EQ(TextOf(d, a.box), "12.00") << a.box;
+            static_cast<QDialog*>(d)->reject();
+        }, script);
+    }
     EXPECT_EQ(host.Count("UpdateMaterial"), 0);  // closed without OK: nothing stored
 }
 
@@ -231,11 +249,10 @@ TEST_F(MaterialEditor, NamesInAddAndCopyMustBeFreeInModifyTheOwnNameIsFine)
     AddLibraryMaterial("Brick", "");
     const int stone = AddLibraryMaterial("Stone", "");
     auto m = OpenManager();
-    m->m_editMode = MaterialAdd;
     {
         ModalScript script;
         script.AcceptMessage();
-        CDlgObjectSetting_Material editor(m.get(), -1);
+        CDlgObjectSetting_Material editor(m->Commands().EditorRequest(MaterialAdd, -1), m.get());
         editor.Create(m.get());
         editor.show();
         BoxOf(&editor, 10008)->setText("Brick");
@@ -468,7 +485,7 @@ TEST_F(MaterialEditor, AddFromTheManagerAppendsTheStoredMaterial)
     ASSERT_EQ(m->ListModel()->Count(), 2);
     EXPECT_EQ(m->ListModel()->Row(1).id, host.library[1].m_nId);
     EXPECT_TRUE(Near(BigPictureColour(*m, 1), Qt::yellow));
-    EXPECT_EQ(m->m_library.back().m_nId, host.library[1].m_nId);
+    EXPECT_EQ(m->Commands().Library().back().m_nId, host.library[1].m_nId);
 }
 
 TEST_F(MaterialEditor, ARefusedUpdateKeepsTheOldPictureAndRemovesTheNewCopy)

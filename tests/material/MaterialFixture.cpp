@@ -88,12 +88,12 @@ void MaterialFixture::Select(CDlgFaceStyleManager& m, const std::vector<int>& ro
 
 QColor MaterialFixture::BigPictureColour(CDlgFaceStyleManager& m, int p, QPoint at)
 {
-    return m.m_bigImages.Pixmap(p).toImage().pixelColor(at);
+    return m.BigImages().Pixmap(p).toImage().pixelColor(at);
 }
 
 QColor MaterialFixture::SmallPictureColour(CDlgFaceStyleManager& m, int p)
 {
-    return m.m_smallImages.Pixmap(p).toImage().pixelColor(16, 16);
+    return m.SmallImages().Pixmap(p).toImage().pixelColor(16, 16);
 }
 
 bool MaterialFixture::Near(QColor a, QColor b, int tolerance)

@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 
+#include "PickerOwners.h"
 #include "frame/ModuleState.h"
 #include "material/MaterialEditorMath.h"
 #include "material/MaterialNames.h"
@@ -260,10 +261,8 @@ TEST(PickerOwner, ClassAndTitle)
     EXPECT_EQ(PickerOwnerKindOf(&plain), PickerOwnerKind::None);
     EXPECT_EQ(PickerOwnerKindOf(nullptr), PickerOwnerKind::None);
 
-    QObject scheme;
-    scheme.setProperty("m_bPickerMode", true);
-    scheme.setProperty("m_nPreselectId", 12);
-    PickerOwnerValues v = ReadSchemeManagerOwner(&scheme);
+    stand_in::CDlgRenderStyleManager scheme;
+    MaterialPickRequest v = MakePickRequest(&scheme, 12, true);
     EXPECT_EQ(v.kind, PickerOwnerKind::SchemeManager);
     EXPECT_TRUE(v.ownerIsSchemePicker);
     EXPECT_EQ(v.preselectId, 12);
@@ -274,5 +273,5 @@ TEST(PickerOwner, ClassAndTitle)
     EXPECT_EQ(PickerTitle(v, "材质/贴图管理器"), "选择关联材质（双击进行选择）");
     v.kind = PickerOwnerKind::None;
     EXPECT_EQ(PickerTitle(v, "材质/贴图管理器"), "材质/贴图管理器");
-    EXPECT_EQ(ReadSchemeManagerOwner(&plain).preselectId, -1);
+    EXPECT_EQ(MakePickRequest(&plain, 12).kind, PickerOwnerKind::None);
 }

@@ -104,8 +104,8 @@ TEST_F(MaterialManager, ViewSwitchesShareTheModelAndResetColumnWidths)
     auto* small = m->findChild<QAbstractItemView*>("10012");
     EXPECT_EQ(small->property("viewMode").toInt(), 1);
     EXPECT_EQ(small->model(), model);
-    EXPECT_TRUE(m->m_bSmallIcon);
-    EXPECT_FALSE(m->m_bBigIcon);
+    EXPECT_TRUE(m->Commands().Flags().smallIcon);
+    EXPECT_FALSE(m->Commands().Flags().bigIcon);
     EXPECT_TRUE(FindMenuAction(m.get(), ID_MTL_SMALL_ICON)->isChecked());
     EXPECT_FALSE(FindMenuAction(m.get(), ID_MTL_BIG_ICON)->isChecked());
 
@@ -173,15 +173,15 @@ TEST_F(MaterialManager, ThumbnailsAreSquaresOfTheTextureMadeThroughTheTemporaryF
     WriteStripes("wide.png", {Qt::red, Qt::green, Qt::blue, Qt::yellow}, QSize(400, 100));
     AddLibraryMaterial("Wide", "wide.png");
     auto m = OpenManager();
-    ASSERT_EQ(m->m_bigImages.Count(), 1);
-    ASSERT_EQ(m->m_smallImages.Count(), 1);
-    const QImage big = m->m_bigImages.Pixmap(0).toImage();
+    ASSERT_EQ(m->BigImages().Count(), 1);
+    ASSERT_EQ(m->SmallImages().Count(), 1);
+    const QImage big = m->BigImages().Pixmap(0).toImage();
     EXPECT_EQ(big.size(), QSize(100, 100));
     EXPECT_TRUE(Near(big.pixelColor(12, 50), Qt::red));
     EXPECT_TRUE(Near(big.pixelColor(37, 50), Qt::green));
     EXPECT_TRUE(Near(big.pixelColor(62, 50), Qt::blue));
     EXPECT_TRUE(Near(big.pixelColor(87, 50), Qt::yellow));
-    EXPECT_EQ(m->m_smallImages.Pixmap(0).size(), QSize(32, 32));
+    EXPECT_EQ(m->SmallImages().Pixmap(0).size(), QSize(32, 32));
     // The host read the texture twice (once per thumbnail) and handed out a file for each.
     const auto loads = host.CallsOf("LoadTextureImage");
     ASSERT_EQ(loads.size(), 2u);
@@ -227,7 +227,7 @@ TEST_F(MaterialManager, AMaterialThatCannotBeDrawnKeepsItsPlaceAndShiftsNoPictur
     const int blue = AddLibraryMaterial("Blue", "blue.png");
     auto m = OpenManager();
     ASSERT_EQ(m->ListModel()->Count(), 3);
-    ASSERT_EQ(m->m_bigImages.Count(), 3);
+    ASSERT_EQ(m->BigImages().Count(), 3);
     EXPECT_EQ(Text(*m, 1, 3), QString());  // nothing to describe
     EXPECT_TRUE(Near(BigPictureColour(*m, m->ListModel()->Row(RowOf(*m, blue)).image), Qt::blue));
     // Filter on and off again: every material still shows its own picture.
@@ -247,7 +247,7 @@ TEST_F(MaterialManager, NoLibraryNoListAndNoCrash)
     host.Fail("GetMaterialLibrary");
     auto m = OpenManager();
     EXPECT_EQ(m->ListModel()->Count(), 0);
-    EXPECT_TRUE(m->m_library.empty());
+    EXPECT_TRUE(m->Commands().Library().empty());
     SetSceneHost(nullptr);
     auto without = OpenManager();
     EXPECT_EQ(without->ListModel()->Count(), 0);
@@ -266,7 +266,7 @@ TEST_F(MaterialManager, AMissingOrUnreadableTextureFolderStillListsEveryMaterial
     host.Fail("GetTextureFolder");
     m->ReloadMaterialList();
     EXPECT_EQ(m->ListModel()->Count(), 2);
-    EXPECT_EQ(m->m_bigImages.Count(), 2);
+    EXPECT_EQ(m->BigImages().Count(), 2);
 }
 
 TEST_F(MaterialManager, DuplicateIdsAndNamesEachKeepTheirOwnPicture)
@@ -281,8 +281,7 @@ TEST_F(MaterialManager, DuplicateIdsAndNamesEachKeepTheirOwnPicture)
     EXPECT_TRUE(Near(BigPictureColour(*m, 0), Qt::red));
     EXPECT_TRUE(Near(BigPictureColour(*m, 1), Qt::blue));
     MaterialRecord r;
-    m->m_editMode = MaterialModify;
-    ASSERT_TRUE(m->PrepareEditorRecord(r, 1));
+    ASSERT_TRUE(m->Commands().PrepareEditorRecord(MaterialModify, 1, r));
     EXPECT_EQ(r.m_strTexture, "blue.png");  // the item's own record, not the first of its id
 }
 
@@ -297,7 +296,7 @@ TEST_F(MaterialManager, InUseFilterKeepsPicturesAndRestoresTheWholeLibrary)
     host.usedMaterialNames = {"Cee", "Bee", "Unknown"};
     auto m = OpenManager();
     m->OnCommand(ID_MTL_DISPLAY_USED);
-    EXPECT_TRUE(m->m_bDisplayUsed);
+    EXPECT_TRUE(m->Commands().Flags().displayUsed);
     EXPECT_TRUE(FindMenuAction(m.get(), ID_MTL_DISPLAY_USED)->isChecked());
     ASSERT_EQ(m->ListModel()->Count(), 2);
     EXPECT_EQ(Gbk(Text(*m, 0, 0)), "Bee");  // the set's order
@@ -307,7 +306,7 @@ TEST_F(MaterialManager, InUseFilterKeepsPicturesAndRestoresTheWholeLibrary)
     EXPECT_TRUE(Near(BigPictureColour(*m, m->ListModel()->Row(1).image), Qt::blue));
     EXPECT_EQ(Gbk(Text(*m, 0, 2)), "png");  // columns describe the texture file
     m->OnCommand(ID_MTL_DISPLAY_USED);
-    EXPECT_FALSE(m->m_bDisplayUsed);
+    EXPECT_FALSE(m->Commands().Flags().displayUsed);
     ASSERT_EQ(m->ListModel()->Count(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(m->ListModel()->Row(i).image, i);
 }
@@ -334,14 +333,14 @@ TEST_F(MaterialManager, AdvancedEntriesExistOnlyWithTheSetting)
     EXPECT_EQ(popups[0]->menu()->actions().size(), 2);
     EXPECT_EQ(popups[3]->menu()->actions().size(), 1);
     // The settings of removed entries are still read and written.
-    m->m_bFuzzyDrag = true;
+    m->Commands().Flags().fuzzyDrag = true;
     m->close();
     EXPECT_EQ(ReadSetting("FaceStyleManager", "m_bFuzzyDrag", "", false), "1");
 
     WriteSetting("FaceStyleManager", "AdvanceSetting", "1");
     auto advanced = OpenManager();
     for (int id : {32827, 32828, 32829, 32830, 32839}) EXPECT_TRUE(FindMenuAction(advanced.get(), id)) << id;
-    EXPECT_TRUE(advanced->m_bFuzzyDrag);
+    EXPECT_TRUE(advanced->Commands().Flags().fuzzyDrag);
     EXPECT_TRUE(FindMenuAction(advanced.get(), 32830)->isChecked());
 }
 
@@ -352,18 +351,18 @@ TEST_F(MaterialManager, TogglesFlipTheMarkAndTheFlag)
     auto m = OpenManager();
     struct Case {
         int id;
-        bool CDlgFaceStyleManager::*flag;
-    } cases[] = {{32826, &CDlgFaceStyleManager::m_bAutoReload},
-                 {32827, &CDlgFaceStyleManager::m_bDragToScene},
-                 {32828, &CDlgFaceStyleManager::m_bDragToRenderManager},
-                 {32829, &CDlgFaceStyleManager::m_bDragToSceneManager},
-                 {32830, &CDlgFaceStyleManager::m_bFuzzyDrag}};
+        bool MaterialManagerFlags::*flag;
+    } cases[] = {{32826, &MaterialManagerFlags::autoReload},
+                 {32827, &MaterialManagerFlags::dragToScene},
+                 {32828, &MaterialManagerFlags::dragToRenderManager},
+                 {32829, &MaterialManagerFlags::dragToSceneManager},
+                 {32830, &MaterialManagerFlags::fuzzyDrag}};
     for (const Case& c : cases) {
         FindMenuAction(m.get(), c.id)->trigger();  // as a click on the entry
-        EXPECT_TRUE((*m).*c.flag) << c.id;
+        EXPECT_TRUE(m->Commands().Flags().*c.flag) << c.id;
         EXPECT_TRUE(FindMenuAction(m.get(), c.id)->isChecked());
         FindMenuAction(m.get(), c.id)->trigger();
-        EXPECT_FALSE((*m).*c.flag) << c.id;
+        EXPECT_FALSE(m->Commands().Flags().*c.flag) << c.id;
         EXPECT_FALSE(FindMenuAction(m.get(), c.id)->isChecked());
     }
     // The drag flags decide whether the list lets a drag start.
@@ -385,7 +384,7 @@ TEST_F(MaterialManager, ClosingSavesSizeAndFlagsEscapeSavesNothing)
 {
     auto m = OpenManager();
     m->resize(640, 480);
-    m->m_bAutoReload = true;
+    m->Commands().Flags().autoReload = true;
     QTest::keyClick(m.get(), Qt::Key_Escape);
     EXPECT_FALSE(m->isVisible());
     EXPECT_EQ(ReadSetting("FaceStyleManager", "m_bAutoReload", "", false), "0");
@@ -403,7 +402,7 @@ TEST_F(MaterialManager, ClosingSavesSizeAndFlagsEscapeSavesNothing)
     // The stored size comes back on the next opening.
     auto again = OpenManager();
     EXPECT_NEAR(again->frameGeometry().width(), savedWidth, 10);  // the window frame comes with showing
-    EXPECT_TRUE(again->m_bAutoReload);
+    EXPECT_TRUE(again->Commands().Flags().autoReload);
     EXPECT_TRUE(FindMenuAction(again.get(), 32826)->isChecked());
 }
 
@@ -436,7 +435,7 @@ TEST_F(MaterialManager, ReloadMessageRebuildsFromTheHost)
     EXPECT_EQ(SendModuleMessage(m.get(), WM_RELOAD_MATERIAL_LIST, 0, 0), 0);
     ASSERT_EQ(m->ListModel()->Count(), 2);
     EXPECT_EQ(Gbk(Text(*m, 1, 0)), "B");
-    EXPECT_EQ(m->m_library.size(), 2u);
+    EXPECT_EQ(m->Commands().Library().size(), 2u);
     int first = 0;
     EXPECT_TRUE(CDlgFaceStyleManager::FirstMaterialId(first));
     EXPECT_EQ(first, host.library[0].m_nId);
@@ -452,7 +451,7 @@ TEST_F(MaterialManager, ShowMaterialManagerMakesOneWindowInItsSlot)
     ASSERT_TRUE(first);
     EXPECT_STREQ(first->metaObject()->className(), "CDlgFaceStyleManager");
     EXPECT_TRUE(first->isVisible());
-    EXPECT_FALSE(first->m_bPickerMode);  // the host's window is no picker owner
+    EXPECT_FALSE(first->Commands().IsPicker());  // the host's window is no picker owner
     first->hide();
     EXPECT_TRUE(QorVexaSceneCenter::ShowMaterialManager(&hostWindow, nullptr, unused));
     EXPECT_EQ(CDlgFaceStyleManager::Instance(false, true, nullptr), first);
@@ -497,8 +496,8 @@ TEST_F(MaterialManager, ALongReloadShowsProgressAndSurvivesAReloadRequestedMeanw
     host.hooks.erase("LoadTextureImage");
     EXPECT_TRUE(progressSeen);
     ASSERT_EQ(m->ListModel()->Count(), 13);
-    ASSERT_EQ(m->m_library.size(), 13u);
-    ASSERT_EQ(m->m_bigImages.Count(), 13);
+    ASSERT_EQ(m->Commands().Library().size(), 13u);
+    ASSERT_EQ(m->BigImages().Count(), 13);
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(m->ListModel()->Row(i).image, i);
         EXPECT_TRUE(Near(BigPictureColour(*m, i), QColor(10 * i, 100, 200 - 10 * i))) << i;

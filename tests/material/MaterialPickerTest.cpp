@@ -20,7 +20,7 @@ protected:
     // The picker, built (not run) so that every dialog it opens is answered from the test.
     std::unique_ptr<CDlgFaceStyleManager> OpenPicker()
     {
-        auto p = std::make_unique<CDlgFaceStyleManager>(&owner);
+        auto p = std::make_unique<CDlgFaceStyleManager>(&owner, owner.Request());
         p->Create(&owner);
         p->show();
         return p;
@@ -43,14 +43,14 @@ TEST_F(MaterialPicker, OpensWithoutMenuWithClearedFlagsAndThePreselection)
     WriteSetting("FaceStyleManager", "m_bBigIcon", "0");
     owner.m_nPreselectId = ids[2];
     auto p = OpenPicker();
-    EXPECT_TRUE(p->m_bPickerMode);
+    EXPECT_TRUE(p->Commands().IsPicker());
     EXPECT_FALSE(p->MenuBar());
     EXPECT_FALSE(p->findChild<QMenuBar*>());
-    EXPECT_FALSE(p->m_bAutoReload);
-    EXPECT_FALSE(p->m_bDragToSceneManager);
-    EXPECT_FALSE(p->m_bDisplayUsed);
-    EXPECT_TRUE(p->m_bBigIcon);
-    EXPECT_FALSE(p->m_bReport);
+    EXPECT_FALSE(p->Commands().Flags().autoReload);
+    EXPECT_FALSE(p->Commands().Flags().dragToSceneManager);
+    EXPECT_FALSE(p->Commands().Flags().displayUsed);
+    EXPECT_TRUE(p->Commands().Flags().bigIcon);
+    EXPECT_FALSE(p->Commands().Flags().report);
     QAbstractItemView* view = p->findChild<QAbstractItemView*>("10012");
     EXPECT_EQ(view->property("viewMode").toInt(), 0);
     EXPECT_EQ(p->SelectedItems(), std::vector<int>{2});
@@ -85,15 +85,15 @@ TEST_F(MaterialPicker, DoubleClickOnASelectedItemPicksIt)
                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &dbl);
     QApplication::processEvents();
-    EXPECT_EQ(p->m_pickedId, -1);
+    EXPECT_EQ(p->PickResult().pickedId, -1);
     EXPECT_TRUE(p->isVisible());
     // Selected: picked, and the window closes.
     Select(*p, {1});
     QApplication::sendEvent(view->viewport(), &dbl);
-    EXPECT_EQ(p->m_pickedId, ids[1]);
+    EXPECT_EQ(p->PickResult().pickedId, ids[1]);
     QApplication::processEvents();
     EXPECT_FALSE(p->isVisible());
-    EXPECT_EQ(p->m_fallbackId, -1);
+    EXPECT_EQ(p->PickResult().fallbackId, -1);
 }
 
 TEST_F(MaterialPicker, ClosingPicksTheOneSelectedItemOrFallsBack)
@@ -101,17 +101,17 @@ TEST_F(MaterialPicker, ClosingPicksTheOneSelectedItemOrFallsBack)
     auto one = OpenPicker();
     Select(*one, {2});
     one->close();
-    EXPECT_EQ(one->m_pickedId, ids[2]);
+    EXPECT_EQ(one->PickResult().pickedId, ids[2]);
     auto two = OpenPicker();
     Select(*two, {0, 1});
     two->close();
-    EXPECT_EQ(two->m_pickedId, -1);
-    EXPECT_EQ(two->m_fallbackId, ids[0]);
+    EXPECT_EQ(two->PickResult().pickedId, -1);
+    EXPECT_EQ(two->PickResult().fallbackId, ids[0]);
     host.library.clear();
     auto empty = OpenPicker();
     empty->close();
-    EXPECT_EQ(empty->m_pickedId, -1);
-    EXPECT_EQ(empty->m_fallbackId, -1);
+    EXPECT_EQ(empty->PickResult().pickedId, -1);
+    EXPECT_EQ(empty->PickResult().fallbackId, -1);
 }
 
 TEST_F(MaterialPicker, EnterAsksUnlessExactlyOneIsSelected)
@@ -126,8 +126,8 @@ TEST_F(MaterialPicker, EnterAsksUnlessExactlyOneIsSelected)
         EXPECT_EQ(script.messages[0].text, "没有选择任何材质！是否进行返回进行选择？");
         EXPECT_EQ(script.messages[0].title, "Qor提示");
     }
-    EXPECT_EQ(p->m_pickedId, -1);
-    EXPECT_EQ(p->m_fallbackId, -1);
+    EXPECT_EQ(p->PickResult().pickedId, -1);
+    EXPECT_EQ(p->PickResult().fallbackId, -1);
     EXPECT_TRUE(p->isVisible());
     Select(*p, {0, 2});
     {
@@ -136,10 +136,10 @@ TEST_F(MaterialPicker, EnterAsksUnlessExactlyOneIsSelected)
         QTest::keyClick(p.get(), Qt::Key_Return);
         EXPECT_EQ(MessageTexts(script), std::vector<std::string>{"只需要选择一项材质！是否进行返回进行选择？"});
     }
-    EXPECT_EQ(p->m_fallbackId, ids[0]);
+    EXPECT_EQ(p->PickResult().fallbackId, ids[0]);
     Select(*p, {1});
     QTest::keyClick(p.get(), Qt::Key_Return);
-    EXPECT_EQ(p->m_pickedId, ids[1]);
+    EXPECT_EQ(p->PickResult().pickedId, ids[1]);
     EXPECT_TRUE(p->isVisible());
 }
 
@@ -149,8 +149,8 @@ TEST_F(MaterialPicker, EscapeLeavesTheResultsAlone)
     Select(*p, {1});
     QTest::keyClick(p.get(), Qt::Key_Escape);
     EXPECT_FALSE(p->isVisible());
-    EXPECT_EQ(p->m_pickedId, -1);
-    EXPECT_EQ(p->m_fallbackId, -1);
+    EXPECT_EQ(p->PickResult().pickedId, -1);
+    EXPECT_EQ(p->PickResult().fallbackId, -1);
 }
 
 TEST_F(MaterialPicker, NoContextMenu)
@@ -176,9 +176,10 @@ TEST_F(MaterialPicker, ExtensionSoftwareTitleReplacesThePickerTitle)
 TEST_F(MaterialPicker, RunsModallyAndHandsBackThePick)
 {
     owner.m_nPreselectId = ids[1];
-    CDlgFaceStyleManager picker(&owner);
     ModalScript script;
     script.OnModal([](QWidget* w) { w->close(); });
-    picker.DoModal();
-    EXPECT_EQ(picker.m_pickedId, ids[1]);  // the preselected item was the one selected
+    const MaterialPickResult result = RunMaterialPicker(&owner, owner.Request());
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(result.pickedId, ids[1]);  // the preselected item was the one selected
+    EXPECT_EQ(result.fallbackId, -1);
 }

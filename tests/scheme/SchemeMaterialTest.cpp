@@ -91,7 +91,7 @@ TEST_F(SchemeMaterialTest, LeavingThePickerWithoutAChoiceChangesNothing)
             for (int id : c.ids) rows.push_back(RowOf(picker, id));
             SelectRows(picker, rows);
             picker->close();
-            fallback = picker->m_fallbackId;
+            fallback = picker->PickResult().fallbackId;
         });
         EXPECT_EQ(HostChanges(), Strings{}) << c.what;
         EXPECT_EQ(fallback, c.ids.size() == 1 ? -1 : 1) << c.what;  // set by the picker, not taken
@@ -118,7 +118,7 @@ TEST_F(SchemeMaterialTest, EnterInThePickerAsksWhenNotExactlyOneIsSelected)
         QTest::keyClick(picker, Qt::Key_Return);
         seen = inner.messages;
         stayed = picker->isVisible();
-        fallback = picker->m_fallbackId;
+        fallback = picker->PickResult().fallbackId;
         QTest::keyClick(picker, Qt::Key_Escape);
     });
     Trigger(w, 32869);

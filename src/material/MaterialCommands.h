@@ -1,0 +1,107 @@
+// The material manager's commands apart from its window: add, copy and modify through the
+// editor, delete with its checks and reminder, the in-place rename, the in-use filter, the scene
+// update and its prompt, and the picker's ways of ending. The window wires its controls to them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "material/MaterialEditMode.h"
+#include "material/MaterialListAccess.h"
+#include "material/MaterialManagerUi.h"
+#include "material/MaterialPickerOwner.h"
+#include "qorvexa/SceneHost.h"
+
+// The nine switches of the window's menu, stored in the settings file.
+struct MaterialManagerFlags {
+    bool autoReload = false;
+    bool dragToScene = false;
+    bool dragToRenderManager = false;
+    bool dragToSceneManager = false;
+    bool fuzzyDrag = false;
+    bool displayUsed = false;
+    bool bigIcon = true;
+    bool smallIcon = false;
+    bool report = false;
+};
+
+class MaterialCommands {
+public:
+    MaterialCommands(IMaterialList& list, IMaterialManagerUi& ui);
+
+    MaterialManagerFlags& Flags() { return m_flags; }
+    const MaterialManagerFlags& Flags() const { return m_flags; }
+    // The window's copy of the host's library; picture i of the list belongs to material i.
+    std::vector<MaterialRecord>& Library() { return m_library; }
+    const std::vector<MaterialRecord>& Library() const { return m_library; }
+    bool SceneDirty() const { return m_sceneDirty; }
+    MaterialEditMode EditMode() const { return m_editMode; }
+    // Whether deleting a material the scene uses (or does not use) asks first.
+    bool Reminds(bool inUse) const { return inUse ? m_remindInUse : m_remindUnused; }
+    void SetReminds(bool inUse, bool on) { (inUse ? m_remindInUse : m_remindUnused) = on; }
+
+    // Add, Copy, Modify or Delete; all but Add need exactly one selected item.
+    bool RunEditCommand(MaterialEditMode mode);
+    // "更新场景": the host updates the scene, which is then up to date.
+    void UpdateScene();
+    // When the scene is behind: asks whether to update it, and does on OK.
+    void ScenePrompt();
+    // The list shows only the materials the scene uses, or the whole library again.
+    void ShowOnlyUsedMaterials(bool on);
+
+    // How the editor runs for item (-1: a new material) in mode.
+    MaterialEditorRequest EditorRequest(MaterialEditMode mode, int item);
+    // The editor's first record for item (-1: a new material) in mode.
+    bool PrepareEditorRecord(MaterialEditMode mode, int item, MaterialRecord& record) const;
+    std::string MakeUniqueMaterialName(MaterialEditMode mode, const std::string& base) const;
+    // The editor stored record in the host (in mode): the list shows it.
+    bool CommitEditedMaterial(MaterialEditMode mode, const MaterialRecord& record);
+
+    // Label editing: begin keeps the old text, end decides what the new text does to the item
+    // that showed material id.
+    void BeginLabelEdit(int item);
+    const std::string& OldLabel() const { return m_oldLabel; }
+    void EndLabelEdit(int item, int id, const std::string& newName);
+
+    // A drag may start only outside a picker and when a drop target accepts materials.
+    bool CanStartDrag() const;
+
+    // --- as a picker ---
+    // The picker's menu switches are cleared (and never saved).
+    void EnterPickerMode(const MaterialPickRequest& request);
+    bool IsPicker() const { return m_picker; }
+    const MaterialPickRequest& PickRequest() const { return m_request; }
+    // A double-click on item (selected or not).
+    void PickerDoubleClick(int item, bool selected);
+    // Enter in a picker of a scheme manager.
+    void PickerEnter();
+    // The picker closes (not by Escape).
+    void PickerClosing();
+    MaterialPickResult PickResult() const { return m_result; }
+
+    // The position in the library of the material that item shows (its picture index, checked
+    // against its id), or -1.
+    int LibraryIndexOfItem(int item) const;
+
+private:
+    bool RunEditor(MaterialEditMode mode, int item);
+    bool RunDelete(int item);
+    void RenameInPlace(int item, const std::string& newName);
+    // After a change the scene uses: updated at once, or marked as behind.
+    void SceneFollowUp();
+    // The library again from the host; the list is rebuilt when its pictures no longer match.
+    void RereadLibrary();
+
+    IMaterialList& m_list;
+    IMaterialManagerUi& m_ui;
+    MaterialManagerFlags m_flags;
+    std::vector<MaterialRecord> m_library;
+    MaterialEditMode m_editMode = MaterialAdd;
+    bool m_sceneDirty = false;
+    bool m_remindUnused = true;
+    bool m_remindInUse = true;
+    std::string m_oldLabel;
+    bool m_picker = false;
+    MaterialPickRequest m_request;
+    MaterialPickResult m_result;
+};
