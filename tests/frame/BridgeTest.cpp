@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "bridge/BlockLibAdapter.h"
+#include "frame/SiblingAdapter.h"
 #include "frame/ModuleState.h"
 #include "qorvexa/SceneCenter.h"
 #include "support/RecordingHost.h"

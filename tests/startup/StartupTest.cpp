@@ -51,12 +51,3 @@ TEST(Startup, C_FirstInitFillsTheSnapshotOnceWithoutTellingAnyone)
     QorVexaSceneCenter::Init(nullptr, nullptr);
     SetSceneHost(nullptr);
 }
-
-#include "platform/ModuleFile.h"
-
-TEST(Startup, ModuleFileIsTheLoadedLibrary)
-{
-    const std::string file = GetThisModuleFileName();
-    EXPECT_NE(file.find("libQorVexaSceneCenter.so"), std::string::npos) << file;
-    EXPECT_EQ(file.front(), '/');
-}

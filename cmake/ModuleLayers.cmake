@@ -1,0 +1,118 @@
+# The module is built layer by layer: each folder of src/ (and res/) is an object library that
+# names exactly the layers it may use. Its sources do not see src/ as a whole: their include path
+# is a folder of the build tree holding links to the layer's own folder and to the folders it
+# declares, so an #include "scene/..." from a layer that does not declare scene fails to compile.
+#
+#   qorvexa_layer(<folder> [USES <layer>...])
+#
+# A folder that does not exist (yet) makes no library. The shared library is made from the objects
+# of every layer (qorvexa_link_module_layers), and so are the test and benchmark programs.
+
+set(QORVEXA_LAYER_VIEWS ${CMAKE_BINARY_DIR}/layer-views)
+set_property(GLOBAL PROPERTY QORVEXA_LAYERS "")
+# Each layer and what it may see, one line each (read by tests/layers/check-layers.cmake).
+file(WRITE ${QORVEXA_LAYER_VIEWS}/layer-table.txt "")
+
+# Upward include edges the code still has. Each entry "from:to" lets layer <from> see layer <to>
+# although the layer table does not allow it. Delete an entry as soon as its includes are gone;
+# nothing else may cross the table.
+set(QORVEXA_TEMPORARY_LAYER_EDGES
+  scheme:scene      # the scheme picker owner reads the scene manager's fields
+  material:scene    # the material picker reads the scene manager's pick id
+  water:scene       # the node list reminder still lives in scene
+)
+
+# A small library made of files of src/ that code outside the module shares (the demo host's
+# GBK text). Its users see only those headers, at their usual paths; the files are taken out of
+# their folder's layer, which links this library instead.
+function(qorvexa_text_library target)
+  set(view ${QORVEXA_LAYER_VIEWS}/${target})
+  file(REMOVE_RECURSE ${view})
+  set(sources "")
+  foreach(file ${ARGN})
+    list(APPEND sources ${CMAKE_SOURCE_DIR}/src/${file})
+    if(file MATCHES "\\.h$")
+      get_filename_component(dir ${file} DIRECTORY)
+      file(MAKE_DIRECTORY ${view}/${dir})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${file} ${view}/${file} SYMBOLIC)
+    endif()
+  endforeach()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${view})
+  target_compile_options(${target} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
+  target_link_libraries(${target} PUBLIC Qt6::Core)
+  set_property(GLOBAL APPEND PROPERTY QORVEXA_SHARED_SOURCES ${sources})
+endfunction()
+
+function(qorvexa_layer_folder name out)
+  if(name STREQUAL "text")
+    set(${out} "" PARENT_SCOPE)
+  elseif(name STREQUAL "res")
+    set(${out} ${CMAKE_SOURCE_DIR}/res PARENT_SCOPE)
+  else()
+    set(${out} ${CMAKE_SOURCE_DIR}/src/${name} PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(qorvexa_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 L "" "" "USES")
+  qorvexa_layer_folder(${name} folder)
+  if(NOT IS_DIRECTORY "${folder}")
+    return()
+  endif()
+  set(uses ${L_USES})
+  set(seen_only "")
+  foreach(edge ${QORVEXA_TEMPORARY_LAYER_EDGES})
+    string(REPLACE ":" ";" pair ${edge})
+    list(GET pair 0 from)
+    list(GET pair 1 to)
+    if(from STREQUAL name)
+      list(APPEND seen_only ${to})
+    endif()
+  endforeach()
+
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.qrc)
+  get_property(shared GLOBAL PROPERTY QORVEXA_SHARED_SOURCES)
+  if(shared)
+    list(REMOVE_ITEM sources ${shared})
+  endif()
+  set(target qorvexa_${name})
+  add_library(${target} OBJECT ${sources})
+  target_compile_options(${target} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
+  target_link_libraries(${target} PUBLIC Qt6::Widgets
+    QorRDBlockLibManager QorVexaAppTreeManagerClient QorVexaLib ${CMAKE_DL_LIBS})
+
+  # The layer's view of src/: its own folder and the folders it declares.
+  set(view ${QORVEXA_LAYER_VIEWS}/${name})
+  file(REMOVE_RECURSE ${view})
+  file(MAKE_DIRECTORY ${view})
+  foreach(seen ${name} ${uses} ${seen_only})
+    if(NOT seen STREQUAL "res" AND IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${seen})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${seen} ${view}/${seen} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${target} PRIVATE ${view})
+  # res/ is included by file name ("SceneResources.h"): only its users get it on their path.
+  if(name STREQUAL "res")
+    target_include_directories(${target} INTERFACE ${folder} PRIVATE ${folder})
+  endif()
+
+  foreach(used ${uses})
+    qorvexa_layer_folder(${used} used_folder)
+    if(used STREQUAL "text")
+      target_link_libraries(${target} PUBLIC qorvexa_text)
+    elseif(IS_DIRECTORY "${used_folder}" AND NOT used STREQUAL name)
+      target_link_libraries(${target} PUBLIC qorvexa_${used})
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY QORVEXA_LAYERS ${target})
+  string(REPLACE ";" " " line "${name};${uses};${seen_only}")
+  file(APPEND ${QORVEXA_LAYER_VIEWS}/layer-table.txt "${line}\n")
+endfunction()
+
+# Links the objects of every layer into target (each layer directly: an object library's objects
+# go only into the targets that name it).
+function(qorvexa_link_module_layers target scope)
+  get_property(layers GLOBAL PROPERTY QORVEXA_LAYERS)
+  target_link_libraries(${target} ${scope} ${layers})
+endfunction()
