@@ -21,10 +21,9 @@
 
 #include "app/DemoText.h"
 #include "app/ToolWindows.h"
-#include "host/GbkCodec.h"
+#include "platform/GbkText.h"
 #include "qorvexa/SceneCenter.h"
 
-using QorVexaDemo::FromGbk;
 
 namespace {
 constexpr int kLogLines = 20000;

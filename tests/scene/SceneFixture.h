@@ -25,6 +25,7 @@
 #include "scene/CDlgSceneManager.h"
 #include "support/ModalScript.h"
 #include "support/RecordingHost.h"
+#include "support/SceneHostScope.h"
 #include "support/TestSupport.h"
 
 class SceneManagerFixture : public ::testing::Test {
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         ResetSettingsFile();
-        SetSceneHost(&host);
+        hostScope.Install(&host);
         // The road scene of these tests (ids: 1 root, 2-5 categories, 10- model nodes).
         host.root = RecordingHost::Node(
             1, "场景", SchemeNode,
@@ -58,7 +59,6 @@ protected:
     void TearDown() override
     {
         if (CDlgSceneManager::Instance(false, true, nullptr)) CDlgSceneManager::Instance(true, false, nullptr);
-        SetSceneHost(nullptr);
     }
 
     // The host reports host.root as changed and the watcher ticks: the snapshot holds it and an
@@ -139,5 +139,6 @@ protected:
     std::string Setting(const char* key) const { return ReadSetting(kSceneSettingsSection, key, "<none>", false); }
 
     RecordingHost host;
+    SceneHostScope hostScope;  // the host before the test comes back after it
     CDlgSceneManager* dlg = nullptr;
 };

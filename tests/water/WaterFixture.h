@@ -10,6 +10,7 @@
 
 #include "frame/ModuleState.h"
 #include "support/RecordingHost.h"
+#include "support/SceneHostScope.h"
 #include "support/TestSupport.h"
 
 WaterStyleParameter Param(const std::string& name, float min, float max, int index, float value);
@@ -29,11 +30,11 @@ QTreeWidgetItem* FindItem(QTreeWidget* tree, const std::string& label);
 class WaterTest : public ::testing::Test {
 protected:
     RecordingHost host;
+    SceneHostScope hostScope;  // the host before the test comes back after it
     void SetUp() override
     {
         ResetSettingsFile();
         FillWaterScene(host);
-        SetSceneHost(&host);
+        hostScope.Install(&host);
     }
-    void TearDown() override { SetSceneHost(nullptr); }
 };

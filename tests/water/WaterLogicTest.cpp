@@ -5,6 +5,7 @@
 #include "frame/SceneWatcher.h"
 #include "water/WaterAreaModel.h"
 #include "water/WaterTreeLabels.h"
+#include "support/SceneHostScope.h"
 
 namespace {
 class WaterModelTest : public WaterTest {
@@ -135,7 +136,7 @@ TEST_F(WaterModelTest, ARefusingHostOrCommitGivesZeroAndAFailedUpdateStillOne)
     host.Heal("CommitWaterChanges");
     host.Fail("UpdateScene");
     EXPECT_EQ(data.AddStyle("新风格", "浑水"), 1);
-    SetSceneHost(nullptr);
+    SceneHostScope noHost(nullptr);
     EXPECT_EQ(data.ChangeModelStyle("湖泊", "W2"), 0);
     EXPECT_EQ(data.AddStyle("", "浑水"), -3);  // the checks still come first
 }
@@ -188,7 +189,7 @@ TEST_F(WaterModelTest, NodePathsResolveFromTheRootThroughTheFirstChildOfEachName
     host.Heal("GetNodeInfo");
     EXPECT_TRUE(data.FindModelNode("模型", nullptr));
     EXPECT_FALSE(data.FindModelNode("", nullptr));
-    SetSceneHost(nullptr);
+    SceneHostScope noHost(nullptr);
     EXPECT_FALSE(data.FindModelNode("模型", nullptr));
 }
 
