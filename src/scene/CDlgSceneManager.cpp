@@ -299,13 +299,13 @@ void CDlgSceneManager::RefreshLabels()
     if (!m_scene.children.empty()) {
         const LabelPostfixes postfixes = Postfixes();
         for (CSceneTreeItem* item : CollectItems()) {
-            const SceneItemData& data = item->m_data;
-            if (!data.node) continue;
-            NodeInfo info = FetchNodeInfo(data.node);
-            info.scheme = data.scheme;
-            info.modelType = data.modelType;
-            info.material = data.material;
-            item->SetLabelQuiet(FromGbk(::BuildNodeLabel(*data.node, info, m_schemes, postfixes)));
+            const SceneItemData& itemData = item->m_data;
+            if (!itemData.node) continue;
+            NodeInfo info = FetchNodeInfo(itemData.node);
+            info.scheme = itemData.scheme;
+            info.modelType = itemData.modelType;
+            info.material = itemData.material;
+            item->SetLabelQuiet(FromGbk(::BuildNodeLabel(*itemData.node, info, m_schemes, postfixes)));
         }
         m_tree->ItemsChanged();
     }
@@ -527,16 +527,16 @@ void CDlgSceneManager::OnTreeRightClicked(const QPoint& pos)
     if (!item || !item->m_data.node) return;
     if (hit != StateTreeHit::StateImage && hit != StateTreeHit::Picture && hit != StateTreeHit::Label) return;
 
-    const SceneItemData& data = item->m_data;
+    const SceneItemData& itemData = item->m_data;
     SceneContextTarget target;
     target.advanced = m_bAdvanced;
-    target.kind = data.node->kind;
-    target.hasMaterial = !data.material.empty();
-    target.unknownType = IsUnknownModelType(data.scheme, data.modelType, data.material);
-    if (m_bAdvanced && data.node->kind == ModelNode) {
+    target.kind = itemData.node->kind;
+    target.hasMaterial = !itemData.material.empty();
+    target.unknownType = IsUnknownModelType(itemData.scheme, itemData.modelType, itemData.material);
+    if (m_bAdvanced && itemData.node->kind == ModelNode) {
         SceneHost* host = GetSceneHost();
         NodeInfo info;
-        if (!host || !host->GetNodeInfo(data.node->id, &info)) return;  // no menu at all
+        if (!host || !host->GetNodeInfo(itemData.node->id, &info)) return;  // no menu at all
         target.nodeType = info.nodeType;
     }
 
@@ -554,7 +554,7 @@ void CDlgSceneManager::OnTreeRightClicked(const QPoint& pos)
     const int chosen = TrackPopupMenu(menu, QCursor::pos());
     const ContextCommand* command = FindContextCommand(chosen);
     if (!command) return;
-    if (CSceneTreeItem* target = ItemAfterNestedLoop(item, path, generation)) (this->*command->run)(target);
+    if (CSceneTreeItem* current = ItemAfterNestedLoop(item, path, generation)) (this->*command->run)(current);
 }
 
 CSceneTreeItem* CDlgSceneManager::ItemAfterNestedLoop(CSceneTreeItem* item, const std::string& path,
@@ -607,21 +607,21 @@ void CDlgSceneManager::OnTypeMaterialChanged(const MaterialAssignment& change)
     const LabelPostfixes postfixes = Postfixes();
     bool anyChanged = false;
     for (CSceneTreeItem* item : CollectItems()) {
-        SceneItemData& data = item->m_data;
-        if (!data.node || data.node->kind == SchemeNode || data.scheme != r.scheme) continue;
-        if (data.modelType == r.fromType) {
-            data.material = r.fromType == r.toType ? r.material : std::string();
-        } else if (r.fromType != r.toType && data.modelType == r.toType) {
-            data.material = r.material;
+        SceneItemData& itemData = item->m_data;
+        if (!itemData.node || itemData.node->kind == SchemeNode || itemData.scheme != r.scheme) continue;
+        if (itemData.modelType == r.fromType) {
+            itemData.material = r.fromType == r.toType ? r.material : std::string();
+        } else if (r.fromType != r.toType && itemData.modelType == r.toType) {
+            itemData.material = r.material;
         } else {
             continue;
         }
-        NodeInfo info = FetchNodeInfo(data.node);
-        info.scheme = data.scheme;
-        info.modelType = data.modelType;
-        info.material = data.material;
-        item->SetLabelQuiet(FromGbk(::BuildNodeLabel(*data.node, info, m_schemes, postfixes)));
-        m_changedTypes.insert({data.scheme, data.modelType});
+        NodeInfo info = FetchNodeInfo(itemData.node);
+        info.scheme = itemData.scheme;
+        info.modelType = itemData.modelType;
+        info.material = itemData.material;
+        item->SetLabelQuiet(FromGbk(::BuildNodeLabel(*itemData.node, info, m_schemes, postfixes)));
+        m_changedTypes.insert({itemData.scheme, itemData.modelType});
         anyChanged = true;
     }
     if (anyChanged) m_tree->ItemsChanged();
@@ -634,13 +634,13 @@ void CDlgSceneManager::OnMaterialRenamed(const MaterialRename& rename)
     const LabelPostfixes postfixes = Postfixes();
     bool anyChanged = false;
     for (CSceneTreeItem* item : CollectItems()) {
-        SceneItemData& data = item->m_data;
-        if (!data.node || data.node->kind == SchemeNode || data.material != n.oldName) continue;
-        data.material = n.newName;
-        NodeInfo info = FetchNodeInfo(data.node);
-        info.material = data.material;
-        item->SetLabelQuiet(FromGbk(::BuildNodeLabel(*data.node, info, m_schemes, postfixes)));
-        m_changedTypes.insert({data.scheme, data.modelType});
+        SceneItemData& itemData = item->m_data;
+        if (!itemData.node || itemData.node->kind == SchemeNode || itemData.material != n.oldName) continue;
+        itemData.material = n.newName;
+        NodeInfo info = FetchNodeInfo(itemData.node);
+        info.material = itemData.material;
+        item->SetLabelQuiet(FromGbk(::BuildNodeLabel(*itemData.node, info, m_schemes, postfixes)));
+        m_changedTypes.insert({itemData.scheme, itemData.modelType});
         anyChanged = true;
     }
     if (anyChanged) m_tree->ItemsChanged();
