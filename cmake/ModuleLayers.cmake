@@ -9,6 +9,7 @@
 # of every layer (qorvexa_link_module_layers), and so are the test and benchmark programs.
 
 set(QORVEXA_LAYER_VIEWS ${CMAKE_BINARY_DIR}/layer-views)
+file(REMOVE_RECURSE ${QORVEXA_LAYER_VIEWS})  # no view of a folder that has gone
 set_property(GLOBAL PROPERTY QORVEXA_LAYERS "")
 # Each layer and what it may see, one line each (read by tests/layers/check-layers.cmake).
 file(WRITE ${QORVEXA_LAYER_VIEWS}/layer-table.txt "")
@@ -27,7 +28,6 @@ set(QORVEXA_TEMPORARY_LAYER_EDGES
 # their folder's layer, which links this library instead.
 function(qorvexa_text_library target)
   set(view ${QORVEXA_LAYER_VIEWS}/${target})
-  file(REMOVE_RECURSE ${view})
   set(sources "")
   foreach(file ${ARGN})
     list(APPEND sources ${CMAKE_SOURCE_DIR}/src/${file})
@@ -84,7 +84,6 @@ function(qorvexa_layer name)
 
   # The layer's view of src/: its own folder and the folders it declares.
   set(view ${QORVEXA_LAYER_VIEWS}/${name})
-  file(REMOVE_RECURSE ${view})
   file(MAKE_DIRECTORY ${view})
   foreach(seen ${name} ${uses} ${seen_only})
     if(NOT seen STREQUAL "res" AND IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${seen})
