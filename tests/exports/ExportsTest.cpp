@@ -141,6 +141,18 @@ TEST_F(LoadedModule, SiblingEntryPointsAreTheOnesTheProcessProvides)
     qunsetenv("QORVEXA_BLOCKLIB_INIT");
     EXPECT_TRUE(Init(&host));
 }
+// A host compares the records with nothing but the header (this program links no part of the
+// module).
+TEST(HostRecords, ComparisonsComeWithTheHeader)
+{
+    MaterialRecord a, b;
+    EXPECT_EQ(a, b);
+    b.m_nMapping = 2;
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(QorVexa::IsNullId(QorVexa::ID{}));
+    EXPECT_NE((QorVexa::ID{{0, 0, 0, 1}}), QorVexa::ID{});
+    EXPECT_EQ((QorVexa::ID{{5, 6, 7, 8}}), (QorVexa::ID{{5, 6, 7, 8}}));
+}
 }  // namespace
 
 int main(int argc, char** argv)
