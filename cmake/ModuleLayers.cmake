@@ -5,7 +5,7 @@
 #
 #   qorvexa_layer(<folder> [USES <layer>...])
 #
-# A folder that does not exist (yet) makes no library. The shared library is made from the objects
+# A folder that does not exist (yet) or holds no sources makes no library. The shared library is made from the objects
 # of every layer (qorvexa_link_module_layers), and so are the test and benchmark programs.
 
 set(QORVEXA_LAYER_VIEWS ${CMAKE_BINARY_DIR}/layer-views)
@@ -76,6 +76,9 @@ function(qorvexa_layer name)
   if(shared)
     list(REMOVE_ITEM sources ${shared})
   endif()
+  if(NOT sources)
+    return()
+  endif()
   set(target qorvexa_${name})
   add_library(${target} OBJECT ${sources})
   target_compile_options(${target} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden)
@@ -107,6 +110,18 @@ function(qorvexa_layer name)
   set_property(GLOBAL APPEND PROPERTY QORVEXA_LAYERS ${target})
   string(REPLACE ";" " " line "${name};${uses};${seen_only}")
   file(APPEND ${QORVEXA_LAYER_VIEWS}/layer-table.txt "${line}\n")
+endfunction()
+
+# Every folder of src/ must be a layer of the table: a folder left out would silently not be built.
+function(qorvexa_check_layer_table)
+  file(GLOB folders LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/src/*)
+  get_property(layers GLOBAL PROPERTY QORVEXA_LAYERS)
+  foreach(folder ${folders})
+    file(GLOB files ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/src/${folder}/*.h)
+    if(files AND NOT qorvexa_${folder} IN_LIST layers)
+      message(FATAL_ERROR "src/${folder} is not in the layer table (CMakeLists.txt): say what it may use")
+    endif()
+  endforeach()
 endfunction()
 
 # Links the objects of every layer into target (each layer directly: an object library's objects
