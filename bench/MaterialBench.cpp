@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
-#include "NullSceneHost.h"
+#include "host/MemoryHost.h"
 #include <chrono>
 #include <map>
 #include <memory>
@@ -22,9 +22,9 @@
 #include "platform/Picture.h"
 
 namespace {
-// The least host that a reload needs: the library, the texture folder, the pictures, the
-// temporary file. Everything else answers false.
-class BenchHost : public NullSceneHost {
+// The demo's host, answering what a reload needs from prepared data as fast as it can: the
+// library, the texture folder, the pictures, the temporary file.
+class BenchHost : public MemoryHost {
 public:
     std::vector<MaterialRecord> library;
     std::string folder, tempPath;

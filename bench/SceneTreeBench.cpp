@@ -17,13 +17,13 @@
 #include "frame/ModuleState.h"
 #include "frame/SceneWatcher.h"
 #include "platform/GbkText.h"
-#include "NullSceneHost.h"
+#include "host/MemoryHost.h"
 #include "qorvexa/SceneHost.h"
 #include "scene/CDlgSceneManager.h"
 
 namespace {
-// A host that knows nodes and their details and nothing else, answering as fast as it can.
-class BenchHost : public NullSceneHost {
+// The demo's host, answering the nodes and their details from prepared data as fast as it can.
+class BenchHost : public MemoryHost {
 public:
     SceneNodeRecord root;
     std::vector<NodeInfo> infos;  // by the id's first word

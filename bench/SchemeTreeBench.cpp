@@ -8,7 +8,7 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "NullSceneHost.h"
+#include "host/MemoryHost.h"
 #include "frame/ModuleState.h"
 #include "platform/GbkText.h"
 #include "scheme/CDlgRenderStyleManager.h"
@@ -19,8 +19,8 @@ constexpr int kSchemes = 1000;
 constexpr int kTypesPerScheme = 100;
 constexpr int kMaterials = 1000;
 
-// Answers the three queries a tree build makes from prepared data.
-class SchemeBenchHost : public NullSceneHost {
+// The demo's host, answering the three queries a tree build makes from prepared data.
+class SchemeBenchHost : public MemoryHost {
 public:
     SchemeMap schemes;
     UsedModelSet used;

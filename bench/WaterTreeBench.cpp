@@ -2,7 +2,7 @@
 // its floor: a bare Qt tree of the same items built in the same run. Prints the ratio.
 #include <benchmark/benchmark.h>
 
-#include "NullSceneHost.h"
+#include "host/MemoryHost.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -24,8 +24,9 @@ namespace {
 constexpr int kStyles = 500;
 constexpr int kModels = 10000;
 
-// Answers the water queries from fixed lists; nothing else is asked during a rebuild.
-class WaterBenchHost : public NullSceneHost {
+// The demo's host, answering the water queries from fixed lists (nothing else is asked during a
+// rebuild).
+class WaterBenchHost : public MemoryHost {
 public:
     std::vector<WaterStyle> styles;
     std::vector<WaterModel> models;

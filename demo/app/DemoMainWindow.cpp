@@ -21,11 +21,10 @@
 
 #include "app/DemoText.h"
 #include "app/ToolWindows.h"
-#include "host/GbkCodec.h"
+#include "platform/GbkText.h"
 #include "qorvexa/SceneCenter.h"
 #include "view/PlanView.h"
 
-using QorVexaDemo::FromGbk;
 
 namespace {
 constexpr int kLogLines = 20000;

@@ -3,6 +3,6 @@
 
 #include <QString>
 
-#include "host/GbkCodec.h"
+#include "platform/GbkText.h"
 
-inline QString T(const char* gbk) { return QorVexaDemo::FromGbk(gbk); }
+inline QString T(const char* gbk) { return FromGbk(gbk); }

@@ -1,6 +1,6 @@
 #include "host/HostCallText.h"
 
-#include "host/GbkCodec.h"
+#include "platform/GbkText.h"
 
 namespace QorVexaDemo {
 QString Quoted(const std::string& gbk) { return QLatin1Char('"') + FromGbk(gbk) + QLatin1Char('"'); }

@@ -8,7 +8,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
-#include "host/GbkCodec.h"
+#include "platform/GbkText.h"
 #include "host/HostCallText.h"
 #include "host/SceneDocument.h"
 

@@ -48,6 +48,9 @@ public:
     void SetPixelBudget(qint64 pixels) { m_pixelBudget = pixels; }
 
     void SetObserver(Observer observer) { m_observer = std::move(observer); }
+    // The document itself (null before a load), for a host built on this one that hands its
+    // lists to code which sets them directly (the tests' recording host).
+    QorVexaDemo::SceneDocument* Document() { return m_doc.get(); }
 
     // --- what the view shows ---
     bool HasCenteredNode() const { return m_hasCentered; }

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QImageReader>
 
-#include "host/GbkCodec.h"
+#include "platform/GbkText.h"
 #include "host/HostCallText.h"
 #include "host/MemoryHost.h"
 #include "host/SceneDocument.h"

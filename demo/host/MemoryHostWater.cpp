@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "host/GbkCodec.h"
+#include "platform/GbkText.h"
 #include "host/HostCallText.h"
 #include "host/MemoryHost.h"
 #include "host/SceneDocument.h"

@@ -3,7 +3,7 @@
 #include <QJsonArray>
 #include <cmath>
 
-#include "host/GbkCodec.h"
+#include "platform/GbkText.h"
 
 namespace QorVexaDemo {
 namespace {

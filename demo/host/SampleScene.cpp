@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QSaveFile>
 
-#include "host/GbkCodec.h"
+#include "platform/GbkText.h"
 #include "host/TexturePainter.h"
 
 // The resource lives in a static library, so it is registered by hand before first use.

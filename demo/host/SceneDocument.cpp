@@ -8,7 +8,7 @@
 #include <cmath>
 #include <set>
 
-#include "host/GbkCodec.h"
+#include "platform/GbkText.h"
 
 namespace QorVexaDemo {
 namespace {

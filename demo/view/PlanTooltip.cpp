@@ -1,6 +1,6 @@
 #include "view/PlanTooltip.h"
 
-#include "host/GbkCodec.h"
+#include "platform/GbkText.h"
 #include "host/MemoryHost.h"
 #include "host/SceneDocument.h"
 

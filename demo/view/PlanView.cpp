@@ -11,11 +11,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/GbkCodec.h"
+#include "platform/GbkText.h"
 #include "host/NodeId.h"
 #include "view/PlanTooltip.h"
 
-using QorVexaDemo::FromGbk;
 
 namespace {
 constexpr double kMinScale = 1e-4, kMaxScale = 400;  // pixels per metre

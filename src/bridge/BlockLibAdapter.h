@@ -1,12 +1,18 @@
 // The adapter handed to the block-library and tree-manager modules: every call is relayed to the
-// module's current scene host, read at the time of the call.
+// scene host that the adapter's host source answers at the time of the call (none: nothing is
+// relayed, and the call answers false or empty).
 #pragma once
 
 #include "qorvexa/BlockLibBridge.h"
 
+class SceneHost;
+
 namespace QorVexaRDBlockLibManager {
 class CQor3DView_RDBlockLibManager : public QorVexa::IVexa_RDBlockLibManager {
 public:
+    using HostSource = SceneHost* (*)();
+    explicit CQor3DView_RDBlockLibManager(HostSource host) : m_host(host) {}
+
     bool RelayBlockRequest(int a, std::string text, double value, int b) override;
     std::string GetTempImagePath(std::string hint) override;
     std::string RelayTextQuery() override;
@@ -16,9 +22,8 @@ public:
     bool RelayIntRequestC(int value) override;
     bool UpdateScene(int value) override;
     bool RelayIntPair(int a, int b) override;
+
+private:
+    HostSource m_host;
 };
 }  // namespace QorVexaRDBlockLibManager
-
-// The module's one adapter: made on first use, destroyed at unload.
-QorVexaRDBlockLibManager::CQor3DView_RDBlockLibManager* BlockLibAdapter();
-void DestroyBlockLibAdapter();

@@ -1,6 +1,6 @@
-#include "bridge/BlockLibAdapter.h"
 #include "frame/ModuleState.h"
 #include "frame/SceneWatcher.h"
+#include "frame/SiblingAdapter.h"
 #include "frame/WindowSlots.h"
 #include "qorvexa/SceneCenter.h"
 

@@ -3,8 +3,8 @@
 // initialisers the resource compiler puts into the library.
 #include <QCoreApplication>
 
-#include "bridge/BlockLibAdapter.h"
 #include "frame/SceneWatcher.h"
+#include "frame/SiblingAdapter.h"
 #include "frame/WindowSlots.h"
 
 // Before the code goes away: close the scene manager, delete what the slots still hold, stop the

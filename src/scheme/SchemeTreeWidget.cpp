@@ -96,10 +96,10 @@ void CSchemeTreeWidget::SetImages(const CImageList& images)
     for (int i = 0; i < images.Count(); ++i) m_icons.push_back(images.Icon(i));
 }
 
-CSchemeTreeItem* CSchemeTreeWidget::NewItem(const std::string& label, const std::string& name, int data,
+CSchemeTreeItem* CSchemeTreeWidget::NewItem(const std::string& label, const std::string& name, int itemData,
                                             int picture) const
 {
-    return new CSchemeTreeItem(label, name, data, picture, &m_icons);
+    return new CSchemeTreeItem(label, name, itemData, picture, &m_icons);
 }
 
 void CSchemeTreeWidget::BeginLabelEdit(QTreeWidgetItem* item)

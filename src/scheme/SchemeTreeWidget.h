@@ -49,7 +49,7 @@ public:
     // The item whose picture or label lies under the point (viewport coordinates), or null.
     QTreeWidgetItem* ItemAtContent(const QPoint& viewportPos) const;
 
-    CSchemeTreeItem* NewItem(const std::string& label, const std::string& name, int data, int picture) const;
+    CSchemeTreeItem* NewItem(const std::string& label, const std::string& name, int itemData, int picture) const;
 
 signals:
     void LabelEditEnded(QTreeWidgetItem* item, const QString& text);

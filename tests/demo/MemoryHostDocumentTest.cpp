@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "HostFixture.h"
-#include "host/GbkCodec.h"
+#include "platform/GbkText.h"
 
 namespace {
 bool WriteFile(const QString& path, const QByteArray& data)
@@ -51,7 +51,7 @@ TEST(MemoryHostDocument, BadFilesAreRefusedWithAReasonAndTheLoadedSceneStays)
         QString error;
         EXPECT_FALSE(host.LoadFile(path, &error)) << c.what;
         EXPECT_TRUE(error.contains(path)) << c.what << ": " << error.toStdString();
-        EXPECT_TRUE(error.contains(QorVexaDemo::FromGbk(c.reason))) << c.what << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(FromGbk(c.reason))) << c.what << ": " << error.toStdString();
         EXPECT_TRUE(host.IsLoaded());
         EXPECT_EQ(host.NodeCount(), 9) << c.what;
     }

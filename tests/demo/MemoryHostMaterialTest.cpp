@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "HostFixture.h"
-#include "host/GbkCodec.h"
+#include "platform/GbkText.h"
 
 namespace {
 std::vector<MaterialRecord> Library(MemoryHost& host)
@@ -145,19 +145,19 @@ TEST(MemoryHostMaterials, TexturePicturesAreReadWithinThePixelBudget)
 
     MemoryHost host;
     QImage picture;
-    ASSERT_TRUE(host.LoadTextureImage(QorVexaDemo::ToGbk(picturePath), &picture, 1));  // GBK path
+    ASSERT_TRUE(host.LoadTextureImage(ToGbk(picturePath), &picture, 1));  // GBK path
     EXPECT_EQ(picture.size(), QSize(40, 30));
     EXPECT_EQ(picture.pixelColor(5, 5), QColor(10, 200, 30));
 
     QImage untouched(2, 2, QImage::Format_RGB32);
-    EXPECT_FALSE(host.LoadTextureImage(QorVexaDemo::ToGbk(textPath), &untouched, 1));
-    EXPECT_FALSE(host.LoadTextureImage(QorVexaDemo::ToGbk(dir.filePath(QStringLiteral("none.jpg"))), &untouched, 1));
-    EXPECT_FALSE(host.LoadTextureImage(QorVexaDemo::ToGbk(picturePath), nullptr, 1));
+    EXPECT_FALSE(host.LoadTextureImage(ToGbk(textPath), &untouched, 1));
+    EXPECT_FALSE(host.LoadTextureImage(ToGbk(dir.filePath(QStringLiteral("none.jpg"))), &untouched, 1));
+    EXPECT_FALSE(host.LoadTextureImage(ToGbk(picturePath), nullptr, 1));
     host.SetPixelBudget(40 * 30 - 1);
-    EXPECT_FALSE(host.LoadTextureImage(QorVexaDemo::ToGbk(picturePath), &untouched, 1));
+    EXPECT_FALSE(host.LoadTextureImage(ToGbk(picturePath), &untouched, 1));
     EXPECT_EQ(untouched.size(), QSize(2, 2));
     host.SetPixelBudget(40 * 30);
-    EXPECT_TRUE(host.LoadTextureImage(QorVexaDemo::ToGbk(picturePath), &untouched, 1));
+    EXPECT_TRUE(host.LoadTextureImage(ToGbk(picturePath), &untouched, 1));
 }
 
 TEST(MemoryHostMaterials, TheTextureFolderIsTheDocumentsResolvedFolder)

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "HostFixture.h"
-#include "host/GbkCodec.h"
+#include "platform/GbkText.h"
 
 TEST(MemoryHostScene, NodeInfoInheritsSchemesFromSchemeNodesAndMaterialsFromSchemes)
 {
@@ -172,10 +172,10 @@ TEST(MemoryHostScene, EveryCallIsReportedWithItsArgumentsAndAnswer)
     EXPECT_EQ(notes[0].result, QStringLiteral("true"));
     EXPECT_TRUE(notes[1].arguments.startsWith(QStringLiteral("<0000004d-")));
     EXPECT_EQ(notes[1].result, QStringLiteral("false"));
-    EXPECT_EQ(notes[2].arguments, QorVexaDemo::FromGbk("\"新方案\", 0"));
+    EXPECT_EQ(notes[2].arguments, FromGbk("\"新方案\", 0"));
     EXPECT_TRUE(notes[3].result.startsWith(QStringLiteral("false")));
     EXPECT_EQ(notes[4].operation, QStringLiteral("RelayBlockRequest"));
-    EXPECT_EQ(notes[4].arguments, QorVexaDemo::FromGbk("3, \"块\", 1.5, 7"));
+    EXPECT_EQ(notes[4].arguments, FromGbk("3, \"块\", 1.5, 7"));
     EXPECT_EQ(notes[5].arguments, QStringLiteral("\"a\", \"b\""));
     EXPECT_EQ(notes[9].operation, QStringLiteral("RelayIntPair"));
     EXPECT_EQ(notes[9].arguments, QStringLiteral("4, 5"));
@@ -184,9 +184,9 @@ TEST(MemoryHostScene, EveryCallIsReportedWithItsArgumentsAndAnswer)
 TEST(MemoryHostScene, TempImagePathsAreFreshFilesOfOneHostFolder)
 {
     MemoryHost host;
-    const QString a = QorVexaDemo::FromGbk(host.GetTempImagePath(""));
-    const QString b = QorVexaDemo::FromGbk(host.GetTempImagePath("thumb.jpg"));
-    const QString c = QorVexaDemo::FromGbk(host.GetTempImagePath("../../etc/x.sh;rm"));
+    const QString a = FromGbk(host.GetTempImagePath(""));
+    const QString b = FromGbk(host.GetTempImagePath("thumb.jpg"));
+    const QString c = FromGbk(host.GetTempImagePath("../../etc/x.sh;rm"));
     EXPECT_NE(a, b);
     EXPECT_NE(b, c);
     EXPECT_EQ(QFileInfo(a).absolutePath(), QFileInfo(b).absolutePath());

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "host/GbkCodec.h"
+#include "platform/GbkText.h"
 #include "host/MemoryHost.h"
 #include "host/SceneGenerator.h"
 #include "view/PlanView.h"

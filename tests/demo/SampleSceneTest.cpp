@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <map>
 
-#include "host/GbkCodec.h"
+#include "platform/GbkText.h"
 #include "host/MemoryHost.h"
 #include "host/SampleScene.h"
 #include "host/TexturePainter.h"
@@ -126,7 +126,7 @@ TEST_F(SampleScene, TexturesArePaintedOnceAndEveryOneLooksDifferent)
             continue;
         }
         QImage picture;
-        if (host.LoadTextureImage(QorVexaDemo::ToGbk(folder) + "/" + m.m_strTexture, &picture, 1)) {
+        if (host.LoadTextureImage(ToGbk(folder) + "/" + m.m_strTexture, &picture, 1)) {
             EXPECT_EQ(picture.size(), QSize(256, 256)) << m.m_strTexture;
         } else {
             ++missing;

@@ -2,22 +2,15 @@
 
 #include <cstdlib>
 
-#include "bridge/BlockLibAdapter.h"
 #include "frame/ModuleState.h"
+#include "frame/SiblingAdapter.h"
 #include "qorvexa/SceneCenter.h"
 #include "support/RecordingHost.h"
-
-namespace {
-struct HostSwap {
-    SceneHost* saved = GetSceneHost();
-    explicit HostSwap(SceneHost* h) { SetSceneHost(h); }
-    ~HostSwap() { SetSceneHost(saved); }
-};
-}  // namespace
+#include "support/SceneHostScope.h"
 
 TEST(Bridge, WithoutHostEveryRelayAnswersEmpty)
 {
-    HostSwap swap(nullptr);
+    SceneHostScope hostScope(nullptr);
     auto* a = BlockLibAdapter();
     EXPECT_FALSE(a->RelayBlockRequest(1, "x", 2.0, 3));
     EXPECT_EQ(a->GetTempImagePath("hint"), "");
@@ -33,7 +26,7 @@ TEST(Bridge, WithoutHostEveryRelayAnswersEmpty)
 TEST(Bridge, RelaysArgumentsAndResultsUnchangedToTheCurrentHost)
 {
     RecordingHost first, second;
-    HostSwap swap(&first);
+    SceneHostScope hostScope(&first);
     auto* a = BlockLibAdapter();
     SetSceneHost(&second);  // the adapter reads the host at call time
     second.tempImageFolder = "/tmp/路径";

@@ -7,11 +7,13 @@
 #include "frame/WindowSlots.h"
 #include "qorvexa/SceneCenter.h"
 #include "support/RecordingHost.h"
+#include "support/SceneHostScope.h"
 
 namespace {
 class FrameTest : public ::testing::Test {
 protected:
     RecordingHost host;
+    SceneHostScope hostScope;  // SetUp's Init installs the host; it is taken away at the end
     std::string unused;
 
     void SetUp() override

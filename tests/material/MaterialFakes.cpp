@@ -95,8 +95,7 @@ std::vector<std::string> FakeMaterialUi::Texts() const
 
 MaterialLogicFixture::MaterialLogicFixture()
 {
-    savedHost = GetSceneHost();
-    SetSceneHost(&host);
+    hostScope.Install(&host);
     host.textureFolder = ToGbk(folder.path());
     list.commands = &commands;
 }
@@ -115,7 +114,6 @@ bool MaterialLogicFixture::FileInFolder(const std::string& name) const
     return FileExists(JoinPath(host.textureFolder, name));
 }
 
-MaterialLogicFixture::~MaterialLogicFixture() { SetSceneHost(savedHost); }
 
 int MaterialLogicFixture::AddMaterial(const std::string& name, const std::string& texture)
 {

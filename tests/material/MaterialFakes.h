@@ -9,6 +9,7 @@
 
 #include "material/MaterialCommands.h"
 #include "support/RecordingHost.h"
+#include "support/SceneHostScope.h"
 
 // Pictures are the ids of the materials they were drawn for, in picture order.
 class FakeMaterialList : public IMaterialList {
@@ -70,13 +71,12 @@ public:
 // lifetime.
 struct MaterialLogicFixture {
     MaterialLogicFixture();
-    ~MaterialLogicFixture();
     QTemporaryDir folder;
     RecordingHost host;
     FakeMaterialList list;
     FakeMaterialUi ui;
     MaterialCommands commands{list, ui};
-    SceneHost* savedHost = nullptr;
+    SceneHostScope hostScope;  // the host before the test comes back after it
     // Appends a material to the host's library; returns its id.
     int AddMaterial(const std::string& name, const std::string& texture = "");
     // A file of that name in the texture folder, and its path.

@@ -12,8 +12,7 @@
 void MaterialFixture::SetUp()
 {
     ResetSettingsFile();
-    m_savedHost = GetSceneHost();
-    SetSceneHost(&host);
+    hostScope.Install(&host);
     m_folder = ToGbk(m_dir.path()) + "/textures";
     QDir().mkpath(NativePath(m_folder));
     QDir().mkpath(m_dir.path() + "/temp");
@@ -21,8 +20,6 @@ void MaterialFixture::SetUp()
     host.tempImageFolder = ToGbk(m_dir.path()) + "/temp";
     WritePicture("default.jpg", QColor(200, 200, 200), QSize(64, 64), "JPG");
 }
-
-void MaterialFixture::TearDown() { SetSceneHost(m_savedHost); }
 
 std::string MaterialFixture::TexturePath(const std::string& name) const { return m_folder + "/" + name; }
 

@@ -13,12 +13,12 @@
 #include "material/CDlgFaceStyleManager.h"
 #include "support/ModalScript.h"
 #include "support/RecordingHost.h"
+#include "support/SceneHostScope.h"
 #include "support/TestSupport.h"
 
 class MaterialFixture : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // A picture file in the texture folder: one colour, or vertical stripes of the colours.
     std::string WritePicture(const std::string& name, QColor colour, QSize size = QSize(64, 64),
@@ -41,6 +41,6 @@ protected:
     QTemporaryDir m_dir;
     std::string m_folder;
     RecordingHost host;
-    SceneHost* m_savedHost = nullptr;
+    SceneHostScope hostScope;  // the host before the test comes back after it
     int m_nextId = 1;
 };

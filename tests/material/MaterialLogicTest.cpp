@@ -12,14 +12,9 @@
 #include "material/MaterialReportText.h"
 #include "material/UsedMaterialFilter.h"
 #include "support/RecordingHost.h"
+#include "support/SceneHostScope.h"
 
 namespace {
-struct HostSwap {
-    SceneHost* saved = GetSceneHost();
-    explicit HostSwap(SceneHost* h) { SetSceneHost(h); }
-    ~HostSwap() { SetSceneHost(saved); }
-};
-
 MaterialRecord Named(int id, const std::string& name)
 {
     MaterialRecord m;
@@ -79,7 +74,7 @@ TEST(MaterialRecord, EqualityComparesEveryFieldExactly)
 TEST(MaterialRecord, FindByIdAndByName)
 {
     RecordingHost host;
-    HostSwap swap(&host);
+    SceneHostScope hostScope(&host);
     host.library = {Named(5, "A"), Named(7, "B"), Named(7, "C")};
     host.library[1].m_nMapping = 2;
 
@@ -107,7 +102,7 @@ TEST(MaterialRecord, FindByIdAndByName)
 
 TEST(MaterialRecord, FindByIdWithoutHostFails)
 {
-    HostSwap swap(nullptr);
+    SceneHostScope hostScope(nullptr);
     MaterialRecord r;
     EXPECT_FALSE(FindMaterialById(3, &r));
     EXPECT_TRUE(FindMaterialById(-1, &r));

@@ -19,6 +19,7 @@
 #include "platform/FileOps.h"
 #include "platform/MenuTable.h"
 #include "qorvexa/SceneCenter.h"
+#include "support/SceneHostScope.h"
 
 namespace {
 QString Text(CDlgFaceStyleManager& m, int row, int column)
@@ -248,7 +249,7 @@ TEST_F(MaterialManager, NoLibraryNoListAndNoCrash)
     auto m = OpenManager();
     EXPECT_EQ(m->ListModel()->Count(), 0);
     EXPECT_TRUE(m->Commands().Library().empty());
-    SetSceneHost(nullptr);
+    SceneHostScope noHost(nullptr);
     auto without = OpenManager();
     EXPECT_EQ(without->ListModel()->Count(), 0);
     int id = 5;

@@ -46,12 +46,12 @@ protected:
     // Six materials with their own colours, pictures 0-5.
     void SixMaterials()
     {
-        const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
+        const QColor shades[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
         for (int i = 0; i < 6; ++i) {
             const std::string file = "t" + std::to_string(i) + ".png";
-            WritePicture(file, colours[i]);
+            WritePicture(file, shades[i]);
             ids.push_back(AddLibraryMaterial("M" + std::to_string(i), file));
-            this->colours.push_back(colours[i]);
+            colours.push_back(shades[i]);
         }
     }
     std::vector<int> ids;

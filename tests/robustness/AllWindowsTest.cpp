@@ -11,6 +11,7 @@
 #include "qorvexa/SceneCenter.h"
 #include "support/ModalScript.h"
 #include "support/RecordingHost.h"
+#include "support/SceneHostScope.h"
 
 namespace {
 const char* const kOperations[] = {
@@ -55,6 +56,7 @@ TEST(AllWindows, A_ShowBeforeAnyInitOpensEveryManagerWithoutAHost)
 TEST(AllWindows, B_AHostThatRefusesEverythingLeavesEveryWindowUsable)
 {
     RecordingHost host;
+    SceneHostScope hostScope;  // Init installs the host; it is taken away at the end
     for (const char* op : kOperations) host.Fail(op);
     ASSERT_TRUE(QorVexaSceneCenter::Init(&host, nullptr));
     ModalScript script;
@@ -84,6 +86,7 @@ TEST(AllWindows, B_AHostThatRefusesEverythingLeavesEveryWindowUsable)
 TEST(AllWindows, C_AnEmptySceneAndEmptyListsEverywhere)
 {
     RecordingHost host;  // answers true with nothing in it
+    SceneHostScope hostScope;  // Init installs the host; it is taken away at the end
     ASSERT_TRUE(QorVexaSceneCenter::Init(&host, nullptr));
     ModalScript script;
     QWidget parent;
@@ -94,5 +97,4 @@ TEST(AllWindows, C_AnEmptySceneAndEmptyListsEverywhere)
     for (WindowSlot s : kManagers) EXPECT_TRUE(SlotWindow(s)->isVisible());
     EXPECT_TRUE(QorVexaSceneCenter::Init(nullptr, nullptr));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    SetSceneHost(nullptr);
 }

@@ -123,11 +123,10 @@ SceneLogicFixture::SceneLogicFixture()
 {
     SetUpRoadScene(host);
     host.library = {Material(1, "黑色"), Material(2, "灰色"), Material(3, "白色")};
-    SetSceneHost(&host);
+    hostScope.Install(&host);
     PublishScene();
 }
 
-SceneLogicFixture::~SceneLogicFixture() { SetSceneHost(nullptr); }
 
 void SceneLogicFixture::PublishScene()
 {

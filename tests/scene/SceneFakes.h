@@ -10,6 +10,7 @@
 #include "RoadScene.h"
 #include "scene/SceneCommands.h"
 #include "support/RecordingHost.h"
+#include "support/SceneHostScope.h"
 
 struct FakeSceneNode {
     std::string label;
@@ -85,7 +86,6 @@ public:
 // module's host set for the fixture's lifetime.
 struct SceneLogicFixture {
     SceneLogicFixture();
-    ~SceneLogicFixture();
     // Reads the host's schemes and rebuilds the tree from the published scene, then forgets the
     // calls so far.
     void Open();
@@ -94,6 +94,7 @@ struct SceneLogicFixture {
     SceneItem Item(const std::string& name) const { return FakeSceneTree::I(tree.Find(name)); }
 
     RecordingHost host;
+    SceneHostScope hostScope;  // the host before the test comes back after it
     SceneManagerState state;
     FakeSceneTree tree;
     FakeSceneUi ui;

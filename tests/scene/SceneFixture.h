@@ -26,6 +26,7 @@
 #include "scene/CDlgSceneManager.h"
 #include "support/ModalScript.h"
 #include "support/RecordingHost.h"
+#include "support/SceneHostScope.h"
 #include "support/TestSupport.h"
 
 class SceneManagerFixture : public ::testing::Test {
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         ResetSettingsFile();
-        SetSceneHost(&host);
+        hostScope.Install(&host);
         SetUpRoadScene(host);
         PublishScene();
     }
@@ -41,7 +42,6 @@ protected:
     void TearDown() override
     {
         if (CDlgSceneManager::Instance(false, true, nullptr)) CDlgSceneManager::Instance(true, false, nullptr);
-        SetSceneHost(nullptr);
     }
 
     // The host reports host.root as changed and the watcher ticks: the snapshot holds it and an
@@ -122,5 +122,6 @@ protected:
     std::string Setting(const char* key) const { return ReadSetting(kSceneSettingsSection, key, "<none>", false); }
 
     RecordingHost host;
+    SceneHostScope hostScope;  // the host before the test comes back after it
     CDlgSceneManager* dlg = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "SceneFixture.h"
 #include "qorvexa/SceneCenter.h"
+#include "support/SceneHostScope.h"
 
 using SceneManager = SceneManagerFixture;
 
@@ -87,7 +88,7 @@ TEST_F(SceneManager, AnEmptySceneShowsTheNoDataItemAndDisablesTheSearchForGood)
 
 TEST_F(SceneManager, WithoutAnyHostTheWindowOpensEmptyAndCommandsDoNothing)
 {
-    SetSceneHost(nullptr);
+    SceneHostScope noHost(nullptr);
     if (SceneSnapshot* s = StartSceneWatcher()) s->root = SceneNodeRecord();  // an earlier test's scene
     host.ClearCalls();
     Open();

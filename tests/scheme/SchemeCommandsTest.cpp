@@ -5,6 +5,7 @@
 #include "SchemeFakes.h"
 #include "frame/ModuleState.h"
 #include "platform/GbkText.h"
+#include "support/SceneHostScope.h"
 
 namespace {
 using Strings = std::vector<std::string>;
@@ -494,7 +495,7 @@ TEST_F(SchemeCommandsTest, UpdateSceneFromMenuBarClearsEvenWhenRefused)
 TEST_F(SchemeCommandsTest, WithoutAHostNothingHappens)
 {
     Open();
-    SetSceneHost(nullptr);
+    SceneHostScope noHost(nullptr);
     SelectScheme("A");
     for (int id : {32844, 32845, 32846, 32847, 32868, 32848, 32850, 32869, 32870, 32852, 1033})
         EXPECT_FALSE(commands.RunCommand(id)) << id;

@@ -119,10 +119,8 @@ SchemeLogicFixture::SchemeLogicFixture()
     host.schemes["A"].m_modelMaterials = {{"路面", "沥青"}, {"绿化", "草地"}};
     host.schemes["渲染风格(默认)"].m_modelMaterials = {{"墙体", "砖墙"}};
     state.m_strSysScheme = "渲染风格(默认)";
-    SetSceneHost(&host);
+    hostScope.Install(&host);
 }
-
-SchemeLogicFixture::~SchemeLogicFixture() { SetSceneHost(nullptr); }
 
 void SchemeLogicFixture::Open()
 {

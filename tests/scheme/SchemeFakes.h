@@ -9,6 +9,7 @@
 
 #include "scheme/SchemeCommands.h"
 #include "support/RecordingHost.h"
+#include "support/SceneHostScope.h"
 
 struct FakeNode {
     std::string label, name;
@@ -87,8 +88,8 @@ public:
 // A host with two schemes and a library, set as the module's host for the test's lifetime.
 struct SchemeLogicFixture {
     SchemeLogicFixture();
-    ~SchemeLogicFixture();
     RecordingHost host;
+    SceneHostScope hostScope;  // the host before the fixture comes back after it
     SchemeManagerState state;
     FakeSchemeTree tree;
     FakeSchemeUi ui;

@@ -24,6 +24,7 @@
 #include "scheme/SchemeTreeWidget.h"
 #include "support/ModalScript.h"
 #include "support/RecordingHost.h"
+#include "support/SceneHostScope.h"
 #include "support/TestSupport.h"
 
 using Strings = std::vector<std::string>;
@@ -45,12 +46,11 @@ protected:
         host.library = {Material(1, "沥青"), Material(2, "草地")};
         host.schemes["A"].m_modelMaterials = {{"路面", "沥青"}, {"绿化", "草地"}};
         host.schemes["渲染风格(默认)"].m_modelMaterials = {{"墙体", "砖墙"}};
-        SetSceneHost(&host);
+        hostScope.Install(&host);
     }
     void TearDown() override
     {
         if (SlotWindow(WindowSlot::SchemeManager)) CDlgRenderStyleManager::Instance(true, false, nullptr);
-        SetSceneHost(nullptr);
         unsetenv("QORVEXA_SOFTWARE_TYPE");
     }
 
@@ -115,4 +115,5 @@ protected:
     }
 
     RecordingHost host;
+    SceneHostScope hostScope;  // the host before the test comes back after it
 };

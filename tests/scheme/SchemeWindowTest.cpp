@@ -1,6 +1,7 @@
 // The scheme manager's window: opening, settings, menus, label editing through the tree's own
 // editor, the context menu, messages arriving while an edit is open, closing.
 #include "SchemeWindowFixture.h"
+#include "support/SceneHostScope.h"
 
 TEST_F(SchemeWindowTest, OpensWithItsTreePicturesMenuAndDefaults)
 {
@@ -274,7 +275,7 @@ TEST_F(SchemeWindowTest, ClosingAsksToUpdateTheScene)
     // Without a host, OK to the question cannot update: "更新失败!", still dirty.
     Open();
     w->m_bSceneDirty = true;
-    SetSceneHost(nullptr);
+    SceneHostScope noHost(nullptr);
     {
         ModalScript script;
         script.AcceptMessage().AcceptMessage();
@@ -286,7 +287,7 @@ TEST_F(SchemeWindowTest, ClosingAsksToUpdateTheScene)
 
 TEST_F(SchemeWindowTest, OpenedWithoutAHostShowsAnEmptyTree)
 {
-    SetSceneHost(nullptr);
+    SceneHostScope noHost(nullptr);
     CDlgRenderStyleManager* w = Open();
     EXPECT_EQ(TreeOf(w)->topLevelItemCount(), 0);
     ModalScript script;

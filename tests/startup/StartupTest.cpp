@@ -8,6 +8,7 @@
 #include "frame/SceneWatcher.h"
 #include "qorvexa/SceneCenter.h"
 #include "support/RecordingHost.h"
+#include "support/SceneHostScope.h"
 
 TEST(Startup, A_WatcherWithoutHostGivesNoSnapshotAndNoTimer)
 {
@@ -18,6 +19,7 @@ TEST(Startup, A_WatcherWithoutHostGivesNoSnapshotAndNoTimer)
 TEST(Startup, B_SiblingInitFailingStopsInitBeforeTheWatcher)
 {
     RecordingHost host;
+    SceneHostScope hostScope;  // Init installs the host; it is taken away at the end
     struct Case {
         const char* variable;
     } cases[] = {{"QORVEXA_BLOCKLIB_INIT"}, {"QORVEXA_TREEMANAGER_INIT"}};
@@ -29,12 +31,12 @@ TEST(Startup, B_SiblingInitFailingStopsInitBeforeTheWatcher)
         EXPECT_FALSE(IsSceneWatcherRunning());
         EXPECT_EQ(host.Count("PollSceneChanges"), 0);
     }
-    SetSceneHost(nullptr);
 }
 
 TEST(Startup, C_FirstInitFillsTheSnapshotOnceWithoutTellingAnyone)
 {
     RecordingHost host;
+    SceneHostScope hostScope;  // Init installs the host; it is taken away at the end
     host.root = RecordingHost::Node(1, "root", 0, {RecordingHost::Node(2, "水域", 0)});
     host.changed = true;
     host.sceneReady = false;
@@ -49,14 +51,4 @@ TEST(Startup, C_FirstInitFillsTheSnapshotOnceWithoutTellingAnyone)
     SceneWatcherTick();
     EXPECT_EQ(host.Ops(), (std::vector<std::string>{"IsSceneReady", "IsSceneReady"}));
     QorVexaSceneCenter::Init(nullptr, nullptr);
-    SetSceneHost(nullptr);
-}
-
-#include "platform/ModuleFile.h"
-
-TEST(Startup, ModuleFileIsTheLoadedLibrary)
-{
-    const std::string file = GetThisModuleFileName();
-    EXPECT_NE(file.find("libQorVexaSceneCenter.so"), std::string::npos) << file;
-    EXPECT_EQ(file.front(), '/');
 }

@@ -1,8 +1,8 @@
 #include "support/RecordingHost.h"
 
-#include <algorithm>
 #include <cstdio>
 
+#include "host/SceneDocument.h"
 #include "platform/GbkText.h"
 
 namespace {
@@ -40,6 +40,22 @@ std::vector<std::string> RecordingHost::Ops() const
     return out;
 }
 
+RecordingHostBase::RecordingHostBase()
+{
+    QString error;
+    memory.LoadJson(QByteArrayLiteral("{\"root\": {\"name\": \"\"}}"), QString(), QString(), &error);
+    memory.Document()->nextMaterialId = 1000;
+}
+
+RecordingHost::RecordingHost()
+    : library(memory.Document()->materials),
+      nextMaterialId(memory.Document()->nextMaterialId),
+      schemes(memory.Document()->schemes),
+      waterStyles(memory.Document()->waterStyles),
+      waterModels(memory.Document()->waterModels)
+{
+}
+
 QorVexa::ID RecordingHost::MakeId(uint32_t n) { return QorVexa::ID{{n, 0, 0, 0}}; }
 
 SceneNodeRecord RecordingHost::Node(uint32_t id, const std::string& name, int kind,
@@ -71,15 +87,11 @@ bool RecordingHost::Answer(const std::string& op, std::vector<std::string> args)
     calls.push_back(HostCall{op, std::move(args)});
     auto hook = hooks.find(op);
     if (hook != hooks.end() && hook->second) hook->second();
+    memory.SetTextureFolder(FromGbk(textureFolder));
     return failing.count(op) == 0;
 }
 
-const MaterialRecord* RecordingHost::MaterialById(int id) const
-{
-    for (const MaterialRecord& m : library)
-        if (m.m_nId == id) return &m;
-    return nullptr;
-}
+// --- the scene: the test's own data ---
 
 bool RecordingHost::PollSceneChanges(SceneSnapshot* snapshot, int flag)
 {
@@ -119,41 +131,41 @@ bool RecordingHost::ShowBoundingBox(QorVexa::ID id, int show)
     return Answer("ShowBoundingBox", {IdText(id), Num(show)});
 }
 
+void RecordingHost::GetUsedMaterialNames(std::set<std::string>* names, int flag)
+{
+    if (!Answer("GetUsedMaterialNames", {Num(flag)})) return;
+    *names = usedMaterialNames;
+}
+
+bool RecordingHost::GetUsedSchemeModels(UsedModelSet* used, int flag)
+{
+    if (!Answer("GetUsedSchemeModels", {Num(flag)})) return false;
+    *used = usedSchemeModels;
+    return true;
+}
+
+// --- materials, schemes, water, relays: MemoryHost ---
+
 bool RecordingHost::GetMaterialLibrary(std::vector<MaterialRecord>* out, int flag)
 {
-    if (!Answer("GetMaterialLibrary", {Num(flag)})) return false;
-    *out = library;
-    return true;
+    return Answer("GetMaterialLibrary", {Num(flag)}) && memory.GetMaterialLibrary(out, flag);
 }
 
 bool RecordingHost::AddMaterial(MaterialRecord* record, int* newId, int flag)
 {
-    if (!Answer("AddMaterial", {record->m_strName, record->m_strTexture, Num(flag)})) return false;
-    MaterialRecord copy = *record;
-    copy.m_nId = nextMaterialId++;
-    library.push_back(copy);
-    if (newId) *newId = copy.m_nId;
-    return true;
+    return Answer("AddMaterial", {record->m_strName, record->m_strTexture, Num(flag)}) &&
+           memory.AddMaterial(record, newId, flag);
 }
 
 bool RecordingHost::UpdateMaterial(MaterialRecord* record, int flag)
 {
-    if (!Answer("UpdateMaterial", {Num(record->m_nId), record->m_strName, record->m_strTexture, Num(flag)}))
-        return false;
-    for (MaterialRecord& m : library)
-        if (m.m_nId == record->m_nId) {
-            m = *record;
-            return true;
-        }
-    return false;
+    return Answer("UpdateMaterial", {Num(record->m_nId), record->m_strName, record->m_strTexture, Num(flag)}) &&
+           memory.UpdateMaterial(record, flag);
 }
 
 void RecordingHost::DeleteMaterial(int id, int flag)
 {
-    if (!Answer("DeleteMaterial", {Num(id), Num(flag)})) return;
-    library.erase(std::remove_if(library.begin(), library.end(),
-                                 [id](const MaterialRecord& m) { return m.m_nId == id; }),
-                  library.end());
+    if (Answer("DeleteMaterial", {Num(id), Num(flag)})) memory.DeleteMaterial(id, flag);
 }
 
 bool RecordingHost::LoadTextureImage(std::string path, QImage* picture, int flag)
@@ -164,99 +176,64 @@ bool RecordingHost::LoadTextureImage(std::string path, QImage* picture, int flag
         *picture = it->second;
         return !picture->isNull();
     }
-    QImage img;
-    if (!img.load(FromGbk(path))) return false;
-    *picture = img;
-    return true;
-}
-
-void RecordingHost::GetUsedMaterialNames(std::set<std::string>* names, int flag)
-{
-    if (!Answer("GetUsedMaterialNames", {Num(flag)})) return;
-    *names = usedMaterialNames;
+    return memory.LoadTextureImage(path, picture, flag);
 }
 
 bool RecordingHost::GetTextureFolder(std::string* folder)
 {
-    if (!Answer("GetTextureFolder", {})) return false;
-    *folder = textureFolder;
-    return true;
+    return Answer("GetTextureFolder", {}) && memory.GetTextureFolder(folder);
 }
 
 void RecordingHost::GetMaterialSchemes(SchemeMap* out, int flag)
 {
-    if (!Answer("GetMaterialSchemes", {Num(flag)})) return;
-    *out = schemes;
+    if (Answer("GetMaterialSchemes", {Num(flag)})) memory.GetMaterialSchemes(out, flag);
 }
 
 bool RecordingHost::AddScheme(std::string name, int flag)
 {
-    if (!Answer("AddScheme", {name, Num(flag)})) return false;
-    if (schemes.count(name)) return false;
-    schemes[name];
-    return true;
+    return Answer("AddScheme", {name, Num(flag)}) && memory.AddScheme(name, flag);
 }
 
 bool RecordingHost::RenameScheme(std::string oldName, std::string newName, int flag)
 {
-    if (!Answer("RenameScheme", {oldName, newName, Num(flag)})) return false;
-    auto it = schemes.find(oldName);
-    if (it == schemes.end() || schemes.count(newName)) return false;
-    SchemeEntry e = it->second;
-    schemes.erase(it);
-    schemes[newName] = e;
-    return true;
+    return Answer("RenameScheme", {oldName, newName, Num(flag)}) && memory.RenameScheme(oldName, newName, flag);
 }
 
 bool RecordingHost::DeleteScheme(std::string name, int flag)
 {
-    if (!Answer("DeleteScheme", {name, Num(flag)})) return false;
-    return schemes.erase(name) > 0;
-}
-
-bool RecordingHost::GetUsedSchemeModels(UsedModelSet* used, int flag)
-{
-    if (!Answer("GetUsedSchemeModels", {Num(flag)})) return false;
-    *used = usedSchemeModels;
-    return true;
+    return Answer("DeleteScheme", {name, Num(flag)}) && memory.DeleteScheme(name, flag);
 }
 
 bool RecordingHost::AddSchemeModel(std::string scheme, std::string modelType, int materialId, int flag)
 {
-    if (!Answer("AddSchemeModel", {scheme, modelType, Num(materialId), Num(flag)})) return false;
-    const MaterialRecord* m = MaterialById(materialId);
-    schemes[scheme].m_modelMaterials[modelType] = m ? m->m_strName : std::string();
-    return true;
+    return Answer("AddSchemeModel", {scheme, modelType, Num(materialId), Num(flag)}) &&
+           memory.AddSchemeModel(scheme, modelType, materialId, flag);
 }
 
 bool RecordingHost::SetSchemeModelMaterial(std::string scheme, std::string modelType, int materialId,
                                            int flag)
 {
-    if (!Answer("SetSchemeModelMaterial", {scheme, modelType, Num(materialId), Num(flag)})) return false;
-    auto it = schemes.find(scheme);
-    if (it == schemes.end()) return false;
-    const MaterialRecord* m = MaterialById(materialId);
-    it->second.m_modelMaterials[modelType] = m ? m->m_strName : std::string();
-    return true;
+    return Answer("SetSchemeModelMaterial", {scheme, modelType, Num(materialId), Num(flag)}) &&
+           memory.SetSchemeModelMaterial(scheme, modelType, materialId, flag);
 }
 
 bool RecordingHost::DeleteSchemeModel(std::string scheme, std::string modelType, int flag)
 {
-    if (!Answer("DeleteSchemeModel", {scheme, modelType, Num(flag)})) return false;
-    auto it = schemes.find(scheme);
-    return it != schemes.end() && it->second.m_modelMaterials.erase(modelType) > 0;
+    return Answer("DeleteSchemeModel", {scheme, modelType, Num(flag)}) &&
+           memory.DeleteSchemeModel(scheme, modelType, flag);
 }
 
 bool RecordingHost::RelayBlockRequest(int a, std::string text, double value, int b)
 {
-    return Answer("RelayBlockRequest", {Num(a), text, Num(value), Num(b)});
+    return Answer("RelayBlockRequest", {Num(a), text, Num(value), Num(b)}) &&
+           memory.RelayBlockRequest(a, text, value, b);
 }
 
 std::string RecordingHost::GetTempImagePath(std::string hint)
 {
     if (!Answer("GetTempImagePath", {hint})) return std::string();
-    std::string folder = tempImageFolder.empty() ? std::string("/tmp") : tempImageFolder;
-    return folder + "/qv_temp_" + std::to_string(tempCounter++) + ".bmp";
+    if (tempImageFolder.empty()) return memory.GetTempImagePath(hint);
+    return tempImageFolder + "/qv_temp_" + std::to_string(tempCounter++) + ".bmp";
 }
 
 std::string RecordingHost::RelayTextQuery()
@@ -265,92 +242,53 @@ std::string RecordingHost::RelayTextQuery()
     return relayText;
 }
 
-void RecordingHost::RelayTextPair(std::string a, std::string b) { Answer("RelayTextPair", {a, b}); }
-bool RecordingHost::RelayIntRequestA(int v) { return Answer("RelayIntRequestA", {Num(v)}); }
-bool RecordingHost::RelayIntRequestB(int v) { return Answer("RelayIntRequestB", {Num(v)}); }
-bool RecordingHost::RelayIntRequestC(int v) { return Answer("RelayIntRequestC", {Num(v)}); }
-bool RecordingHost::UpdateScene(int flag) { return Answer("UpdateScene", {Num(flag)}); }
-bool RecordingHost::RelayIntPair(int a, int b) { return Answer("RelayIntPair", {Num(a), Num(b)}); }
+void RecordingHost::RelayTextPair(std::string a, std::string b)
+{
+    if (Answer("RelayTextPair", {a, b})) memory.RelayTextPair(a, b);
+}
+bool RecordingHost::RelayIntRequestA(int v) { return Answer("RelayIntRequestA", {Num(v)}) && memory.RelayIntRequestA(v); }
+bool RecordingHost::RelayIntRequestB(int v) { return Answer("RelayIntRequestB", {Num(v)}) && memory.RelayIntRequestB(v); }
+bool RecordingHost::RelayIntRequestC(int v) { return Answer("RelayIntRequestC", {Num(v)}) && memory.RelayIntRequestC(v); }
+bool RecordingHost::UpdateScene(int flag) { return Answer("UpdateScene", {Num(flag)}) && memory.UpdateScene(flag); }
+bool RecordingHost::RelayIntPair(int a, int b) { return Answer("RelayIntPair", {Num(a), Num(b)}) && memory.RelayIntPair(a, b); }
 
 bool RecordingHost::GetWaterStyles(std::vector<WaterStyle>* styles)
 {
-    if (!Answer("GetWaterStyles", {})) return false;
-    *styles = waterStyles;
-    return true;
+    return Answer("GetWaterStyles", {}) && memory.GetWaterStyles(styles);
 }
 
 bool RecordingHost::GetWaterModels(std::vector<WaterModel>* models)
 {
-    if (!Answer("GetWaterModels", {})) return false;
-    *models = waterModels;
-    return true;
+    return Answer("GetWaterModels", {}) && memory.GetWaterModels(models);
 }
 
 bool RecordingHost::SetWaterStyleParameter(std::string style, WaterStyleParameter* p)
 {
-    if (!Answer("SetWaterStyleParameter", {style, p->m_strName, Num(p->m_nIndex), Num(p->m_fValue)}))
-        return false;
-    for (WaterStyle& s : waterStyles)
-        if (s.m_strName == style)
-            for (WaterStyleParameter& q : s.m_params)
-                if (q.m_nIndex == p->m_nIndex) {
-                    q.m_fValue = p->m_fValue;
-                    return true;
-                }
-    return false;
+    return Answer("SetWaterStyleParameter", {style, p->m_strName, Num(p->m_nIndex), Num(p->m_fValue)}) &&
+           memory.SetWaterStyleParameter(style, p);
 }
 
-bool RecordingHost::CommitWaterChanges(int flag) { return Answer("CommitWaterChanges", {Num(flag)}); }
+bool RecordingHost::CommitWaterChanges(int flag)
+{
+    return Answer("CommitWaterChanges", {Num(flag)}) && memory.CommitWaterChanges(flag);
+}
 
 bool RecordingHost::AddWaterStyle(std::string newName, std::string sourceName)
 {
-    if (!Answer("AddWaterStyle", {newName, sourceName})) return false;
-    WaterStyle s;
-    for (const WaterStyle& w : waterStyles)
-        if (w.m_strName == sourceName) {
-            s = w;
-            break;
-        }
-    s.m_strName = newName;
-    s.m_bSystemDefault = 0;
-    s.m_modelNames.clear();
-    waterStyles.push_back(s);
-    return true;
+    return Answer("AddWaterStyle", {newName, sourceName}) && memory.AddWaterStyle(newName, sourceName);
 }
 
 bool RecordingHost::RenameWaterStyle(std::string oldName, std::string newName)
 {
-    if (!Answer("RenameWaterStyle", {oldName, newName})) return false;
-    for (WaterStyle& s : waterStyles)
-        if (s.m_strName == oldName) {
-            s.m_strName = newName;
-            for (WaterModel& m : waterModels)
-                if (m.m_strStyleName == oldName) m.m_strStyleName = newName;
-            return true;
-        }
-    return false;
+    return Answer("RenameWaterStyle", {oldName, newName}) && memory.RenameWaterStyle(oldName, newName);
 }
 
 bool RecordingHost::DeleteWaterStyle(std::string name)
 {
-    if (!Answer("DeleteWaterStyle", {name})) return false;
-    auto it = std::find_if(waterStyles.begin(), waterStyles.end(),
-                           [&](const WaterStyle& s) { return s.m_strName == name; });
-    if (it == waterStyles.end()) return false;
-    waterStyles.erase(it);
-    return true;
+    return Answer("DeleteWaterStyle", {name}) && memory.DeleteWaterStyle(name);
 }
 
 bool RecordingHost::SetWaterModelStyle(std::string modelName, std::string styleName)
 {
-    if (!Answer("SetWaterModelStyle", {modelName, styleName})) return false;
-    for (WaterModel& m : waterModels)
-        if (m.m_strModelName == modelName) {
-            for (WaterStyle& s : waterStyles) s.m_modelNames.erase(modelName);
-            m.m_strStyleName = styleName;
-            for (WaterStyle& s : waterStyles)
-                if (s.m_strName == styleName) s.m_modelNames.insert(modelName);
-            return true;
-        }
-    return false;
+    return Answer("SetWaterModelStyle", {modelName, styleName}) && memory.SetWaterModelStyle(modelName, styleName);
 }

@@ -1,5 +1,10 @@
-// A scene host for tests: plain data that the test sets, simple real semantics over it, every
-// call recorded with its arguments, and any operation made to answer false.
+// A scene host for tests: the demo's MemoryHost does the work, so tests, demo and benchmarks
+// agree on what a host does (a system default water style is not renamed, a material name is
+// not taken twice, ...). On top of it every call is recorded with its arguments, any operation
+// can be made to answer false, and a hook can run inside an operation. The material library,
+// the schemes and the water lists are MemoryHost's own, handed out for the test to set; the
+// scene itself (the tree, node details, what is in use) is plain data the test sets, odd data
+// welcome.
 #pragma once
 
 #include <QImage>
@@ -9,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "host/MemoryHost.h"
 #include "qorvexa/SceneHost.h"
 
 struct HostCall {
@@ -17,23 +23,34 @@ struct HostCall {
     std::string Text() const;       // "op(a, b, c)"
 };
 
-class RecordingHost : public SceneHost {
+// Holds the host that does the work, so that it exists before the lists that refer into it.
+struct RecordingHostBase {
+    RecordingHostBase();
+    MemoryHost memory;
+};
+
+class RecordingHost : private RecordingHostBase, public SceneHost {
 public:
-    // --- data the answers come from (set freely; odd data welcome) ---
+    RecordingHost();
+    RecordingHost(const RecordingHost&) = delete;
+    RecordingHost& operator=(const RecordingHost&) = delete;
+
+    // --- the scene: plain data the answers come from ---
     SceneNodeRecord root;                     // what PollSceneChanges copies into the snapshot
     bool sceneReady = true;
     bool changed = false;                     // PollSceneChanges' answer (cleared after a true)
     std::map<uint32_t, NodeInfo> nodeInfo;    // by the id's first word; missing: GetNodeInfo false
-    std::vector<MaterialRecord> library;
-    int nextMaterialId = 1000;
     std::set<std::string> usedMaterialNames;
-    std::string textureFolder;
-    SchemeMap schemes;
     UsedModelSet usedSchemeModels;
-    std::vector<WaterStyle> waterStyles;
-    std::vector<WaterModel> waterModels;
-    std::string tempImageFolder;              // GetTempImagePath answers a file in it
+    std::string tempImageFolder;              // GetTempImagePath answers a file in it (empty: the host's)
     std::string relayText = "relay";          // RelayTextQuery's answer
+    // --- MemoryHost's lists (set freely) ---
+    std::vector<MaterialRecord>& library;
+    int& nextMaterialId;                      // the id AddMaterial hands out next (1000 at first)
+    SchemeMap& schemes;
+    std::vector<WaterStyle>& waterStyles;     // m_modelNames is answered from waterModels
+    std::vector<WaterModel>& waterModels;
+    std::string textureFolder;                // GBK; empty: the host has no texture folder
     // Pictures: LoadTextureImage reads the file at path unless a picture is given here.
     std::map<std::string, QImage> pictures;
 
@@ -100,7 +117,7 @@ public:
     bool SetWaterModelStyle(std::string modelName, std::string styleName) override;
 
 private:
+    // Records the call and runs its hook; false when the operation is made to fail.
     bool Answer(const std::string& op, std::vector<std::string> args);
-    const MaterialRecord* MaterialById(int id) const;
     int tempCounter = 0;
 };

@@ -18,6 +18,7 @@
 #include "qorvexa/SceneCenter.h"
 #include "dialogs/CDlgMltChangeReminder.h"
 #include "support/ModalScript.h"
+#include "support/SceneHostScope.h"
 #include "water/CDlgObjectSetting_Water.h"
 #include "water/WaterCommands.h"
 #include "water/WaterLiveSlot.h"
@@ -391,7 +392,7 @@ TEST_F(WaterCommandsTest, ClearWithoutAHostStillForgetsTheBoxes)
     Select("湖泊[风格：清水]");
     RunMenu(32901);
     ASSERT_EQ(dlg->Commands().m_boxedNodes.size(), 1u);
-    SetSceneHost(nullptr);
+    SceneHostScope noHost(nullptr);
     host.ClearCalls();
     RunMenu(32903);
     EXPECT_TRUE(dlg->Commands().m_boxedNodes.empty());

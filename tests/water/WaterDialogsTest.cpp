@@ -9,6 +9,7 @@
 
 #include "WaterFixture.h"
 #include "support/ModalScript.h"
+#include "support/SceneHostScope.h"
 #include "water/CDlgObjectSetting_Water.h"
 #include "water/CDlgWaterAearCopy.h"
 #include "water/WaterLiveSlot.h"
@@ -145,7 +146,7 @@ TEST_F(ParameterDialogTest, ModalOkReportsARefusalAndStillEnds)
 
 TEST_F(ParameterDialogTest, AStyleThatCannotBeLoadedKeepsTheTemplate)
 {
-    SetSceneHost(nullptr);
+    SceneHostScope noHost(nullptr);
     Open("浑水");
     EXPECT_EQ(Page(), "页码");
     EXPECT_EQ(RowLabel(3), "参数");
@@ -307,7 +308,7 @@ TEST_F(NameDialogTest, AddModeWithoutStylesOffersADash)
 
 TEST_F(NameDialogTest, WithoutAHostNothingIsOffered)
 {
-    SetSceneHost(nullptr);
+    SceneHostScope noHost(nullptr);
     Open("添加水域风格", "浑水");
     EXPECT_EQ(Combo()->count(), 0);
     EXPECT_EQ(Gbk(Edit()->text()), "");

@@ -11,6 +11,7 @@
 
 #include "frame/ModuleState.h"
 #include "support/RecordingHost.h"
+#include "support/SceneHostScope.h"
 #include "support/TestSupport.h"
 #include "water/WaterAreaModel.h"
 
@@ -35,11 +36,11 @@ QTreeWidgetItem* FindItem(QTreeWidget* tree, const std::string& label);
 class WaterTest : public ::testing::Test {
 protected:
     RecordingHost host;
+    SceneHostScope hostScope;  // the host before the test comes back after it
     void SetUp() override
     {
         ResetSettingsFile();
         FillWaterScene(host);
-        SetSceneHost(&host);
+        hostScope.Install(&host);
     }
-    void TearDown() override { SetSceneHost(nullptr); }
 };

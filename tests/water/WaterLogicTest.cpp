@@ -5,6 +5,7 @@
 #include "frame/SceneWatcher.h"
 #include "water/WaterAreaModel.h"
 #include "water/WaterTreeLabels.h"
+#include "support/SceneHostScope.h"
 
 namespace {
 using R = WaterEditResult;
@@ -151,7 +152,7 @@ TEST_F(WaterModelTest, ARefusingHostOrCommitIsNotTakenAndAFailedUpdateStillDone)
     host.Heal("CommitWaterChanges");
     host.Fail("UpdateScene");
     EXPECT_EQ(data.AddStyle("新风格", "浑水"), R::Done);
-    SetSceneHost(nullptr);
+    SceneHostScope noHost(nullptr);
     EXPECT_EQ(data.ChangeModelStyle("湖泊", "W2"), R::NotTaken);
     EXPECT_EQ(data.AddStyle("", "浑水"), R::NewNameEmpty);  // the checks still come first
 }
@@ -204,7 +205,7 @@ TEST_F(WaterModelTest, NodePathsResolveFromTheRootThroughTheFirstChildOfEachName
     host.Heal("GetNodeInfo");
     EXPECT_TRUE(data.FindModelNode("模型", nullptr));
     EXPECT_FALSE(data.FindModelNode("", nullptr));
-    SetSceneHost(nullptr);
+    SceneHostScope noHost(nullptr);
     EXPECT_FALSE(data.FindModelNode("模型", nullptr));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/MenuTable.h"
 #include "qorvexa/SceneCenter.h"
 #include "support/ModalScript.h"
+#include "support/SceneHostScope.h"
 
 TEST_F(WaterManagerTest, OpeningShowsBothRootsWithStylesAndModelsInHostOrder)
 {
@@ -172,7 +173,7 @@ TEST_F(WaterManagerTest, ARefusingOrEmptyHostLeavesBothRoots)
     EXPECT_EQ(tree->topLevelItem(0)->childCount(), 0);
     EXPECT_EQ(tree->topLevelItem(1)->childCount(), 0);
     EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
-    SetSceneHost(nullptr);
+    SceneHostScope noHost(nullptr);
     dlg->RebuildTree();
     EXPECT_EQ(tree->topLevelItemCount(), 2);
 }

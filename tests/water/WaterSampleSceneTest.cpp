@@ -7,6 +7,7 @@
 #include "frame/SceneWatcher.h"
 #include "host/MemoryHost.h"
 #include "host/SampleScene.h"
+#include "support/SceneHostScope.h"
 #include "water/WaterAreaModel.h"
 #include "water/WaterParameters.h"
 
@@ -17,7 +18,7 @@ TEST(WaterSampleScene, EveryWaterModelLeadsToItsWaterNodeAndEveryStyleShowsItsPa
     QString error;
     ASSERT_TRUE(host.LoadJson(QorVexaDemo::SampleSceneJson(), QorVexaDemo::SampleTextureFolder(work.path()), QString(), &error))
         << error.toStdString();
-    SetSceneHost(&host);
+    SceneHostScope hostScope(&host);
     ASSERT_NE(StartSceneWatcher(), nullptr);
     host.PollSceneChanges(StartSceneWatcher(), 0);  // the snapshot holds the sample
 
@@ -39,7 +40,6 @@ TEST(WaterSampleScene, EveryWaterModelLeadsToItsWaterNodeAndEveryStyleShowsItsPa
         EXPECT_TRUE(data.FindModelNode(m.m_strModelName, &id)) << m.m_strNodePath;
         EXPECT_NE(data.StyleKind(m.m_strStyleName), WaterStyleKind::Unknown) << m.m_strStyleName;
     }
-    SetSceneHost(nullptr);
 }
 
 TEST(WaterSampleScene, TheEditsGoThroughTheDemoHost)
@@ -49,7 +49,7 @@ TEST(WaterSampleScene, TheEditsGoThroughTheDemoHost)
     QString error;
     ASSERT_TRUE(host.LoadJson(QorVexaDemo::SampleSceneJson(), QorVexaDemo::SampleTextureFolder(work.path()), QString(),
                               &error));
-    SetSceneHost(&host);
+    SceneHostScope hostScope(&host);
     WaterAreaModel data;
     data.FetchFromHost();
     ASSERT_FALSE(data.Models().empty());
@@ -77,7 +77,6 @@ TEST(WaterSampleScene, TheEditsGoThroughTheDemoHost)
     EXPECT_FALSE(WaterAreaModel::FindStyle("夜间水面", nullptr, data.Styles()));
     ASSERT_TRUE(WaterAreaModel::FindStyle("改名水面", &renamed, data.Styles()));
     EXPECT_EQ(renamed.m_params[0].m_fValue, 1.5f);
-    SetSceneHost(nullptr);
 }
 
 #include <QCoreApplication>
