@@ -100,7 +100,7 @@ public:
     virtual bool IsSceneReady() = 0;
     // A node's check box in the scene manager: hide or show it in the 3D view.
     virtual void SetNodeHidden(QorVexa::ID id, bool hidden, int flag) = 0;
-    // A node clicked (scene manager) or a water model located: centre the view; false: no box.
+    // A node double-clicked or located (scene manager), a water model located: centre the view.
     virtual bool CenterOnNode(QorVexa::ID id, double zoom) = 0;
     // Labels, context menu and material commands of model nodes: fill info (defaults preset);
     // false: the defaults are used and the command stops.
