@@ -13,4 +13,7 @@ if(QORVEXA_TESTS)
     $<TARGET_FILE:QorVexaSceneCenter> $<TARGET_FILE:qorvexa_interface_types>)
   # Skipped, not passed, when the module was built without debug information.
   set_tests_properties(abi PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+  # The check itself: incompatible header changes are reported, harmless ones pass.
+  add_test(NAME abi_guard COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/test-abi-guard.sh)
+  set_tests_properties(abi_guard PROPERTIES TIMEOUT 300)
 endif()
