@@ -5,3 +5,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD"
 ctest --output-on-failure -j"$(nproc)"
+
+# The installed package: temporary prefix, example host against it, Debian packages.
+bash "$ROOT/scripts/check-package.sh" "$BUILD"

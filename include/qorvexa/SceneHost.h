@@ -87,32 +87,55 @@ struct WaterModel {
     std::string m_strNodePath, m_strModelName, m_strStyleName;
 };
 
-// Every query and change of the scene goes through these operations. Strings are GBK.
+// Every query and change of the scene goes through these operations, called on the UI thread only.
+// Strings are GBK; lists and sets passed out are replaced whole; false is a refusal, after which
+// the module stops the command (docs/host-guide.md has the full table).
 class SceneHost {  // virtual functions in exactly this order
 public:
     virtual ~SceneHost() = default;
     virtual void Reserved1() {}
+    // Once at Init, then each second after IsSceneReady: rewrite snapshot->root with the whole
+    // scene; true when it changed since the last call (the scene and water trees are rebuilt).
     virtual bool PollSceneChanges(SceneSnapshot* snapshot, int flag) = 0;
+    // Each second before polling; false skips the tick.
     virtual bool IsSceneReady() = 0;
+    // A node's check box in the scene manager: hide or show it in the 3D view.
     virtual void SetNodeHidden(QorVexa::ID id, bool hidden, int flag) = 0;
+    // A node double-clicked or located (scene manager), a water model located: centre the view.
     virtual bool CenterOnNode(QorVexa::ID id, double zoom) = 0;
+    // Labels, context menu and material commands of model nodes: fill info (defaults preset);
+    // false: the defaults are used and the command stops.
     virtual bool GetNodeInfo(QorVexa::ID id, NodeInfo* info) = 0;
+    // After centring (1) and to remove it again (0).
     virtual bool ShowBoundingBox(QorVexa::ID id, int show) = 0;
+    // Every material window and picker: the whole library, ids and names unique; false: none.
     virtual bool GetMaterialLibrary(std::vector<MaterialRecord>* library, int flag) = 0;
+    // The editor's OK after Add or Copy: store, write the new id; false: "保存材质失败！".
     virtual bool AddMaterial(MaterialRecord* record, int* newId, int flag) = 0;
+    // The editor's OK after Modify and list renames: store under its id; false keeps the old one.
     virtual bool UpdateMaterial(MaterialRecord* record, int flag) = 0;
+    // Delete in the material manager, after its checks and questions.
     virtual void DeleteMaterial(int id, int flag) = 0;
+    // Thumbnails: decode the picture at path; false shows the folder's default.jpg.
     virtual bool LoadTextureImage(std::string path, QImage* picture, int flag) = 0;
+    // Marks and delete checks of the material manager: names the scene uses.
     virtual void GetUsedMaterialNames(std::set<std::string>* names, int flag) = 0;
+    // Thumbnails and texture file copies: the folder of the pictures; false: no thumbnails.
     virtual bool GetTextureFolder(std::string* folder) = 0;
+    // Scheme manager, scene manager labels and picker: every scheme, model type to material.
     virtual void GetMaterialSchemes(SchemeMap* schemes, int flag) = 0;
+    // Scheme edits in the scheme manager; false leaves its tree unchanged.
     virtual bool AddScheme(std::string name, int flag) = 0;
     virtual bool RenameScheme(std::string oldName, std::string newName, int flag) = 0;
     virtual bool DeleteScheme(std::string name, int flag) = 0;
+    // Scheme tree with "used in the scene" on: the (scheme, model type) pairs the nodes use.
     virtual bool GetUsedSchemeModels(UsedModelSet* used, int flag) = 0;
+    // Model type edits and material assignments; false leaves the scheme tree unchanged.
     virtual bool AddSchemeModel(std::string scheme, std::string modelType, int materialId, int flag) = 0;
     virtual bool SetSchemeModelMaterial(std::string scheme, std::string modelType, int materialId, int flag) = 0;
     virtual bool DeleteSchemeModel(std::string scheme, std::string modelType, int flag) = 0;
+    // Called only when a sibling library calls the adapter; answers are handed back unchanged.
+    // GetTempImagePath also gives the material manager a file for each thumbnail ("" : none).
     virtual bool RelayBlockRequest(int a, std::string text, double value, int b) = 0;
     virtual std::string GetTempImagePath(std::string hint) = 0;
     virtual std::string RelayTextQuery() = 0;
@@ -120,11 +143,16 @@ public:
     virtual bool RelayIntRequestA(int value) = 0;
     virtual bool RelayIntRequestB(int value) = 0;
     virtual bool RelayIntRequestC(int value) = 0;
+    // After a change that affects the 3D view (automatic update, or when a manager closes).
     virtual bool UpdateScene(int flag) = 0;
     virtual bool RelayIntPair(int a, int b) = 0;
+    // Water tree, copy and parameter dialogs: every style with parameters and model names.
     virtual bool GetWaterStyles(std::vector<WaterStyle>* styles) = 0;
     virtual void Reserved33() {}
+    // Water tree, at open and after each change: every water model; false: an empty tree.
     virtual bool GetWaterModels(std::vector<WaterModel>* models) = 0;
+    // Water edits, each followed by CommitWaterChanges (1 after style edits, 0 after
+    // parameters); false fails the edit and the window shows its message.
     virtual bool SetWaterStyleParameter(std::string style, WaterStyleParameter* parameter) = 0;
     virtual bool CommitWaterChanges(int flag) = 0;
     virtual bool AddWaterStyle(std::string newName, std::string sourceName) = 0;
