@@ -146,7 +146,8 @@ QJsonObject SchemeToJson(const std::pair<const std::string, SchemeEntry>& scheme
     QJsonObject o, models;
     o.insert(QLatin1String("name"), FromGbk(scheme.first));
     o.insert(QLatin1String("text"), FromGbk(scheme.second.m_strText));
-    for (const auto& [type, material] : scheme.second.m_modelMaterials) models.insert(FromGbk(type), FromGbk(material));
+    for (const auto& [type, material] : scheme.second.m_modelMaterials)
+        models.insert(FromGbk(type), FromGbk(material));
     o.insert(QLatin1String("models"), models);
     return o;
 }
