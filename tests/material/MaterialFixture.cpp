@@ -8,6 +8,7 @@
 
 #include "material/MaterialListModel.h"
 #include "platform/FileOps.h"
+#include "support/HostRecords.h"
 
 void MaterialFixture::SetUp()
 {
@@ -71,12 +72,8 @@ std::string MaterialFixture::WriteBytes(const std::string& name, const std::stri
 
 int MaterialFixture::AddLibraryMaterial(const std::string& name, const std::string& texture)
 {
-    MaterialRecord m;
-    m.m_nId = m_nextId++;
-    m.m_strName = name;
-    m.m_strTexture = texture;
-    host.library.push_back(m);
-    return m.m_nId;
+    host.library.push_back(Material(m_nextId++, name, texture));
+    return host.library.back().m_nId;
 }
 
 std::unique_ptr<CDlgFaceStyleManager> MaterialFixture::OpenManager()

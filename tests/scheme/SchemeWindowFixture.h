@@ -22,6 +22,7 @@
 #include "qorvexa/SceneCenter.h"
 #include "scheme/CDlgRenderStyleManager.h"
 #include "scheme/SchemeTreeWidget.h"
+#include "support/HostRecords.h"
 #include "support/ModalScript.h"
 #include "support/RecordingHost.h"
 #include "support/SceneHostScope.h"
@@ -29,14 +30,6 @@
 
 using Strings = std::vector<std::string>;
 inline const char* const kSection = "RenderStyleManager";
-
-inline MaterialRecord Material(int id, const std::string& name)
-{
-    MaterialRecord m;
-    m.m_nId = id;
-    m.m_strName = name;
-    return m;
-}
 
 class SchemeWindowTest : public ::testing::Test {
 protected:
