@@ -90,6 +90,17 @@ protected:
         ASSERT_NE(a, nullptr) << id;
         a->trigger();
     }
+    // Adds a scheme from the menu and types text into the label editor it opens (the name it
+    // proposed in proposed); that editor, or nullptr when none opened.
+    static QLineEdit* TypeNewScheme(QWidget* w, const std::string& text, std::string* proposed = nullptr)
+    {
+        Trigger(w, 32844);
+        QLineEdit* editor = Editor(TreeOf(w));
+        if (!editor) return nullptr;
+        if (proposed) *proposed = Gbk(editor->text());
+        editor->setText(FromGbk(text));
+        return editor;
+    }
     // A point on the item's picture and label.
     static QPoint OnItem(QTreeWidget* tree, QTreeWidgetItem* item)
     {
