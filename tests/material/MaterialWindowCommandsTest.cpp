@@ -54,6 +54,17 @@ protected:
             colours.push_back(shades[i]);
         }
     }
+    // Deletes the material of row from the menu, answering its reminder; the reminder's text
+    // ("" when none was shown).
+    static std::string DeleteAnswering(CDlgFaceStyleManager& m, int row, bool confirm, bool dontRemind)
+    {
+        Select(m, {row});
+        ModalScript script;
+        std::string text;
+        script.OnModal(AnswerReminder(confirm, dontRemind, &text));
+        m.OnCommand(ID_MTL_DELETE);
+        return text;
+    }
     std::vector<int> ids;
     std::vector<QColor> colours;
 };
@@ -157,12 +168,7 @@ TEST_F(MaterialWindowCommands, DeletingPictureThreeOfSixShiftsTheLaterPictures)
 {
     SixMaterials();
     auto m = OpenManager();
-    Select(*m, {3});
-    ModalScript script;
-    std::string text;
-    script.OnModal(AnswerReminder(true, false, &text));
-    m->OnCommand(ID_MTL_DELETE);
-    EXPECT_EQ(text, "确定删除此材质吗？");
+    EXPECT_EQ(DeleteAnswering(*m, 3, true, false), "确定删除此材质吗？");
     EXPECT_EQ(host.CallsOf("DeleteMaterial").at(0).args, (std::vector<std::string>{std::to_string(ids[3]), "0"}));
     EXPECT_FALSE(FileExists(TexturePath("t3.png")));
     ASSERT_EQ(m->ListModel()->Count(), 5);
@@ -223,14 +229,8 @@ TEST_F(MaterialWindowCommands, InUseReminderAndItsDoNotRemindSwitch)
     host.usedMaterialNames = {"M1", "M2"};
     auto m = OpenManager();
     // In use, "不再提醒" ticked, Cancel: nothing deleted, and no more in-use reminders.
-    Select(*m, {1});
-    {
-        ModalScript script;
-        std::string text;
-        script.OnModal(AnswerReminder(false, true, &text));
-        m->OnCommand(ID_MTL_DELETE);
-        EXPECT_EQ(text, "材质正在漫游场景中使用，删除将会造成显示不全等问题，\n\n确定删除此材质吗？");
-    }
+    EXPECT_EQ(DeleteAnswering(*m, 1, false, true),
+              "材质正在漫游场景中使用，删除将会造成显示不全等问题，\n\n确定删除此材质吗？");
     EXPECT_EQ(host.Count("DeleteMaterial"), 0);
     EXPECT_FALSE(m->Commands().Reminds(true));
     EXPECT_TRUE(m->Commands().Reminds(false));
@@ -244,13 +244,7 @@ TEST_F(MaterialWindowCommands, InUseReminderAndItsDoNotRemindSwitch)
     // Automatic update off: the scene is behind, and closing offers the update.
     EXPECT_TRUE(m->Commands().SceneDirty());
     // A material not in use still asks.
-    {
-        ModalScript script;
-        script.OnModal(AnswerReminder(false, false));
-        Select(*m, {3});
-        m->OnCommand(ID_MTL_DELETE);
-        EXPECT_TRUE(script.Finished());
-    }
+    EXPECT_EQ(DeleteAnswering(*m, 3, false, false), "确定删除此材质吗？");
     EXPECT_EQ(host.Count("DeleteMaterial"), 1);
     {
         ModalScript script;
