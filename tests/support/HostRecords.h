@@ -14,3 +14,16 @@ inline MaterialRecord Material(int id, const std::string& name, const std::strin
     m.m_strTexture = texture;
     return m;
 }
+
+inline NodeInfo NodeInfoOf(const std::string& scheme, const std::string& modelType, const std::string& material,
+                           int nodeType = 1, bool schemeInherited = false, bool materialInherited = false)
+{
+    NodeInfo i;
+    i.scheme = scheme;
+    i.modelType = modelType;
+    i.material = material;
+    i.nodeType = nodeType;
+    i.schemeInherited = schemeInherited;
+    i.materialInherited = materialInherited;
+    return i;
+}
