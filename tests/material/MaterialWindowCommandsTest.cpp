@@ -39,6 +39,22 @@ QLineEdit* OpenLabelEditor(CDlgFaceStyleManager& m, int row)
     view->edit(view->model()->index(row, 0));
     return view->viewport()->findChild<QLineEdit*>();
 }
+
+// Types text into a label editor opened anew on row; the editor, or nullptr when none opened.
+QLineEdit* TypeLabel(CDlgFaceStyleManager& m, int row, const QString& text)
+{
+    QLineEdit* e = OpenLabelEditor(m, row);
+    if (e) e->setText(text);
+    return e;
+}
+
+// Types text as the label of row and ends the edit with key.
+void RenameRow(CDlgFaceStyleManager& m, int row, const QString& text, Qt::Key key = Qt::Key_Return)
+{
+    QLineEdit* e = TypeLabel(m, row, text);
+    ASSERT_TRUE(e);
+    QTest::keyClick(e, key);
+}
 }  // namespace
 
 class MaterialWindowCommands : public MaterialFixture {
@@ -324,10 +340,7 @@ TEST_F(MaterialWindowCommands, InPlaceRename)
     auto m = OpenManager();
 
     // Empty text: the old name comes back, the host is not asked.
-    QLineEdit* e = OpenLabelEditor(*m, 0);
-    ASSERT_TRUE(e);
-    e->setText("");
-    QTest::keyClick(e, Qt::Key_Return);
+    RenameRow(*m, 0, QString());
     EXPECT_EQ(Gbk(m->ListModel()->index(0, 0).data().toString()), "Brick");
     EXPECT_EQ(host.Count("UpdateMaterial"), 0);
 
@@ -335,9 +348,7 @@ TEST_F(MaterialWindowCommands, InPlaceRename)
     {
         ModalScript script;
         script.AcceptMessage();
-        e = OpenLabelEditor(*m, 0);
-        e->setText("Stone");
-        QTest::keyClick(e, Qt::Key_Return);
+        RenameRow(*m, 0, QStringLiteral("Stone"));
         ASSERT_EQ(script.messages.size(), 1u);
         EXPECT_EQ(script.messages[0].text, "已经存在同名的材质名称");
         EXPECT_EQ(script.messages[0].title, "Qor提示");
@@ -346,9 +357,7 @@ TEST_F(MaterialWindowCommands, InPlaceRename)
     EXPECT_EQ(host.Count("UpdateMaterial"), 0);
 
     // A new name: the host renames, the file named like the material moves with it.
-    e = OpenLabelEditor(*m, 0);
-    e->setText(QString::fromUtf16(u"红砖"));
-    QTest::keyClick(e, Qt::Key_Return);
+    RenameRow(*m, 0, QString::fromUtf16(u"红砖"));
     ASSERT_EQ(host.Count("UpdateMaterial"), 1);
     EXPECT_EQ(host.CallsOf("UpdateMaterial")[0].args,
               (std::vector<std::string>{std::to_string(host.library[0].m_nId), "红砖", "b.png", "0"}));
@@ -366,9 +375,7 @@ TEST_F(MaterialWindowCommands, ARenameThatCouldLeaveTheFolderMovesNoFile)
     auto m = OpenManager();
     const std::string longName(5000, 'L');
     for (const char* name : {"../Brick", "a/b", "..", "C:\\x", longName.c_str()}) {
-        QLineEdit* e = OpenLabelEditor(*m, 0);
-        e->setText(QString::fromLatin1(name));
-        QTest::keyClick(e, Qt::Key_Return);
+        RenameRow(*m, 0, QString::fromLatin1(name));
         EXPECT_EQ(host.library[0].m_strName, name);  // the host takes the name
     }
     EXPECT_TRUE(FileExists(TexturePath("Brick")));
@@ -379,10 +386,7 @@ TEST_F(MaterialWindowCommands, EscapeEndsTheEditWithTheBoxText)
 {
     AddLibraryMaterial("Brick", "");
     auto m = OpenManager();
-    QLineEdit* e = OpenLabelEditor(*m, 0);
-    ASSERT_TRUE(e);
-    e->setText("Clay");
-    QTest::keyClick(e, Qt::Key_Escape);
+    RenameRow(*m, 0, QStringLiteral("Clay"), Qt::Key_Escape);
     EXPECT_EQ(host.library[0].m_strName, "Clay");
     EXPECT_TRUE(m->isVisible());  // the Escape was the editor's, not the window's
 }
@@ -394,9 +398,7 @@ TEST_F(MaterialWindowCommands, AHostThatRefusesTheRenameKeepsTheOldName)
     auto m = OpenManager();
     ModalScript script;
     script.AcceptMessage();
-    QLineEdit* e = OpenLabelEditor(*m, 0);
-    e->setText("Clay");
-    QTest::keyClick(e, Qt::Key_Return);
+    RenameRow(*m, 0, QStringLiteral("Clay"));
     EXPECT_EQ(Gbk(m->ListModel()->index(0, 0).data().toString()), "Brick");
     EXPECT_EQ(m->Commands().Library()[0].m_strName, "Brick");
     EXPECT_EQ(script.messages.size(), 1u);
@@ -499,9 +501,7 @@ TEST_F(MaterialWindowCommands, AWindowDestroyedDuringAnEditRenamesNothing)
 {
     AddLibraryMaterial("Brick", "");
     auto m = OpenManager();
-    QLineEdit* e = OpenLabelEditor(*m, 0);
-    ASSERT_TRUE(e);
-    e->setText("Clay");
+    ASSERT_TRUE(TypeLabel(*m, 0, QStringLiteral("Clay")));
     m.reset();
     EXPECT_EQ(host.Count("UpdateMaterial"), 0);
     EXPECT_EQ(host.library[0].m_strName, "Brick");
