@@ -141,6 +141,54 @@ QJsonObject MaterialToJson(const MaterialRecord& m)
     return o;
 }
 
+QJsonObject SchemeToJson(const std::pair<const std::string, SchemeEntry>& scheme)
+{
+    QJsonObject o, models;
+    o.insert(QLatin1String("name"), FromGbk(scheme.first));
+    o.insert(QLatin1String("text"), FromGbk(scheme.second.m_strText));
+    for (const auto& [type, material] : scheme.second.m_modelMaterials)
+        models.insert(FromGbk(type), FromGbk(material));
+    o.insert(QLatin1String("models"), models);
+    return o;
+}
+
+QJsonObject WaterParameterToJson(const WaterStyleParameter& p)
+{
+    QJsonObject o;
+    o.insert(QLatin1String("name"), FromGbk(p.m_strName));
+    o.insert(QLatin1String("min"), static_cast<double>(p.m_fMin));
+    o.insert(QLatin1String("max"), static_cast<double>(p.m_fMax));
+    o.insert(QLatin1String("index"), p.m_nIndex);
+    o.insert(QLatin1String("value"), static_cast<double>(p.m_fValue));
+    return o;
+}
+
+template <typename Container, typename ToJson>
+QJsonArray ArrayOf(const Container& items, ToJson toJson)
+{
+    QJsonArray list;
+    for (const auto& item : items) list.append(toJson(item));
+    return list;
+}
+
+QJsonObject WaterStyleToJson(const WaterStyle& s)
+{
+    QJsonObject o;
+    o.insert(QLatin1String("name"), FromGbk(s.m_strName));
+    o.insert(QLatin1String("systemDefault"), s.m_bSystemDefault != 0);
+    o.insert(QLatin1String("parameters"), ArrayOf(s.m_params, WaterParameterToJson));
+    return o;
+}
+
+QJsonObject WaterModelToJson(const WaterModel& m)
+{
+    QJsonObject o;
+    o.insert(QLatin1String("name"), FromGbk(m.m_strModelName));
+    o.insert(QLatin1String("nodePath"), FromGbk(m.m_strNodePath));
+    o.insert(QLatin1String("style"), FromGbk(m.m_strStyleName));
+    return o;
+}
+
 MaterialRecord MaterialFromJson(const QJsonObject& o)
 {
     MaterialRecord m;
@@ -368,47 +416,10 @@ QByteArray SceneDocument::ToJson() const
     top.insert(QLatin1String("systemScheme"), FromGbk(systemScheme));
     top.insert(QLatin1String("nextMaterialId"), nextMaterialId);
     top.insert(QLatin1String("root"), NodeToJson(root, *this));
-    QJsonArray list;
-    for (const MaterialRecord& m : materials) list.append(MaterialToJson(m));
-    top.insert(QLatin1String("materials"), list);
-    list = QJsonArray();
-    for (const auto& [name, entry] : schemes) {
-        QJsonObject o, models;
-        o.insert(QLatin1String("name"), FromGbk(name));
-        o.insert(QLatin1String("text"), FromGbk(entry.m_strText));
-        for (const auto& [type, material] : entry.m_modelMaterials) models.insert(FromGbk(type), FromGbk(material));
-        o.insert(QLatin1String("models"), models);
-        list.append(o);
-    }
-    top.insert(QLatin1String("schemes"), list);
-    list = QJsonArray();
-    for (const WaterStyle& s : waterStyles) {
-        QJsonObject o;
-        o.insert(QLatin1String("name"), FromGbk(s.m_strName));
-        o.insert(QLatin1String("systemDefault"), s.m_bSystemDefault != 0);
-        QJsonArray params;
-        for (const WaterStyleParameter& p : s.m_params) {
-            QJsonObject po;
-            po.insert(QLatin1String("name"), FromGbk(p.m_strName));
-            po.insert(QLatin1String("min"), static_cast<double>(p.m_fMin));
-            po.insert(QLatin1String("max"), static_cast<double>(p.m_fMax));
-            po.insert(QLatin1String("index"), p.m_nIndex);
-            po.insert(QLatin1String("value"), static_cast<double>(p.m_fValue));
-            params.append(po);
-        }
-        o.insert(QLatin1String("parameters"), params);
-        list.append(o);
-    }
-    top.insert(QLatin1String("waterStyles"), list);
-    list = QJsonArray();
-    for (const WaterModel& m : waterModels) {
-        QJsonObject o;
-        o.insert(QLatin1String("name"), FromGbk(m.m_strModelName));
-        o.insert(QLatin1String("nodePath"), FromGbk(m.m_strNodePath));
-        o.insert(QLatin1String("style"), FromGbk(m.m_strStyleName));
-        list.append(o);
-    }
-    top.insert(QLatin1String("waterModels"), list);
+    top.insert(QLatin1String("materials"), ArrayOf(materials, MaterialToJson));
+    top.insert(QLatin1String("schemes"), ArrayOf(schemes, SchemeToJson));
+    top.insert(QLatin1String("waterStyles"), ArrayOf(waterStyles, WaterStyleToJson));
+    top.insert(QLatin1String("waterModels"), ArrayOf(waterModels, WaterModelToJson));
     return QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
 

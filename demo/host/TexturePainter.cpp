@@ -4,7 +4,6 @@
 #include <QPainterPath>
 #include <QRandomGenerator>
 #include <QtMath>
-#include <functional>
 #include <vector>
 
 namespace QorVexaDemo {
@@ -21,30 +20,23 @@ QColor Vary(QRandomGenerator& rng, const QColor& base, int spread)
     return QColor(v(base.red()), v(base.green()), v(base.blue()));
 }
 
-void Speckle(QImage& img, QRandomGenerator& rng, int count, const QColor& base, int spread, int size)
+// Grains of colour scattered at random over the picture.
+void Speckle(QPainter& p, QRandomGenerator& rng, int count, const QColor& base, int spread, int size)
 {
-    QPainter p(&img);
+    p.save();
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
         p.setBrush(Vary(rng, base, spread));
         const int s = 1 + static_cast<int>(rng.bounded(size));
         p.drawRect(static_cast<int>(rng.bounded(E)), static_cast<int>(rng.bounded(E)), s, s);
     }
+    p.restore();
 }
 
-QImage Blank(const QColor& c)
+// Each drawing paints over its picture's ground colour with the picture's own random sequence.
+void Asphalt(QPainter& p, QRandomGenerator& rng)
 {
-    QImage img(E, E, QImage::Format_RGB32);
-    img.fill(c);
-    return img;
-}
-
-QImage Asphalt()
-{
-    QRandomGenerator rng(11);
-    QImage img = Blank(QColor(58, 58, 62));
-    Speckle(img, rng, 9000, QColor(70, 70, 74), 22, 2);
-    QPainter p(&img);
+    Speckle(p, rng, 9000, QColor(70, 70, 74), 22, 2);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(236, 236, 230));
     for (int x : {60, 188})  // dashed lane lines
@@ -52,14 +44,10 @@ QImage Asphalt()
     p.setBrush(QColor(232, 190, 40));  // double yellow centre line
     p.drawRect(118, 0, 6, E);
     p.drawRect(132, 0, 6, E);
-    return img;
 }
 
-QImage Brick()
+void Brick(QPainter& p, QRandomGenerator& rng)
 {
-    QRandomGenerator rng(12);
-    QImage img = Blank(QColor(196, 190, 178));  // mortar
-    QPainter p(&img);
     p.setPen(Qt::NoPen);
     const int h = 32, w = 64, gap = 4;
     for (int row = 0; row * h < E; ++row)
@@ -67,16 +55,11 @@ QImage Brick()
             p.setBrush(Vary(rng, QColor(160, 62, 42), 18));
             p.drawRect(x + gap / 2, row * h + gap / 2, w - gap, h - gap);
         }
-    p.end();
-    Speckle(img, rng, 1500, QColor(120, 50, 35), 20, 2);
-    return img;
+    Speckle(p, rng, 1500, QColor(120, 50, 35), 20, 2);
 }
 
-QImage Grass()
+void Grass(QPainter& p, QRandomGenerator& rng)
 {
-    QRandomGenerator rng(13);
-    QImage img = Blank(QColor(70, 128, 48));
-    QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 2600; ++i) {
         p.setPen(QPen(Vary(rng, QColor(86, 150, 56), 30), 1.4));
@@ -84,17 +67,14 @@ QImage Grass()
         const double len = 6 + rng.bounded(10.0), lean = rng.bounded(8.0) - 4;
         p.drawLine(QPointF(x, y), QPointF(x + lean, y - len));
     }
-    return img;
 }
 
-QImage Water()
+void Water(QPainter& p, QRandomGenerator&)
 {
-    QImage img(E, E, QImage::Format_RGB32);
-    QPainter p(&img);
     QLinearGradient g(0, 0, 0, E);
     g.setColorAt(0, QColor(30, 96, 160));
     g.setColorAt(1, QColor(18, 60, 120));
-    p.fillRect(img.rect(), g);
+    p.fillRect(0, 0, E, E, g);
     p.setRenderHint(QPainter::Antialiasing);
     for (int row = 0; row < 14; ++row) {
         QPainterPath wave;
@@ -104,27 +84,19 @@ QImage Water()
         p.setPen(QPen(QColor(150, 200, 235, 150), 2));
         p.drawPath(wave);
     }
-    return img;
 }
 
-QImage Concrete()
+void Concrete(QPainter& p, QRandomGenerator& rng)
 {
-    QRandomGenerator rng(15);
-    QImage img = Blank(QColor(172, 172, 168));
-    Speckle(img, rng, 12000, QColor(168, 168, 164), 18, 2);
-    Speckle(img, rng, 160, QColor(120, 120, 118), 15, 3);
-    QPainter p(&img);
+    Speckle(p, rng, 12000, QColor(168, 168, 164), 18, 2);
+    Speckle(p, rng, 160, QColor(120, 120, 118), 15, 3);
     p.setPen(QPen(QColor(110, 110, 108), 2));
     p.drawLine(0, E / 2, E, E / 2);  // expansion joints
     p.drawLine(E / 2, 0, E / 2, E);
-    return img;
 }
 
-QImage Wood()
+void Wood(QPainter& p, QRandomGenerator& rng)
 {
-    QRandomGenerator rng(16);
-    QImage img = Blank(QColor(150, 98, 52));
-    QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const int plank = 42;
     for (int y0 = 0; y0 < E; y0 += plank) {
@@ -140,14 +112,10 @@ QImage Wood()
         p.setPen(QPen(QColor(70, 42, 20), 2));
         p.drawLine(0, y0, E, y0);
     }
-    return img;
 }
 
-QImage Paving()
+void Paving(QPainter& p, QRandomGenerator& rng)
 {
-    QRandomGenerator rng(17);
-    QImage img = Blank(QColor(120, 116, 110));  // grout
-    QPainter p(&img);
     p.setPen(Qt::NoPen);
     const int t = 64;
     for (int r = 0; r < E / t; ++r)
@@ -155,20 +123,16 @@ QImage Paving()
             p.setBrush(Vary(rng, (r + c) % 2 ? QColor(205, 190, 160) : QColor(170, 168, 164), 10));
             p.drawRect(c * t + 3, r * t + 3, t - 6, t - 6);
         }
-    p.end();
-    Speckle(img, rng, 3000, QColor(150, 145, 135), 25, 1);
-    return img;
+    Speckle(p, rng, 3000, QColor(150, 145, 135), 25, 1);
 }
 
-QImage Glass()
+void Glass(QPainter& p, QRandomGenerator&)
 {
-    QImage img(E, E, QImage::Format_RGB32);
-    QPainter p(&img);
     QLinearGradient g(0, 0, E, E);
     g.setColorAt(0, QColor(150, 200, 220));
     g.setColorAt(0.5, QColor(70, 130, 170));
     g.setColorAt(1, QColor(40, 80, 120));
-    p.fillRect(img.rect(), g);
+    p.fillRect(0, 0, E, E, g);
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath shine;  // a diagonal reflection
     shine.moveTo(40, E);
@@ -181,14 +145,10 @@ QImage Glass()
         p.drawLine(i, 0, i, E);
         p.drawLine(0, i, E, i);
     }
-    return img;
 }
 
-QImage Leaves()
+void Leaves(QPainter& p, QRandomGenerator& rng)
 {
-    QRandomGenerator rng(19);
-    QImage img = Blank(QColor(28, 70, 30));
-    QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 420; ++i) {
@@ -199,14 +159,10 @@ QImage Leaves()
         p.drawEllipse(QRectF(-9, -4, 18, 8));
         p.restore();
     }
-    return img;
 }
 
-QImage Metal()
+void Metal(QPainter& p, QRandomGenerator& rng)
 {
-    QRandomGenerator rng(20);
-    QImage img = Blank(QColor(126, 134, 146));
-    QPainter p(&img);
     for (int y = 0; y < E; ++y) {  // brushed steel
         p.setPen(Vary(rng, QColor(128, 136, 148), 14));
         p.drawLine(0, y, E, y);
@@ -216,15 +172,11 @@ QImage Metal()
     p.setBrush(QColor(205, 208, 212));
     for (int x : {20, E - 20})  // rivets
         for (int y = 20; y < E; y += 54) p.drawEllipse(QPointF(x, y), 5, 5);
-    return img;
 }
 
-QImage Dirt()
+void Dirt(QPainter& p, QRandomGenerator& rng)
 {
-    QRandomGenerator rng(21);
-    QImage img = Blank(QColor(128, 96, 62));
-    Speckle(img, rng, 9000, QColor(124, 92, 60), 26, 2);
-    QPainter p(&img);
+    Speckle(p, rng, 9000, QColor(124, 92, 60), 26, 2);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(80, 60, 40), 1));
     for (int i = 0; i < 90; ++i) {  // pebbles
@@ -232,14 +184,10 @@ QImage Dirt()
         const double r = 2 + rng.bounded(4.0);
         p.drawEllipse(QPointF(rng.bounded(E), rng.bounded(E)), r * 1.3, r);
     }
-    return img;
 }
 
-QImage Flagstone()
+void Flagstone(QPainter& p, QRandomGenerator& rng)
 {
-    QRandomGenerator rng(22);
-    QImage img = Blank(QColor(50, 56, 60));  // joints
-    QPainter p(&img);
     p.setPen(Qt::NoPen);
     const int rowH = 64;
     for (int row = 0; row < E / rowH; ++row) {
@@ -251,16 +199,11 @@ QImage Flagstone()
             x += w;
         }
     }
-    p.end();
-    Speckle(img, rng, 2500, QColor(110, 124, 132), 18, 1);
-    return img;
+    Speckle(p, rng, 2500, QColor(110, 124, 132), 18, 1);
 }
 
-QImage Marble()
+void Marble(QPainter& p, QRandomGenerator& rng)
 {
-    QRandomGenerator rng(23);
-    QImage img = Blank(QColor(236, 234, 228));
-    QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 9; ++i) {  // veins
         QPainterPath vein;
@@ -269,13 +212,10 @@ QImage Marble()
         p.setPen(QPen(QColor(140, 140, 150, 120 + static_cast<int>(rng.bounded(80))), 1 + rng.bounded(2.5)));
         p.drawPath(vein);
     }
-    return img;
 }
 
-QImage RoofTile()
+void RoofTile(QPainter& p, QRandomGenerator&)
 {
-    QImage img = Blank(QColor(120, 40, 24));
-    QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const int w = 32, h = 24;
     for (int row = 0; row * h < E + h; ++row)
@@ -287,13 +227,10 @@ QImage RoofTile()
             p.setPen(QPen(QColor(90, 30, 18), 1.5));
             p.drawChord(QRectF(x, row * h - h, w, 2 * h), 180 * 16, 180 * 16);
         }
-    return img;
 }
 
-QImage Sign()
+void Sign(QPainter& p, QRandomGenerator&)
 {
-    QImage img = Blank(QColor(24, 82, 170));
-    QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::white, 10));
     p.setBrush(Qt::NoBrush);
@@ -308,13 +245,10 @@ QImage Sign()
     arrow.lineTo(66, 118);
     arrow.closeSubpath();
     p.fillPath(arrow, Qt::white);
-    return img;
 }
 
-QImage Placeholder()
+void Placeholder(QPainter& p, QRandomGenerator&)
 {
-    QImage img = Blank(QColor(200, 200, 200));
-    QPainter p(&img);
     const int c = 32;
     for (int r = 0; r < E / c; ++r)
         for (int col = 0; col < E / c; ++col)
@@ -325,40 +259,62 @@ QImage Placeholder()
     p.drawLine(E - 40, 40, 40, E - 40);
     p.setPen(QPen(QColor(90, 90, 90), 6));
     p.drawRect(3, 3, E - 6, E - 6);
-    return img;
 }
 
 struct Painting {
-    const char* fileName;
-    QImage (*paint)();
+    const char16_t* fileName;
+    QColor ground;
+    quint32 seed;
+    void (*draw)(QPainter&, QRandomGenerator&);
 };
 
+// One picture keeps a Chinese file name on purpose: texture names are GBK in the module.
 const std::vector<Painting>& Paintings()
 {
     static const std::vector<Painting> all = {
-        {"asphalt.jpg", Asphalt}, {"brick.jpg", Brick},   {"grass.jpg", Grass},       {"water.png", Water},
-        {"concrete.jpg", Concrete}, {"wood.jpg", Wood},   {"paving.jpg", Paving},     {"glass.png", Glass},
-        {"leaves.png", Leaves},   {"metal.jpg", Metal},   {"dirt.jpg", Dirt},         {"marble.jpg", Marble},
-        {"rooftile.jpg", RoofTile}, {"sign.png", Sign},   {"default.jpg", Placeholder},
+        {u"asphalt.jpg", QColor(58, 58, 62), 11, Asphalt},
+        {u"brick.jpg", QColor(196, 190, 178), 12, Brick},  // mortar
+        {u"grass.jpg", QColor(70, 128, 48), 13, Grass},
+        {u"water.png", QColor(30, 96, 160), 14, Water},  // (a gradient covers the ground)
+        {u"concrete.jpg", QColor(172, 172, 168), 15, Concrete},
+        {u"wood.jpg", QColor(150, 98, 52), 16, Wood},
+        {u"paving.jpg", QColor(120, 116, 110), 17, Paving},  // grout
+        {u"glass.png", QColor(150, 200, 220), 18, Glass},  // (a gradient covers the ground)
+        {u"leaves.png", QColor(28, 70, 30), 19, Leaves},
+        {u"metal.jpg", QColor(126, 134, 146), 20, Metal},
+        {u"dirt.jpg", QColor(128, 96, 62), 21, Dirt},
+        {u"marble.jpg", QColor(236, 234, 228), 23, Marble},
+        {u"rooftile.jpg", QColor(120, 40, 24), 24, RoofTile},
+        {u"sign.png", QColor(24, 82, 170), 25, Sign},
+        {u"default.jpg", QColor(200, 200, 200), 26, Placeholder},
+        {u"青石板.jpg", QColor(50, 56, 60), 22, Flagstone},  // joints
     };
     return all;
+}
+
+QImage Paint(const Painting& painting)
+{
+    QImage img(E, E, QImage::Format_RGB32);
+    img.fill(painting.ground);
+    QRandomGenerator rng(painting.seed);
+    QPainter p(&img);
+    painting.draw(p, rng);
+    p.end();
+    return img;
 }
 }  // namespace
 
 QStringList PaintedTextureNames()
 {
     QStringList names;
-    for (const Painting& p : Paintings()) names << QString::fromLatin1(p.fileName);
-    // One picture keeps a Chinese file name on purpose: texture names are GBK in the module.
-    names << QString::fromUtf16(u"青石板.jpg");
+    for (const Painting& p : Paintings()) names << QString::fromUtf16(p.fileName);
     return names;
 }
 
 QImage PaintTexture(const QString& fileName)
 {
-    if (fileName == QString::fromUtf16(u"青石板.jpg")) return Flagstone();
     for (const Painting& p : Paintings())
-        if (fileName == QLatin1String(p.fileName)) return p.paint();
+        if (fileName == QString::fromUtf16(p.fileName)) return Paint(p);
     return QImage();
 }
 }  // namespace QorVexaDemo

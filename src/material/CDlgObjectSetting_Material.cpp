@@ -207,26 +207,29 @@ void CDlgObjectSetting_Material::OnTranslucentClicked()
     }
 }
 
+namespace {
+// Lighting and texture are never both off: the box clicked off while the other is off switches
+// the other on.
+void SwitchKeepingTheOtherOn(QCheckBox* clicked, bool& clickedValue, QCheckBox* other, bool& otherValue)
+{
+    if (!clicked->isChecked() && !other->isChecked()) {
+        other->setChecked(true);
+        otherValue = true;
+    }
+    clickedValue = clicked->isChecked();
+}
+}  // namespace
+
 void CDlgObjectSetting_Material::OnLightingClicked()
 {
-    QCheckBox* lighting = Check(IDC_EDIT_LIGHTING);
-    QCheckBox* texture = Check(IDC_EDIT_TEXTURE);
-    if (!lighting->isChecked() && !texture->isChecked()) {
-        texture->setChecked(true);
-        OnTextureClicked();
-    }
-    m_material.m_bLighting = lighting->isChecked();
+    SwitchKeepingTheOtherOn(Check(IDC_EDIT_LIGHTING), m_material.m_bLighting, Check(IDC_EDIT_TEXTURE),
+                            m_material.m_bTexture);
 }
 
 void CDlgObjectSetting_Material::OnTextureClicked()
 {
-    QCheckBox* lighting = Check(IDC_EDIT_LIGHTING);
-    QCheckBox* texture = Check(IDC_EDIT_TEXTURE);
-    if (!lighting->isChecked() && !texture->isChecked()) {
-        lighting->setChecked(true);
-        OnLightingClicked();
-    }
-    m_material.m_bTexture = texture->isChecked();
+    SwitchKeepingTheOtherOn(Check(IDC_EDIT_TEXTURE), m_material.m_bTexture, Check(IDC_EDIT_LIGHTING),
+                            m_material.m_bLighting);
 }
 
 void CDlgObjectSetting_Material::TakeNameFromBox()

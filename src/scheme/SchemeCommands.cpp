@@ -171,13 +171,9 @@ bool SchemeCommands::SchemeCommand(SchemeEditOp op)
             m_ui.Inform("系统默认方案，不允许删除！");
             return false;
         }
-        const bool confirmed = AnyInUse(selected)
-                                   ? m_ui.Confirm(kSchemeInUseDelete, true)
-                                   : m_ui.Confirm("删除方案将删除方案下的所有模型，确认删除吗？", false);
-        if (!confirmed) return false;
-        SchemeItem item = FindScheme(scheme);
+        SchemeItem item = ConfirmAndDeleteModelTypes(selected, scheme, kSchemeInUseDelete,
+                                                     "删除方案将删除方案下的所有模型，确认删除吗？");
         if (!item) return false;
-        if (!DeleteModelTypesOf(item, scheme)) return false;
         m_tree.DeleteItem(item);
         return ApplySchemeChange(scheme, std::string(), nullptr, SchemeEditOp::Delete);
     }
@@ -297,13 +293,19 @@ bool SchemeCommands::DeleteAllModelTypes(SchemeItem selected)
         m_ui.Inform(kNoModelSelected);
         return false;
     }
-    const bool confirmed = AnyInUse(selected)
-                               ? m_ui.Confirm(kModelInUseDelete, true)
-                               : m_ui.Confirm("删除方案下的所有模型材质类型，确认删除吗？", false);
-    if (!confirmed) return false;
-    SchemeItem item = FindScheme(scheme);
-    if (!item) return false;
-    return DeleteModelTypesOf(item, scheme);
+    return ConfirmAndDeleteModelTypes(selected, scheme, kModelInUseDelete,
+                                      "删除方案下的所有模型材质类型，确认删除吗？") != nullptr;
+}
+
+SchemeItem SchemeCommands::ConfirmAndDeleteModelTypes(SchemeItem selected, const std::string& scheme,
+                                                      const char* inUseQuestion, const char* question)
+{
+    const bool confirmed =
+        AnyInUse(selected) ? m_ui.Confirm(inUseQuestion, true) : m_ui.Confirm(question, false);
+    if (!confirmed) return nullptr;
+    SchemeItem item = FindScheme(scheme);  // the question's loop may have rebuilt the tree
+    if (!item || !DeleteModelTypesOf(item, scheme)) return nullptr;
+    return item;
 }
 
 // Removes the model types of a scheme one by one through the host, stopping at the first refusal.

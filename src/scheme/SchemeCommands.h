@@ -65,6 +65,11 @@ private:
     bool AnyInUse(SchemeItem scheme);
     bool DeleteAllModelTypes(SchemeItem scheme);
     bool DeleteModelTypesOf(SchemeItem item, const std::string& scheme);
+    // Asks inUseQuestion (a model type of the scheme is in use) or question, then removes the
+    // scheme's model types; the scheme's item found again after the question, or nullptr when
+    // the answer was no or the host refused.
+    SchemeItem ConfirmAndDeleteModelTypes(SchemeItem selected, const std::string& scheme,
+                                          const char* inUseQuestion, const char* question);
     bool ChooseMaterial(const std::string& scheme, const std::string& modelType);
     bool EditMaterial(const std::string& scheme, const std::string& modelType);
 

@@ -322,12 +322,8 @@ TEST_F(MaterialEditor, APictureIsCheckedWhenChosenAndCopiedOnOk)
     const int id = AddLibraryMaterial("W", "");
     WritePicture("old.png", Qt::red);
     host.library.back().m_strTexture = "old.png";
-    QTemporaryDir pictures;
-    QImage img(16, 16, QImage::Format_RGB32);
-    img.fill(Qt::green);
-    const QString good = pictures.filePath("grass.jpg");
-    img.save(good, "JPG");
-    QFile notPicture(pictures.filePath("notes.png"));
+    const QString good = WriteChosenPicture("grass.jpg", Qt::green, QSize(16, 16), "JPG");
+    QFile notPicture(ChosenPath("notes.png"));
     notPicture.open(QIODevice::WriteOnly);
     notPicture.write("not a picture");
     notPicture.close();
@@ -349,7 +345,7 @@ TEST_F(MaterialEditor, APictureIsCheckedWhenChosenAndCopiedOnOk)
         choose(good);
         d->findChild<QPushButton*>("1031")->click();
         EXPECT_EQ(d->m_strNewTexturePath, ToGbk(good));
-        choose(pictures.filePath("notes.png"));
+        choose(ChosenPath("notes.png"));
         script.AcceptMessage();
         d->findChild<QPushButton*>("1031")->click();
         EXPECT_EQ(d->m_strNewTexturePath, ToGbk(good));  // the earlier choice stays
@@ -386,10 +382,7 @@ TEST_F(MaterialEditor, AFailedCopyKeepsTheOldPictureAndStillStores)
 TEST_F(MaterialEditor, AHostThatRefusesToStoreKeepsTheDialogOpenAndTheFolderClean)
 {
     AddLibraryMaterial("A", "");
-    QTemporaryDir pictures;
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(Qt::blue);
-    img.save(pictures.filePath("p.png"), "PNG");
+    const QString chosen = WriteChosenPicture("p.png", Qt::blue);
     host.Fail("AddMaterial");
     ModalScript script;
     script.AcceptMessage();
@@ -398,7 +391,7 @@ TEST_F(MaterialEditor, AHostThatRefusesToStoreKeepsTheDialogOpenAndTheFolderClea
     editor.Create(nullptr);
     editor.show();
     BoxOf(&editor, 10008)->setText("New");
-    editor.m_strNewTexturePath = ToGbk(pictures.filePath("p.png"));
+    editor.m_strNewTexturePath = ToGbk(chosen);
     ClickOk(&editor);
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.m_material.m_strTexture, "");
@@ -465,17 +458,14 @@ TEST_F(MaterialEditor, AddFromTheManagerAppendsTheStoredMaterial)
 {
     AddLibraryMaterial("A", "");
     auto m = OpenManager();
-    QTemporaryDir pictures;
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(Qt::yellow);
-    img.save(pictures.filePath("sun.png"), "PNG");
+    const QString sun = WriteChosenPicture("sun.png", Qt::yellow);
     ModalScript script;
     script.OnModal([&](QWidget* w) {
         auto* d = qobject_cast<CDlgObjectSetting_Material*>(w);
         EXPECT_EQ(d->m_mode, MaterialAdd);
         EXPECT_EQ(d->m_material.m_dDiffuse, 0.416);  // the new-material defaults
         EXPECT_EQ(TextOf(d, 1032), "3.00");
-        d->m_strNewTexturePath = ToGbk(pictures.filePath("sun.png"));
+        d->m_strNewTexturePath = ToGbk(sun);
         ClickOk(d);
     });
     m->OnCommand(32835);
@@ -492,15 +482,12 @@ TEST_F(MaterialEditor, ARefusedUpdateKeepsTheOldPictureAndRemovesTheNewCopy)
 {
     const int id = AddLibraryMaterial("W", "old.png");
     WritePicture("old.png", Qt::red);
-    QTemporaryDir pictures;
-    QImage img(8, 8, QImage::Format_RGB32);
-    img.fill(Qt::blue);
-    img.save(pictures.filePath("new.png"), "PNG");
+    const QString chosen = WriteChosenPicture("new.png", Qt::blue);
     host.Fail("UpdateMaterial");
     ModalScript script;
     script.AcceptMessage();
     const int result = RunEditor(id, [&](CDlgObjectSetting_Material* d) {
-        d->m_strNewTexturePath = ToGbk(pictures.filePath("new.png"));
+        d->m_strNewTexturePath = ToGbk(chosen);
         ClickOk(d);
         EXPECT_EQ(d->m_material.m_strTexture, "old.png");
     }, script);

@@ -5,6 +5,7 @@
 #include "frame/ModuleState.h"
 #include "platform/FileOps.h"
 #include "platform/GbkText.h"
+#include "support/HostRecords.h"
 
 void FakeMaterialList::RemoveItem(int item)
 {
@@ -117,12 +118,8 @@ bool MaterialLogicFixture::FileInFolder(const std::string& name) const
 
 int MaterialLogicFixture::AddMaterial(const std::string& name, const std::string& texture)
 {
-    MaterialRecord m;
-    m.m_nId = host.nextMaterialId++;
-    m.m_strName = name;
-    m.m_strTexture = texture;
-    host.library.push_back(m);
-    return m.m_nId;
+    host.library.push_back(Material(host.nextMaterialId++, name, texture));
+    return host.library.back().m_nId;
 }
 
 void MaterialLogicFixture::Open()

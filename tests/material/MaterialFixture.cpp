@@ -8,6 +8,7 @@
 
 #include "material/MaterialListModel.h"
 #include "platform/FileOps.h"
+#include "support/HostRecords.h"
 
 void MaterialFixture::SetUp()
 {
@@ -16,6 +17,7 @@ void MaterialFixture::SetUp()
     m_folder = ToGbk(m_dir.path()) + "/textures";
     QDir().mkpath(NativePath(m_folder));
     QDir().mkpath(m_dir.path() + "/temp");
+    QDir().mkpath(ChosenPath(""));
     host.textureFolder = m_folder;
     host.tempImageFolder = ToGbk(m_dir.path()) + "/temp";
     WritePicture("default.jpg", QColor(200, 200, 200), QSize(64, 64), "JPG");
@@ -23,12 +25,30 @@ void MaterialFixture::SetUp()
 
 std::string MaterialFixture::TexturePath(const std::string& name) const { return m_folder + "/" + name; }
 
-std::string MaterialFixture::WritePicture(const std::string& name, QColor colour, QSize size, const char* format)
+namespace {
+void SavePicture(const QString& path, QColor colour, QSize size, const char* format)
 {
     QImage img(size, QImage::Format_RGB32);
     img.fill(colour);
-    img.save(NativePath(TexturePath(name)), format, 100);
+    img.save(path, format, 100);
+}
+}  // namespace
+
+std::string MaterialFixture::WritePicture(const std::string& name, QColor colour, QSize size, const char* format)
+{
+    SavePicture(NativePath(TexturePath(name)), colour, size, format);
     return TexturePath(name);
+}
+
+QString MaterialFixture::ChosenPath(const std::string& name) const
+{
+    return m_dir.path() + "/chosen/" + FromGbk(name);
+}
+
+QString MaterialFixture::WriteChosenPicture(const std::string& name, QColor colour, QSize size, const char* format)
+{
+    SavePicture(ChosenPath(name), colour, size, format);
+    return ChosenPath(name);
 }
 
 std::string MaterialFixture::WriteStripes(const std::string& name, const std::vector<QColor>& colours, QSize size)
@@ -52,12 +72,8 @@ std::string MaterialFixture::WriteBytes(const std::string& name, const std::stri
 
 int MaterialFixture::AddLibraryMaterial(const std::string& name, const std::string& texture)
 {
-    MaterialRecord m;
-    m.m_nId = m_nextId++;
-    m.m_strName = name;
-    m.m_strTexture = texture;
-    host.library.push_back(m);
-    return m.m_nId;
+    host.library.push_back(Material(m_nextId++, name, texture));
+    return host.library.back().m_nId;
 }
 
 std::unique_ptr<CDlgFaceStyleManager> MaterialFixture::OpenManager()

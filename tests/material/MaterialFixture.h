@@ -25,6 +25,11 @@ protected:
                              const char* format = "PNG");
     std::string WriteStripes(const std::string& name, const std::vector<QColor>& colours, QSize size);
     std::string WriteBytes(const std::string& name, const std::string& bytes);
+    // A picture of one colour in a folder outside the texture folder, as the user picks one;
+    // its path (native).
+    QString WriteChosenPicture(const std::string& name, QColor colour, QSize size = QSize(8, 8),
+                               const char* format = "PNG");
+    QString ChosenPath(const std::string& name) const;
     std::string TexturePath(const std::string& name) const;
     // Appends a material with that texture to the host's library; returns its id.
     int AddLibraryMaterial(const std::string& name, const std::string& texture);

@@ -11,18 +11,9 @@
 #include "material/MaterialRecordOps.h"
 #include "material/MaterialReportText.h"
 #include "material/UsedMaterialFilter.h"
+#include "support/HostRecords.h"
 #include "support/RecordingHost.h"
 #include "support/SceneHostScope.h"
-
-namespace {
-MaterialRecord Named(int id, const std::string& name)
-{
-    MaterialRecord m;
-    m.m_nId = id;
-    m.m_strName = name;
-    return m;
-}
-}  // namespace
 
 TEST(MaterialRecord, ConstructionValuesAndNewMaterialDefaults)
 {
@@ -53,7 +44,7 @@ TEST(MaterialRecord, ConstructionValuesAndNewMaterialDefaults)
 
 TEST(MaterialRecord, EqualityComparesEveryFieldExactly)
 {
-    const MaterialRecord a = Named(1, "Brick");
+    const MaterialRecord a = Material(1, "Brick");
     MaterialRecord b = a;
     EXPECT_TRUE(a == b);
     b.m_dSpecular += 1e-12;
@@ -75,10 +66,10 @@ TEST(MaterialRecord, FindByIdAndByName)
 {
     RecordingHost host;
     SceneHostScope hostScope(&host);
-    host.library = {Named(5, "A"), Named(7, "B"), Named(7, "C")};
+    host.library = {Material(5, "A"), Material(7, "B"), Material(7, "C")};
     host.library[1].m_nMapping = 2;
 
-    MaterialRecord r = Named(99, "kept");
+    MaterialRecord r = Material(99, "kept");
     EXPECT_TRUE(FindMaterialById(-1, &r));
     EXPECT_EQ(r.m_strName, "kept");
     EXPECT_EQ(host.Count("GetMaterialLibrary"), 0);  // nothing to load for a new material
@@ -133,7 +124,7 @@ TEST(MaterialReport, PictureStateAndTime)
 
 TEST(MaterialNames, UniqueNameByMode)
 {
-    std::vector<MaterialRecord> lib = {Named(1, "Brick"), Named(2, "Brick_0"), Named(3, "新建材质_0")};
+    std::vector<MaterialRecord> lib = {Material(1, "Brick"), Material(2, "Brick_0"), Material(3, "新建材质_0")};
     EXPECT_EQ(MakeUniqueMaterialName(lib, MaterialAdd, "ignored"), "新建材质_1");
     EXPECT_EQ(MakeUniqueMaterialName(lib, MaterialCopy, "Brick"), "Brick_1");
     EXPECT_EQ(MakeUniqueMaterialName(lib, MaterialCopy, "brick"), "brick_0");  // case counts
@@ -144,7 +135,7 @@ TEST(MaterialNames, UniqueNameByMode)
 
 TEST(MaterialNames, LabelEditOutcomes)
 {
-    std::vector<MaterialRecord> lib = {Named(1, "Brick"), Named(2, "Stone")};
+    std::vector<MaterialRecord> lib = {Material(1, "Brick"), Material(2, "Stone")};
     EXPECT_EQ(DecideLabelEdit("Brick", "", lib), LabelEditOutcome::RestoreOld);
     EXPECT_EQ(DecideLabelEdit("Brick", "Brick", lib), LabelEditOutcome::Unchanged);
     EXPECT_EQ(DecideLabelEdit("Brick", "Stone", lib), LabelEditOutcome::Duplicate);
@@ -154,7 +145,7 @@ TEST(MaterialNames, LabelEditOutcomes)
 
 TEST(MaterialNames, EditorNameCheck)
 {
-    std::vector<MaterialRecord> lib = {Named(1, "Brick"), Named(2, "Stone")};
+    std::vector<MaterialRecord> lib = {Material(1, "Brick"), Material(2, "Stone")};
     EXPECT_EQ(CheckEditedMaterialName(MaterialAdd, "", "", lib), MaterialNameCheck::Empty);
     EXPECT_EQ(CheckEditedMaterialName(MaterialAdd, "Brick", "Brick", lib), MaterialNameCheck::Exists);
     EXPECT_EQ(CheckEditedMaterialName(MaterialCopy, "Stone", "Brick_0", lib), MaterialNameCheck::Exists);

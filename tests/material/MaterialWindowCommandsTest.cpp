@@ -39,6 +39,22 @@ QLineEdit* OpenLabelEditor(CDlgFaceStyleManager& m, int row)
     view->edit(view->model()->index(row, 0));
     return view->viewport()->findChild<QLineEdit*>();
 }
+
+// Types text into a label editor opened anew on row; the editor, or nullptr when none opened.
+QLineEdit* TypeLabel(CDlgFaceStyleManager& m, int row, const QString& text)
+{
+    QLineEdit* e = OpenLabelEditor(m, row);
+    if (e) e->setText(text);
+    return e;
+}
+
+// Types text as the label of row and ends the edit with key.
+void RenameRow(CDlgFaceStyleManager& m, int row, const QString& text, Qt::Key key = Qt::Key_Return)
+{
+    QLineEdit* e = TypeLabel(m, row, text);
+    ASSERT_TRUE(e);
+    QTest::keyClick(e, key);
+}
 }  // namespace
 
 class MaterialWindowCommands : public MaterialFixture {
@@ -53,6 +69,17 @@ protected:
             ids.push_back(AddLibraryMaterial("M" + std::to_string(i), file));
             colours.push_back(shades[i]);
         }
+    }
+    // Deletes the material of row from the menu, answering its reminder; the reminder's text
+    // ("" when none was shown).
+    static std::string DeleteAnswering(CDlgFaceStyleManager& m, int row, bool confirm, bool dontRemind)
+    {
+        Select(m, {row});
+        ModalScript script;
+        std::string text;
+        script.OnModal(AnswerReminder(confirm, dontRemind, &text));
+        m.OnCommand(ID_MTL_DELETE);
+        return text;
     }
     std::vector<int> ids;
     std::vector<QColor> colours;
@@ -157,12 +184,7 @@ TEST_F(MaterialWindowCommands, DeletingPictureThreeOfSixShiftsTheLaterPictures)
 {
     SixMaterials();
     auto m = OpenManager();
-    Select(*m, {3});
-    ModalScript script;
-    std::string text;
-    script.OnModal(AnswerReminder(true, false, &text));
-    m->OnCommand(ID_MTL_DELETE);
-    EXPECT_EQ(text, "确定删除此材质吗？");
+    EXPECT_EQ(DeleteAnswering(*m, 3, true, false), "确定删除此材质吗？");
     EXPECT_EQ(host.CallsOf("DeleteMaterial").at(0).args, (std::vector<std::string>{std::to_string(ids[3]), "0"}));
     EXPECT_FALSE(FileExists(TexturePath("t3.png")));
     ASSERT_EQ(m->ListModel()->Count(), 5);
@@ -223,14 +245,8 @@ TEST_F(MaterialWindowCommands, InUseReminderAndItsDoNotRemindSwitch)
     host.usedMaterialNames = {"M1", "M2"};
     auto m = OpenManager();
     // In use, "不再提醒" ticked, Cancel: nothing deleted, and no more in-use reminders.
-    Select(*m, {1});
-    {
-        ModalScript script;
-        std::string text;
-        script.OnModal(AnswerReminder(false, true, &text));
-        m->OnCommand(ID_MTL_DELETE);
-        EXPECT_EQ(text, "材质正在漫游场景中使用，删除将会造成显示不全等问题，\n\n确定删除此材质吗？");
-    }
+    EXPECT_EQ(DeleteAnswering(*m, 1, false, true),
+              "材质正在漫游场景中使用，删除将会造成显示不全等问题，\n\n确定删除此材质吗？");
     EXPECT_EQ(host.Count("DeleteMaterial"), 0);
     EXPECT_FALSE(m->Commands().Reminds(true));
     EXPECT_TRUE(m->Commands().Reminds(false));
@@ -244,13 +260,7 @@ TEST_F(MaterialWindowCommands, InUseReminderAndItsDoNotRemindSwitch)
     // Automatic update off: the scene is behind, and closing offers the update.
     EXPECT_TRUE(m->Commands().SceneDirty());
     // A material not in use still asks.
-    {
-        ModalScript script;
-        script.OnModal(AnswerReminder(false, false));
-        Select(*m, {3});
-        m->OnCommand(ID_MTL_DELETE);
-        EXPECT_TRUE(script.Finished());
-    }
+    EXPECT_EQ(DeleteAnswering(*m, 3, false, false), "确定删除此材质吗？");
     EXPECT_EQ(host.Count("DeleteMaterial"), 1);
     {
         ModalScript script;
@@ -330,10 +340,7 @@ TEST_F(MaterialWindowCommands, InPlaceRename)
     auto m = OpenManager();
 
     // Empty text: the old name comes back, the host is not asked.
-    QLineEdit* e = OpenLabelEditor(*m, 0);
-    ASSERT_TRUE(e);
-    e->setText("");
-    QTest::keyClick(e, Qt::Key_Return);
+    RenameRow(*m, 0, QString());
     EXPECT_EQ(Gbk(m->ListModel()->index(0, 0).data().toString()), "Brick");
     EXPECT_EQ(host.Count("UpdateMaterial"), 0);
 
@@ -341,9 +348,7 @@ TEST_F(MaterialWindowCommands, InPlaceRename)
     {
         ModalScript script;
         script.AcceptMessage();
-        e = OpenLabelEditor(*m, 0);
-        e->setText("Stone");
-        QTest::keyClick(e, Qt::Key_Return);
+        RenameRow(*m, 0, QStringLiteral("Stone"));
         ASSERT_EQ(script.messages.size(), 1u);
         EXPECT_EQ(script.messages[0].text, "已经存在同名的材质名称");
         EXPECT_EQ(script.messages[0].title, "Qor提示");
@@ -352,9 +357,7 @@ TEST_F(MaterialWindowCommands, InPlaceRename)
     EXPECT_EQ(host.Count("UpdateMaterial"), 0);
 
     // A new name: the host renames, the file named like the material moves with it.
-    e = OpenLabelEditor(*m, 0);
-    e->setText(QString::fromUtf16(u"红砖"));
-    QTest::keyClick(e, Qt::Key_Return);
+    RenameRow(*m, 0, QString::fromUtf16(u"红砖"));
     ASSERT_EQ(host.Count("UpdateMaterial"), 1);
     EXPECT_EQ(host.CallsOf("UpdateMaterial")[0].args,
               (std::vector<std::string>{std::to_string(host.library[0].m_nId), "红砖", "b.png", "0"}));
@@ -372,9 +375,7 @@ TEST_F(MaterialWindowCommands, ARenameThatCouldLeaveTheFolderMovesNoFile)
     auto m = OpenManager();
     const std::string longName(5000, 'L');
     for (const char* name : {"../Brick", "a/b", "..", "C:\\x", longName.c_str()}) {
-        QLineEdit* e = OpenLabelEditor(*m, 0);
-        e->setText(QString::fromLatin1(name));
-        QTest::keyClick(e, Qt::Key_Return);
+        RenameRow(*m, 0, QString::fromLatin1(name));
         EXPECT_EQ(host.library[0].m_strName, name);  // the host takes the name
     }
     EXPECT_TRUE(FileExists(TexturePath("Brick")));
@@ -385,10 +386,7 @@ TEST_F(MaterialWindowCommands, EscapeEndsTheEditWithTheBoxText)
 {
     AddLibraryMaterial("Brick", "");
     auto m = OpenManager();
-    QLineEdit* e = OpenLabelEditor(*m, 0);
-    ASSERT_TRUE(e);
-    e->setText("Clay");
-    QTest::keyClick(e, Qt::Key_Escape);
+    RenameRow(*m, 0, QStringLiteral("Clay"), Qt::Key_Escape);
     EXPECT_EQ(host.library[0].m_strName, "Clay");
     EXPECT_TRUE(m->isVisible());  // the Escape was the editor's, not the window's
 }
@@ -400,9 +398,7 @@ TEST_F(MaterialWindowCommands, AHostThatRefusesTheRenameKeepsTheOldName)
     auto m = OpenManager();
     ModalScript script;
     script.AcceptMessage();
-    QLineEdit* e = OpenLabelEditor(*m, 0);
-    e->setText("Clay");
-    QTest::keyClick(e, Qt::Key_Return);
+    RenameRow(*m, 0, QStringLiteral("Clay"));
     EXPECT_EQ(Gbk(m->ListModel()->index(0, 0).data().toString()), "Brick");
     EXPECT_EQ(m->Commands().Library()[0].m_strName, "Brick");
     EXPECT_EQ(script.messages.size(), 1u);
@@ -505,9 +501,7 @@ TEST_F(MaterialWindowCommands, AWindowDestroyedDuringAnEditRenamesNothing)
 {
     AddLibraryMaterial("Brick", "");
     auto m = OpenManager();
-    QLineEdit* e = OpenLabelEditor(*m, 0);
-    ASSERT_TRUE(e);
-    e->setText("Clay");
+    ASSERT_TRUE(TypeLabel(*m, 0, QStringLiteral("Clay")));
     m.reset();
     EXPECT_EQ(host.Count("UpdateMaterial"), 0);
     EXPECT_EQ(host.library[0].m_strName, "Brick");

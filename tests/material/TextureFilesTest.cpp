@@ -7,6 +7,7 @@
 #include "material/TextureFiles.h"
 #include "platform/FileOps.h"
 #include "platform/GbkText.h"
+#include "support/HostRecords.h"
 
 namespace {
 void Write(const std::string& path, const char* text)
@@ -20,13 +21,6 @@ std::string Read(const std::string& path)
     QFile f(NativePath(path));
     f.open(QIODevice::ReadOnly);
     return f.readAll().toStdString();
-}
-MaterialRecord WithTexture(int id, const std::string& texture)
-{
-    MaterialRecord m;
-    m.m_nId = id;
-    m.m_strTexture = texture;
-    return m;
 }
 }  // namespace
 
@@ -98,9 +92,9 @@ TEST(TextureFiles, DeletesOnlyFilesNobodyElseNeeds)
     const std::string folder = ToGbk(dir.path());
     for (const char* f : {"own.jpg", "shared.jpg", "default.jpg"}) Write(folder + "/" + f, "x");
     Write(ToGbk(dir.path()) + "/../outside.jpg", "x");
-    std::vector<MaterialRecord> lib = {WithTexture(1, "own.jpg"), WithTexture(2, "shared.jpg"),
-                                       WithTexture(3, "shared.jpg"), WithTexture(4, "default.jpg"),
-                                       WithTexture(5, "../outside.jpg")};
+    std::vector<MaterialRecord> lib = {Material(1, "", "own.jpg"), Material(2, "", "shared.jpg"),
+                                       Material(3, "", "shared.jpg"), Material(4, "", "default.jpg"),
+                                       Material(5, "", "../outside.jpg")};
     EXPECT_FALSE(DeleteUnneededTextureFile(folder, "shared.jpg", lib, 1));
     EXPECT_TRUE(FileExists(folder + "/shared.jpg"));
     EXPECT_FALSE(DeleteUnneededTextureFile(folder, "default.jpg", lib, 3));

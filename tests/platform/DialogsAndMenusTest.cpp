@@ -106,10 +106,12 @@ TEST(ImageList, MaskColourIsTransparentAndRemovalShiftsIndices)
 namespace {
 const ControlTemplate kControls[] = {
     {10009, ControlKind::CheckBox, "分类查询", 7, 7, 44, 13, StyleNone},
-    {1, ControlKind::DefPushButton, "确定", 20, 30, 50, 14, StyleNone},
+    {1, ControlKind::DefPushButton, "确定", 10, 30, 40, 14, StyleNone},
+    {2, ControlKind::PushButton, "取消", 55, 30, 40, 14, StyleNone},
 };
-const DialogTemplate kTemplate = {777, "测试", 100, 60, kControls, 2, 0};
+const DialogTemplate kTemplate = {777, "测试", 100, 60, kControls, 3, 0};
 
+// Keeps the record of the last rename it is sent and counts its OK and Cancel handlers.
 class Receiver : public CModuleDialog {
 public:
     Receiver() : CModuleDialog(kTemplate) {}
@@ -119,6 +121,19 @@ public:
         return 42;
     }
     MaterialRename renamed;
+    int oks = 0, cancels = 0;
+
+protected:
+    void OnOK() override
+    {
+        ++oks;
+        CModuleDialog::OnOK();
+    }
+    void OnCancel() override
+    {
+        ++cancels;
+        CModuleDialog::OnCancel();
+    }
 };
 }  // namespace
 
@@ -153,38 +168,12 @@ TEST(ModuleDialog, ModalRunEndsWithTheButtonsResult)
     EXPECT_EQ(b.DoModal(), IDCANCEL);
 }
 
-namespace {
-const ControlTemplate kButtonControls[] = {
-    {1, ControlKind::PushButton, "确定", 10, 30, 50, 14, StyleNone},
-    {2, ControlKind::PushButton, "取消", 70, 30, 50, 14, StyleNone},
-};
-const DialogTemplate kButtonTemplate = {778, "按钮", 140, 60, kButtonControls, 2, 0};
-
-class CountingDialog : public CModuleDialog {
-public:
-    CountingDialog() : CModuleDialog(kButtonTemplate) {}
-    int oks = 0, cancels = 0;
-
-protected:
-    void OnOK() override
-    {
-        ++oks;
-        CModuleDialog::OnOK();
-    }
-    void OnCancel() override
-    {
-        ++cancels;
-        CModuleDialog::OnCancel();
-    }
-};
-}  // namespace
-
 TEST(ModuleDialog, ButtonsOneAndTwoRunTheOkAndCancelHandlersOnce)
 {
     ModalScript script;
     script.OnModal([](QWidget* w) { w->findChild<QPushButton*>("1")->click(); })
         .OnModal([](QWidget* w) { w->findChild<QPushButton*>("2")->click(); });
-    CountingDialog a, b;
+    Receiver a, b;
     EXPECT_EQ(a.DoModal(), IDOK);
     EXPECT_EQ(b.DoModal(), IDCANCEL);
     EXPECT_EQ(a.oks, 1);

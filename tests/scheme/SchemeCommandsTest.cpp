@@ -29,6 +29,14 @@ protected:
         ASSERT_NE(tree.editing, nullptr);
         commands.EndLabelEdit(FakeSchemeTree::I(tree.editing), text);
     }
+    // Adds a model type to scheme and types its name; false when the command did not start.
+    bool AddModelType(const std::string& scheme, const std::string& typed)
+    {
+        SelectScheme(scheme);
+        if (!commands.ModelCommand(ModelEditOp::Add)) return false;
+        Type(typed);
+        return true;
+    }
 };
 
 std::string Assignment(const MaterialAssignment& a)
@@ -135,9 +143,7 @@ TEST_F(SchemeCommandsTest, RenameSchemeGuardsAndSends)
 
     // The copy knows the scheme under its new name at once.
     host.ClearCalls();
-    SelectScheme("B");
-    ASSERT_TRUE(commands.ModelCommand(ModelEditOp::Add));
-    Type("新类型");
+    ASSERT_TRUE(AddModelType("B", "新类型"));
     EXPECT_EQ(Changes(), (Strings{"AddSchemeModel(B, 新类型, 1, 0)"}));
 }
 
@@ -248,17 +254,13 @@ TEST_F(SchemeCommandsTest, AddModelTypeGetsTheFirstMaterialOfTheLibrary)
     host.library.clear();
     host.ClearCalls();
     ui.informs.clear();
-    SelectScheme("A");
-    ASSERT_TRUE(commands.ModelCommand(ModelEditOp::Add));
-    Type("路面");
+    ASSERT_TRUE(AddModelType("A", "路面"));
     EXPECT_EQ(ui.informs, (Strings{"命名出错，模型名称已经存在"}));
     EXPECT_EQ(Changes(), (Strings{"AddSchemeModel(A, 新建模型_0, -1, 0)"}));
 
     // The same name in another scheme is free.
     host.ClearCalls();
-    SelectScheme("渲染风格(默认)");
-    ASSERT_TRUE(commands.ModelCommand(ModelEditOp::Add));
-    Type("路面");
+    ASSERT_TRUE(AddModelType("渲染风格(默认)", "路面"));
     EXPECT_EQ(Changes(), (Strings{"AddSchemeModel(渲染风格(默认), 路面, -1, 0)"}));
 }
 

@@ -128,11 +128,3 @@ void SchemeLogicFixture::Open()
     commands.BuildSchemeTree();
     host.ClearCalls();
 }
-
-MaterialRecord SchemeLogicFixture::Material(int id, const std::string& name)
-{
-    MaterialRecord m;
-    m.m_nId = id;
-    m.m_strName = name;
-    return m;
-}

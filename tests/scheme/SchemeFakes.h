@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scheme/SchemeCommands.h"
+#include "support/HostRecords.h"
 #include "support/RecordingHost.h"
 #include "support/SceneHostScope.h"
 
@@ -96,5 +97,4 @@ struct SchemeLogicFixture {
     SchemeCommands commands{state, tree, ui};
     // Reads the host's schemes and builds the tree, then forgets the calls so far.
     void Open();
-    static MaterialRecord Material(int id, const std::string& name);
 };

@@ -4,6 +4,7 @@
 #include "scheme/MaterialLookup.h"
 #include "scheme/SchemeLabels.h"
 #include "scheme/SchemeTreePlan.h"
+#include "support/HostRecords.h"
 
 TEST(SchemeLabels, StripMaterialSuffixKeepsTheTextBeforeTheLastBracket)
 {
@@ -31,14 +32,6 @@ TEST(SchemeLabels, ModelTypeLabelAppendsTheSuffixWhenShown)
 }
 
 namespace {
-MaterialRecord Rec(int id, const std::string& name)
-{
-    MaterialRecord m;
-    m.m_nId = id;
-    m.m_strName = name;
-    return m;
-}
-
 std::vector<std::string> Lines(const std::vector<PlannedScheme>& plan)
 {
     std::vector<std::string> out;
@@ -63,7 +56,7 @@ SchemeMap Sample()
 TEST(SchemeTreePlan, ShowsEverySchemeInMapOrderWithIdsFromTheFirstRecordOfAName)
 {
     // Two records named 沥青: the first one's id wins.
-    const std::vector<MaterialRecord> library = {Rec(7, "沥青"), Rec(8, "草地"), Rec(9, "沥青")};
+    const std::vector<MaterialRecord> library = {Material(7, "沥青"), Material(8, "草地"), Material(9, "沥青")};
     SchemeTreeFilter filter;
     filter.showMaterialSuffix = true;
     EXPECT_EQ(Lines(PlanSchemeTree(Sample(), filter, MaterialNameIndex(library))),
@@ -73,7 +66,7 @@ TEST(SchemeTreePlan, ShowsEverySchemeInMapOrderWithIdsFromTheFirstRecordOfAName)
 
 TEST(SchemeTreePlan, FiltersDropSchemesLeftWithoutModelTypes)
 {
-    const std::vector<MaterialRecord> library = {Rec(7, "沥青")};
+    const std::vector<MaterialRecord> library = {Material(7, "沥青")};
     const UsedModelSet used = {{"A", "路面"}, {"空方案", "x"}, {"C", "y"}};
     struct Case {
         const char* what;
@@ -94,7 +87,7 @@ TEST(SchemeTreePlan, FiltersDropSchemesLeftWithoutModelTypes)
 
 TEST(MaterialLookup, NamesAndIdsMissFailSoftly)
 {
-    const std::vector<MaterialRecord> library = {Rec(7, "沥青"), Rec(7, "第二个七")};
+    const std::vector<MaterialRecord> library = {Material(7, "沥青"), Material(7, "第二个七")};
     EXPECT_EQ(MaterialNameIndex(library).IdOfName("没有"), -1);
     EXPECT_EQ(MaterialNameOfId(library, 7), "沥青");
     EXPECT_EQ(MaterialNameOfId(library, 8), "");

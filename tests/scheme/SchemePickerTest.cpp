@@ -64,18 +64,25 @@ protected:
         });
     }
     void SelectNode(const std::string& name) { Tree()->SelectItem(Item(name)); }
+    // Sets the scheme of node name from the scene manager's menu; the picker it opens shows
+    // what is handed back (extra runs inside it) and is closed.
+    PickerSeen SetSchemeOf(const std::string& name, std::function<void(QWidget*)> extra = {})
+    {
+        SelectNode(name);
+        ModalScript script;
+        PickerSeen seen;
+        ExpectPicker(script, &seen, std::move(extra));
+        Trigger(ID_SCENE_SET_SCHEME);
+        EXPECT_TRUE(script.Finished()) << name;
+        return seen;
+    }
 };
 }  // namespace
 
 TEST_F(SchemePicker, SetNodeSchemeShowsTheNodesSchemeWithSuffixesAndNoMenu)
 {
     Open();
-    SelectNode("道路");
-    ModalScript script;
-    PickerSeen seen;
-    ExpectPicker(script, &seen);
-    Trigger(ID_SCENE_SET_SCHEME);
-    EXPECT_TRUE(script.Finished());
+    const PickerSeen seen = SetSchemeOf("道路");
     EXPECT_EQ(seen.className, "CDlgRenderStyleManager");
     EXPECT_EQ(seen.title, "设置节点的配材方案");
     EXPECT_FALSE(seen.hasMenuBar);
@@ -98,15 +105,7 @@ TEST_F(SchemePicker, SetNodeSchemeMessages)
         {"地形", "方案中没有任何模型类型，无法进行设置！"},
     };
     for (const Case& c : cases) {
-        // A picker run for another node first: its pairs must not carry over.
-        {
-            ModalScript script;
-            PickerSeen seen;
-            ExpectPicker(script, &seen);
-            SelectNode("道路");
-            Trigger(ID_SCENE_SET_SCHEME);
-            EXPECT_TRUE(script.Finished());
-        }
+        SetSchemeOf("道路");  // a picker run for another node first: its pairs must not carry over
         Tree()->SelectItem(c.node ? Item(c.node) : nullptr);
         ModalScript script;
         script.AcceptMessage();
@@ -178,18 +177,14 @@ TEST_F(SchemePicker, PickerForcesItsFlagsAndSavesOnlyItsSize)
     WriteSetting("RenderStyleManager", "m_bDisplayUsedInScene", "1");
     WriteSetting("RenderStyleManager", "DlgWidth", "1");
     Open();
-    SelectNode("道路");
-    ModalScript script;
-    PickerSeen seen;
     bool autoReload = true, usedOnly = true, suffix = false, pickerMode = false;
-    ExpectPicker(script, &seen, [&](QWidget* w) {
+    SetSchemeOf("道路", [&](QWidget* w) {
         auto* picker = static_cast<CDlgRenderStyleManager*>(w);
         autoReload = picker->m_bAutoReloadScene;
         usedOnly = picker->m_bDisplayUsedInScene;
         suffix = picker->m_bDisplayMltName;
         pickerMode = picker->m_bPickerMode && picker->m_pSceneManager == dlg;
     });
-    Trigger(ID_SCENE_SET_SCHEME);
     EXPECT_FALSE(autoReload);
     EXPECT_FALSE(usedOnly);
     EXPECT_TRUE(suffix);
@@ -204,12 +199,7 @@ TEST_F(SchemePicker, SoftwareTypeOneTitleAlsoInThePicker)
 {
     setenv("QORVEXA_SOFTWARE_TYPE", "1", 1);
     Open();
-    SelectNode("道路");
-    ModalScript script;
-    PickerSeen seen;
-    ExpectPicker(script, &seen);
-    Trigger(ID_SCENE_SET_SCHEME);
-    EXPECT_EQ(seen.title, "扩展模型配材方案管理器");
+    EXPECT_EQ(SetSchemeOf("道路").title, "扩展模型配材方案管理器");
 }
 
 // The picker's behaviours, on an instance shown without its modal loop so that its own menus can

@@ -22,6 +22,7 @@
 #include "qorvexa/SceneCenter.h"
 #include "scheme/CDlgRenderStyleManager.h"
 #include "scheme/SchemeTreeWidget.h"
+#include "support/HostRecords.h"
 #include "support/ModalScript.h"
 #include "support/RecordingHost.h"
 #include "support/SceneHostScope.h"
@@ -29,14 +30,6 @@
 
 using Strings = std::vector<std::string>;
 inline const char* const kSection = "RenderStyleManager";
-
-inline MaterialRecord Material(int id, const std::string& name)
-{
-    MaterialRecord m;
-    m.m_nId = id;
-    m.m_strName = name;
-    return m;
-}
 
 class SchemeWindowTest : public ::testing::Test {
 protected:
@@ -96,6 +89,17 @@ protected:
         QAction* a = FindMenuAction(w, id);
         ASSERT_NE(a, nullptr) << id;
         a->trigger();
+    }
+    // Adds a scheme from the menu and types text into the label editor it opens (the name it
+    // proposed in proposed); that editor, or nullptr when none opened.
+    static QLineEdit* TypeNewScheme(QWidget* w, const std::string& text, std::string* proposed = nullptr)
+    {
+        Trigger(w, 32844);
+        QLineEdit* editor = Editor(TreeOf(w));
+        if (!editor) return nullptr;
+        if (proposed) *proposed = Gbk(editor->text());
+        editor->setText(FromGbk(text));
+        return editor;
     }
     // A point on the item's picture and label.
     static QPoint OnItem(QTreeWidget* tree, QTreeWidgetItem* item)

@@ -110,11 +110,10 @@ TEST_F(SchemeWindowTest, LabelEditEndsWithEnterAndEscape)
 {
     CDlgRenderStyleManager* w = Open();
     QTreeWidget* tree = TreeOf(w);
-    Trigger(w, 32844);
-    QLineEdit* editor = Editor(tree);
+    std::string proposed;
+    QLineEdit* editor = TypeNewScheme(w, "道路方案", &proposed);
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(Gbk(editor->text()), "新建方案_0");
-    editor->setText(FromGbk("道路方案"));
+    EXPECT_EQ(proposed, "新建方案_0");
     Press(editor, Qt::Key_Return);
     EXPECT_EQ(HostChanges(), (Strings{"AddScheme(道路方案, 0)"}));
     EXPECT_NE(Find(tree, "道路方案"), nullptr);
@@ -123,10 +122,8 @@ TEST_F(SchemeWindowTest, LabelEditEndsWithEnterAndEscape)
 
     // Escape abandons the typed text: the proposed name is kept.
     host.ClearCalls();
-    Trigger(w, 32844);
-    editor = Editor(tree);
+    editor = TypeNewScheme(w, "不要");
     ASSERT_NE(editor, nullptr);
-    editor->setText(FromGbk("不要"));
     Press(editor, Qt::Key_Escape);
     EXPECT_EQ(HostChanges(), (Strings{"AddScheme(新建方案_0, 0)"}));
     EXPECT_TRUE(w->isVisible());
@@ -139,10 +136,8 @@ TEST_F(SchemeWindowTest, EnterNeverClosesTheWindow)
     QTest::keyClick(w, Qt::Key_Enter);
     EXPECT_TRUE(w->isVisible());
     // With an edit open, Enter on the window ends it with the typed text.
-    Trigger(w, 32844);
-    QLineEdit* editor = Editor(TreeOf(w));
+    QLineEdit* editor = TypeNewScheme(w, "回车方案");
     ASSERT_NE(editor, nullptr);
-    editor->setText(FromGbk("回车方案"));
     QTest::keyClick(w, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(HostChanges(), (Strings{"AddScheme(回车方案, 0)"}));
@@ -153,10 +148,8 @@ TEST_F(SchemeWindowTest, ReloadAndWatcherTicksWaitForAnOpenLabelEdit)
 {
     CDlgRenderStyleManager* w = Open();
     QTreeWidget* tree = TreeOf(w);
-    Trigger(w, 32844);
-    QLineEdit* editor = Editor(tree);
+    QLineEdit* editor = TypeNewScheme(w, "编辑中");
     ASSERT_NE(editor, nullptr);
-    editor->setText(FromGbk("编辑中"));
     host.schemes["别处加的"];
     SendModuleMessage(w, WM_RELOAD_SCHEMES);
     StartSceneWatcher();

@@ -4,6 +4,7 @@
 
 #include "host/SceneDocument.h"
 #include "platform/GbkText.h"
+#include "support/HostRecords.h"
 
 namespace {
 std::string IdText(const QorVexa::ID& id) { return "id:" + std::to_string(id.part[0]); }
@@ -73,13 +74,7 @@ void RecordingHost::SetInfo(uint32_t id, const std::string& scheme, const std::s
                             const std::string& material, int nodeType, bool schemeInherited,
                             bool materialInherited)
 {
-    NodeInfo& i = nodeInfo[id];
-    i.scheme = scheme;
-    i.modelType = modelType;
-    i.material = material;
-    i.nodeType = nodeType;
-    i.schemeInherited = schemeInherited;
-    i.materialInherited = materialInherited;
+    nodeInfo[id] = NodeInfoOf(scheme, modelType, material, nodeType, schemeInherited, materialInherited);
 }
 
 bool RecordingHost::Answer(const std::string& op, std::vector<std::string> args)

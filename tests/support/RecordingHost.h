@@ -72,6 +72,7 @@ public:
     static QorVexa::ID MakeId(uint32_t n);
     static SceneNodeRecord Node(uint32_t id, const std::string& name, int kind,
                                 std::vector<SceneNodeRecord> children = {});
+    // What GetNodeInfo answers for node id from now on (any earlier answer is replaced).
     void SetInfo(uint32_t id, const std::string& scheme, const std::string& modelType,
                  const std::string& material, int nodeType = 1, bool schemeInherited = false,
                  bool materialInherited = false);
