@@ -91,6 +91,8 @@ class SceneHost {  // virtual functions in exactly this order
 public:
     virtual ~SceneHost() = default;
     virtual void Reserved1() {}
+    // Called once a second: keep it cheap when nothing changed (answer false without copying the
+    // scene into a snapshot that already holds it).
     virtual bool PollSceneChanges(SceneSnapshot* snapshot, int flag) = 0;
     virtual bool IsSceneReady() = 0;
     virtual void SetNodeHidden(QorVexa::ID id, bool hidden, int flag) = 0;
