@@ -183,6 +183,7 @@ void ThumbnailCache::WriteFile(const std::string& key, const ThumbnailPair& pair
 
     // Written beside its place under a name of its own, then renamed over it: a reader sees the
     // old file or the new one, never half of one.
+    CountDisk();  // before the new file is there
     const std::string path = FilePathFor(key);
     const std::string temp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(m_tempCounter++);
     {
@@ -193,7 +194,6 @@ void ThumbnailCache::WriteFile(const std::string& key, const ThumbnailPair& pair
             return;
         }
     }
-    CountDisk();
     struct stat old {};
     const int64_t replaced = ::stat(path.c_str(), &old) == 0 ? static_cast<int64_t>(old.st_size) : 0;
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
@@ -215,17 +215,26 @@ void ThumbnailCache::CountDisk()
 
 void ThumbnailCache::Prune()
 {
-    // Down to three quarters of the limit, so that the next few writes do not prune again.
-    QFileInfoList files = QDir(Native(m_folder)).entryInfoList(QDir::Files | QDir::Hidden);
-    std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
-        return a.lastModified() < b.lastModified();
-    });
+    struct File {
+        std::string path;
+        int64_t size, usedNs;
+    };
+    std::vector<File> files;
     int64_t total = 0;
-    for (const QFileInfo& f : files) total += f.size();
+    for (const QFileInfo& f : QDir(Native(m_folder)).entryInfoList(QDir::Files | QDir::Hidden)) {
+        const std::string path = f.absoluteFilePath().toStdString();
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) continue;
+        files.push_back({path, static_cast<int64_t>(st.st_size),
+                         static_cast<int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec});
+        total += files.back().size;
+    }
+    std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.usedNs < b.usedNs; });
+    // Down to three quarters of the limit, so that the next few writes do not prune again.
     const int64_t target = m_diskLimit / 4 * 3;
-    for (const QFileInfo& f : files) {
+    for (const File& f : files) {
         if (total <= target) break;
-        if (QFile::remove(f.absoluteFilePath())) total -= f.size();
+        if (std::remove(f.path.c_str()) == 0) total -= f.size;
     }
     m_diskBytes = total;
 }
