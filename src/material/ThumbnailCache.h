@@ -6,34 +6,33 @@
 // in nanoseconds and inode. A file changed in any of these is read again.
 //
 // On disk: $XDG_CACHE_HOME/QorVexaSceneCenter/thumbnails/ (~/.cache when unset), one PNG per
-// reader and path holding both thumbnails side by side and the key as text. Files are written
-// under a temporary name and renamed into place; one that cannot be read or carries another key
-// is ignored and rebuilt. The folder is pruned, least recently used first, to a size limit.
+// reader and path (ThumbnailFile.h); a file that cannot be read or carries another key is ignored
+// and rebuilt (ThumbnailDiskFolder.h).
 #pragma once
 
-#include <QImage>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "material/ThumbnailFile.h"
 #include "platform/FileIdentity.h"
 
-struct ThumbnailPair {
-    QImage big, small;
-};
+class ThumbnailDiskFolder;
 
 enum class ThumbnailReader { Host, Module };
 
 class ThumbnailCache {
 public:
-    static constexpr int64_t kDefaultDiskLimit = 64ll * 1024 * 1024;
+    static constexpr int64_t kDefaultDiskLimit = 128ll * 1024 * 1024;
     static constexpr int64_t kDefaultMemoryLimit = 96ll * 1024 * 1024;
 
-    // folder: where the files go; empty: no disk cache.
-    explicit ThumbnailCache(std::string folder, int64_t diskLimit = kDefaultDiskLimit,
+    // folder: where the files go (native); empty: memory only.
+    explicit ThumbnailCache(const std::string& folder, int64_t diskLimit = kDefaultDiskLimit,
                             int64_t memoryLimit = kDefaultMemoryLimit);
-    // The module's cache, in the folder the environment names (read at the first use).
+    ~ThumbnailCache();
+    // The module's cache, in the folder the environment names when it is first used.
     static ThumbnailCache& Shared();
     // The folder for the environment as it is now.
     static std::string FolderFromEnvironment();
@@ -41,11 +40,14 @@ public:
     static std::string Key(ThumbnailReader reader, const FileIdentity& file);
     // Both thumbnails of key from memory, else from disk (then kept in memory too).
     bool Find(const std::string& key, ThumbnailPair* pair);
+    // Kept in memory at once and written to disk soon after.
     void Store(const std::string& key, const ThumbnailPair& pair);
-    // Forgets what is held in memory (the disk stays), as a new process would start.
+    // Lets the disk writes asked for so far finish.
+    void WaitForWrites();
+    // Forgets what is held in memory once the disk has every entry, as a new process would start.
     void ForgetMemory();
     // Uses another folder from now on (memory is forgotten with it).
-    void SetFolder(std::string folder);
+    void SetFolder(const std::string& folder);
     const std::string& Folder() const { return m_folder; }
     // The folder's size as this cache counts it.
     int64_t DiskBytes();
@@ -57,18 +59,11 @@ private:
         int64_t bytes = 0;
     };
     void Remember(const std::string& key, const ThumbnailPair& pair);
-    bool ReadFile(const std::string& key, ThumbnailPair* pair);
-    void WriteFile(const std::string& key, const ThumbnailPair& pair);
-    std::string FilePathFor(const std::string& key) const;
-    void CountDisk();
-    void Prune();
 
-    std::string m_folder;  // native
+    std::string m_folder;
     int64_t m_diskLimit, m_memoryLimit;
-    int64_t m_diskBytes = -1;  // -1: not counted yet
-    bool m_folderMade = false;
+    std::unique_ptr<ThumbnailDiskFolder> m_disk;
     int64_t m_memoryBytes = 0;
     std::list<Held> m_recent;  // most recently used first
     std::unordered_map<std::string, std::list<Held>::iterator> m_byKey;
-    unsigned m_tempCounter = 0;
 };

@@ -148,7 +148,19 @@ TEST_F(Thumbnails, ReloadsAndRestartsReadNoTextureAgain)
     EXPECT_TRUE(Near(SmallPictureColour(*again, 1), Qt::blue));
     EXPECT_TRUE(Near(BigPictureColour(*again, 2), QColor(200, 200, 200)));
     EXPECT_EQ(Gbk(again->ListModel()->index(2, 4).data().toString()), "默认图片");
-    EXPECT_EQ(QDir(QString::fromStdString(m_cacheFolder)).entryList({QStringLiteral("*.png")}, QDir::Files).size(), 3);
+    ThumbnailCache::Shared().WaitForWrites();
+    const QDir cache(QString::fromStdString(m_cacheFolder));
+    const QStringList files = cache.entryList({QStringLiteral("*.png")}, QDir::Files);
+    EXPECT_EQ(files.size(), 3);
+    // Plain PNG pictures: the big thumbnail at the left, the small one at the top right.
+    int reds = 0;
+    for (const QString& name : files) {
+        QImage both;
+        ASSERT_TRUE(both.load(cache.filePath(name), "PNG")) << name.toStdString();
+        EXPECT_EQ(both.size(), QSize(132, 100));
+        reds += Near(both.pixelColor(50, 50), Qt::red) && Near(both.pixelColor(116, 16), Qt::red);
+    }
+    EXPECT_EQ(reds, 1);
 }
 
 TEST_F(Thumbnails, AChangedFileIsReadAgain)
@@ -197,6 +209,7 @@ TEST_F(Thumbnails, AnUnreadableCacheFileIsIgnoredAndRebuilt)
     const std::string path = WritePicture("red.png", Qt::red);
     AddLibraryMaterial("Red", "red.png");
     OpenManager();
+    ThumbnailCache::Shared().WaitForWrites();
     const std::string file = CacheFileOf(m_cacheFolder);
     ASSERT_FALSE(file.empty());
     struct Damage {
@@ -214,13 +227,18 @@ TEST_F(Thumbnails, AnUnreadableCacheFileIsIgnoredAndRebuilt)
         damages[2].bytes = f.readAll().left(60);
     }
     {
-        // A valid thumbnail file of another picture, put in this one's place.
-        QImage green(132, 100, QImage::Format_RGB888);
-        green.fill(Qt::green);
-        green.setText(QStringLiteral("QorVexaThumbnailKey"), QStringLiteral("c29tZXRoaW5nIGVsc2U="));
-        QBuffer b(&damages[3].bytes);
-        b.open(QIODevice::WriteOnly);
-        green.save(&b, "PNG");
+        // A valid thumbnail file of another picture (two paths sharing one file name).
+        WritePicture("green.png", Qt::green);
+        host.library.push_back(host.library[0]);
+        host.library[1].m_strTexture = "green.png";
+        Reopen(true);
+        host.library.pop_back();
+        QStringList files = QDir(QString::fromStdString(m_cacheFolder)).entryList({QStringLiteral("*.png")}, QDir::Files);
+        files.removeAll(QString::fromStdString(FileNamePart(file)));
+        ASSERT_EQ(files.size(), 1);
+        QFile other(QString::fromStdString(m_cacheFolder) + "/" + files[0]);
+        ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+        damages[3].bytes = other.readAll();
     }
     for (const Damage& d : damages) {
         SCOPED_TRACE(d.what);
@@ -262,6 +280,7 @@ TEST(ThumbnailCacheFolder, PrunedToItsLimitKeepingTheMostRecent)
         keys.push_back(ThumbnailCache::Key(ThumbnailReader::Host, f));
         cache.Store(keys.back(), pair(i));
     }
+    cache.WaitForWrites();
     int64_t total = 0;
     for (const QFileInfo& f : QDir(QString::fromStdString(folder)).entryInfoList(QDir::Files)) total += f.size();
     EXPECT_LE(total, limit);

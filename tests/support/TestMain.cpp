@@ -14,8 +14,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("QorVexaTestHost"));
     QTemporaryDir settingsDir;
     SetModuleFolderOverride(ToGbk(settingsDir.path()));
-    // The thumbnail cache of this run (and of the programs it starts), never the user's own.
-    QTemporaryDir cacheDir;
+    // The thumbnail cache of this run (and of the programs it starts), never the user's own;
+    // static, so that it is removed only after the cache's last writes at exit.
+    static QTemporaryDir cacheDir;
     qputenv("XDG_CACHE_HOME", cacheDir.path().toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
