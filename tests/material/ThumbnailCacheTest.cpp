@@ -169,9 +169,12 @@ TEST_F(Thumbnails, AChangedFileIsReadAgain)
     for (Change change : {Touched, ReplacedWithTheSameSizeAndTime, Removed}) {
         for (bool forget : {false, true}) {
             SCOPED_TRACE(testing::Message() << "change " << change << (forget ? ", after a restart" : ""));
-            const std::string path = WritePicture("p.bmp", Qt::red, QSize(64, 64), "BMP");
+            // A name of its own each time: a file rewritten within one tick of the file system's
+            // clock keeps its time, and would meet the entry of the case before.
+            const std::string name = "p" + std::to_string(change) + (forget ? "r" : "") + ".bmp";
+            const std::string path = WritePicture(name, Qt::red, QSize(64, 64), "BMP");
             host.library.clear();
-            AddLibraryMaterial("P", "p.bmp");
+            AddLibraryMaterial("P", name);
             auto first = Reopen(true);
             ASSERT_TRUE(Near(BigPictureColour(*first, 0), Qt::red));
             struct stat before {};
