@@ -175,4 +175,4 @@ BENCHMARK(BM_MaterialListReload)
     ->ArgNames({"materials", "warmth"})
     ->Args({100, Cold})->Args({100, WarmMemory})->Args({100, WarmDisk})
     ->Args({1000, Cold})->Args({1000, WarmMemory})->Args({1000, WarmDisk})
-    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
