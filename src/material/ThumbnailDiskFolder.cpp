@@ -12,6 +12,8 @@
 
 namespace {
 constexpr int64_t kTouchAfterNs = 3600ll * 1'000'000'000;
+// How long no write may have been asked for before the writing starts.
+constexpr std::chrono::milliseconds kPause(150);
 
 uint64_t Fnv1a(const std::string& text)
 {
@@ -142,18 +144,24 @@ bool ThumbnailDiskFolder::Read(const std::string& key, ThumbnailPair* pair)
 
 void ThumbnailDiskFolder::Write(const std::string& key, const ThumbnailPair& pair)
 {
+    bool first = false;
     {
         std::lock_guard<std::mutex> hold(m_lock);
+        first = m_jobs.empty();
         m_jobs.push_back({key, pair});
+        m_lastAsked = std::chrono::steady_clock::now();
         if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
     }
-    m_wake.notify_one();
+    if (first) m_wake.notify_one();  // later ones it sees when its pause is over
 }
 
 void ThumbnailDiskFolder::WaitForWrites()
 {
     std::unique_lock<std::mutex> hold(m_lock);
+    m_flush = true;
+    m_wake.notify_all();
     m_idle.wait(hold, [this] { return m_jobs.empty() && !m_writing; });
+    m_flush = false;
 }
 
 int64_t ThumbnailDiskFolder::Bytes()
@@ -173,6 +181,8 @@ void ThumbnailDiskFolder::Run()
     for (;;) {
         m_wake.wait(hold, [this] { return m_stop || !m_jobs.empty(); });
         if (m_jobs.empty()) return;  // stopping, and everything asked for is written
+        while (!m_stop && !m_flush && std::chrono::steady_clock::now() - m_lastAsked < kPause)
+            m_wake.wait_until(hold, m_lastAsked + kPause);
         const Job job = std::move(m_jobs.front());
         m_jobs.pop_front();
         m_writing = true;

@@ -235,6 +235,7 @@ TEST_F(Thumbnails, AnUnreadableCacheFileIsIgnoredAndRebuilt)
         host.library.push_back(host.library[0]);
         host.library[1].m_strTexture = "green.png";
         Reopen(true);
+        ThumbnailCache::Shared().WaitForWrites();
         host.library.pop_back();
         QStringList files = QDir(QString::fromStdString(m_cacheFolder)).entryList({QStringLiteral("*.png")}, QDir::Files);
         files.removeAll(QString::fromStdString(FileNamePart(file)));
@@ -318,4 +319,29 @@ TEST(ThumbnailCacheFolder, FollowsTheEnvironment)
     }
     qputenv("XDG_CACHE_HOME", savedXdg);
     qputenv("HOME", savedHome);
+}
+
+TEST(ThumbnailCacheFolder, WritesAskedForAreOnDiskWhenTheCacheGoes)
+{
+    // As at the end of the process: nothing asked for is lost, and the next start finds it.
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/a/b/thumbnails";  // made as needed
+    FileIdentity f;
+    f.absolutePath = "/textures/only.jpg";
+    const std::string key = ThumbnailCache::Key(ThumbnailReader::Module, f);
+    ThumbnailPair pair{QImage(100, 100, QImage::Format_RGB888), QImage(32, 32, QImage::Format_RGB888)};
+    pair.big.fill(Qt::blue);
+    pair.small.fill(Qt::yellow);
+    {
+        ThumbnailCache cache(folder);
+        cache.Store(key, pair);
+    }
+    ThumbnailCache next(folder);
+    ThumbnailPair back;
+    ASSERT_TRUE(next.Find(key, &back));
+    EXPECT_EQ(back.big, pair.big);
+    EXPECT_EQ(back.small, pair.small);
+    f.inode = 1;  // the same path in another state is not this entry
+    EXPECT_FALSE(next.Find(ThumbnailCache::Key(ThumbnailReader::Module, f), &back));
+    EXPECT_FALSE(next.Find(ThumbnailCache::Key(ThumbnailReader::Host, f), &back));
 }
