@@ -3,7 +3,8 @@
 // picture. Three states of the thumbnail cache: cold (nothing kept), warm in the process, warm
 // from disk (memory forgotten, as after a restart). Floor and reload alternate which goes first;
 // both end by draining pending events. "ratio" is the median of the pairs' reload / floor;
-// "write_behind_ms" how long the cache's disk writes went on after a reload had shown the list.
+// "write_behind_ms" how long the cache's disk writes (begun once the reload stopped asking for
+// more) went on after the list was shown; the floor never runs beside them.
 #include <QApplication>
 #include <QDir>
 #include <QImageReader>
