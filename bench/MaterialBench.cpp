@@ -1,6 +1,10 @@
-// Reloading the material list: n materials, each with its own 512 x 512 JPEG texture, against
-// the floor of the same work done bare (two decodes, two area scales, two temporary-file round
-// trips per material), measured side by side in each iteration.
+// Reloading the material list of n materials, each with its own 512 x 512 JPEG texture, beside
+// the floor of the same visible work done bare: one full decode and the two area scales of each
+// picture. Three states of the thumbnail cache: cold (nothing kept), warm in the process, warm
+// from disk (memory forgotten, as after a restart). Floor and reload alternate which goes first;
+// both end by draining pending events. "ratio" is the median of the pairs' reload / floor;
+// "write_behind_ms" how long the cache's disk writes (begun once the reload stopped asking for
+// more) went on after the list was shown; the floor never runs beside them.
 #include <QApplication>
 #include <QDir>
 #include <QImageReader>
@@ -17,17 +21,18 @@
 #include "frame/ModuleState.h"
 #include "material/CDlgFaceStyleManager.h"
 #include "material/MaterialListModel.h"
+#include "material/ThumbnailCache.h"
 #include "platform/FileOps.h"
 #include "platform/GbkText.h"
 #include "platform/Picture.h"
 
 namespace {
 // The demo's host, answering what a reload needs from prepared data as fast as it can: the
-// library, the texture folder, the pictures, the temporary file.
+// library, the texture folder, the pictures.
 class BenchHost : public MemoryHost {
 public:
     std::vector<MaterialRecord> library;
-    std::string folder, tempPath;
+    std::string folder;
 
     bool GetMaterialLibrary(std::vector<MaterialRecord>* out, int) override
     {
@@ -44,20 +49,19 @@ public:
         QImageReader reader(NativePath(path));
         return reader.read(picture);
     }
-    std::string GetTempImagePath(std::string) override { return tempPath; }
-
 };
 
-// A texture folder with n pictures (and the placeholder), made once per size.
+// A texture folder with n pictures (and the placeholder), made once per size, and a cache folder.
 struct BenchLibrary {
     QTemporaryDir dir;
     BenchHost host;
+    std::string cacheFolder;
 
     explicit BenchLibrary(int n)
     {
         host.folder = ToGbk(dir.path()) + "/textures";
+        cacheFolder = dir.path().toStdString() + "/cache/thumbnails";
         QDir().mkpath(NativePath(host.folder));
-        host.tempPath = ToGbk(dir.path()) + "/thumbnail.bmp";
         for (int i = 0; i <= n; ++i) {
             QImage img(512, 512, QImage::Format_RGB32);
             img.fill(QColor::fromHsv((i * 37) % 360, 120, 200));
@@ -88,60 +92,90 @@ BenchLibrary& Library(int n)
     return *slot;
 }
 
-// The same decodes, scales and temporary-file round trips as a reload, with nothing around them.
+// What any list of these thumbnails has to do: decode each picture once, scale it twice.
 void FloorPass(BenchLibrary& lib)
 {
     for (const MaterialRecord& m : lib.host.library) {
-        for (int edge : {100, 32}) {
-            QImage source;
-            lib.host.LoadTextureImage(JoinPath(lib.host.folder, m.m_strTexture), &source, 1);
-            QImage thumbnail = ScalePictureArea(source, edge, edge);
-            QImage back;
-            SavePicture(thumbnail, lib.host.tempPath);
-            LoadPicture(lib.host.tempPath, &back);
-            benchmark::DoNotOptimize(back);
-        }
+        QImage source;
+        lib.host.LoadTextureImage(JoinPath(lib.host.folder, m.m_strTexture), &source, 1);
+        QImage big = ScalePictureArea(source, 100, 100);
+        QImage small = ScalePictureArea(source, 32, 32);
+        benchmark::DoNotOptimize(big);
+        benchmark::DoNotOptimize(small);
     }
 }
 
-double Seconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to)
+enum Warmth { Cold = 0, WarmMemory = 1, WarmDisk = 2 };
+
+using Clock = std::chrono::steady_clock;
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double Median(std::vector<double> v)
 {
-    return std::chrono::duration<double>(to - from).count();
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
-// Each iteration runs the floor and then the reload, so both see the same machine. The time
-// reported is the reload's; "floor_ms" is the floor's and "ratio" the median of the pairs.
+template <class Work> double Timed(Work work)
+{
+    const auto t0 = Clock::now();
+    work();
+    QApplication::processEvents();  // whatever the work left pending is part of it
+    return Seconds(Clock::now() - t0);
+}
+
 void BM_MaterialListReload(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
+    const auto warmth = static_cast<Warmth>(state.range(1));
     BenchLibrary& lib = Library(n);
     SetSceneHost(&lib.host);
+    ThumbnailCache& cache = ThumbnailCache::Shared();
+    const std::string savedFolder = cache.Folder();
+    QDir(QString::fromStdString(lib.cacheFolder)).removeRecursively();
+    cache.SetFolder(lib.cacheFolder);
     auto manager = std::make_unique<CDlgFaceStyleManager>(nullptr);
-    manager->Create(nullptr);
+    manager->Create(nullptr);  // the first reload fills the cache
     manager->show();
     QApplication::processEvents();
-    std::vector<double> ratios, floors;
+
+    std::vector<double> ratios, floors, reloads, writesBehind;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        FloorPass(lib);
-        const auto t1 = std::chrono::steady_clock::now();
-        manager->ReloadMaterialList();
-        QApplication::processEvents();  // the list lays itself out
-        const auto t2 = std::chrono::steady_clock::now();
-        state.SetIterationTime(Seconds(t1, t2));
-        floors.push_back(Seconds(t0, t1));
-        ratios.push_back(Seconds(t1, t2) / Seconds(t0, t1));
+        // Off the clock: the cache as this case wants it.
+        cache.WaitForWrites();
+        if (warmth == Cold) QDir(QString::fromStdString(lib.cacheFolder)).removeRecursively();
+        if (warmth != WarmMemory) cache.SetFolder(lib.cacheFolder);  // forgets memory
+        const bool floorFirst = ratios.size() % 2 == 0;
+        double floor = 0, reload = 0;
+        for (int k = 0; k < 2; ++k) {
+            if ((k == 0) == floorFirst) {
+                floor = Timed([&] { FloorPass(lib); });
+            } else {
+                reload = Timed([&] { manager->ReloadMaterialList(); });
+                // The cache files are written by a thread of their own after the list is shown;
+                // the floor waits for it, so that it never shares the machine with it.
+                writesBehind.push_back(Timed([&] { cache.WaitForWrites(); }));
+            }
+        }
+        state.SetIterationTime(reload);
+        floors.push_back(floor);
+        reloads.push_back(reload);
+        ratios.push_back(reload / floor);
     }
     if (manager->ListModel()->Count() != n) state.SkipWithError("the list is incomplete");
-    std::sort(ratios.begin(), ratios.end());
-    std::sort(floors.begin(), floors.end());
-    if (!ratios.empty()) {
-        state.counters["ratio"] = ratios[ratios.size() / 2];
-        state.counters["floor_ms"] = floors[floors.size() / 2] * 1e3;
-    }
+    state.counters["ratio"] = Median(ratios);
+    state.counters["floor_ms"] = Median(floors) * 1e3;
+    state.counters["us_per_material"] = Median(reloads) * 1e6 / n;
+    state.counters["write_behind_ms"] = Median(writesBehind) * 1e3;
     manager.reset();
+    cache.SetFolder(savedFolder);
     SetSceneHost(nullptr);
 }
 }  // namespace
 
-BENCHMARK(BM_MaterialListReload)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_MaterialListReload)
+    ->ArgNames({"materials", "warmth"})
+    ->Args({100, Cold})->Args({100, WarmMemory})->Args({100, WarmDisk})
+    ->Args({1000, Cold})->Args({1000, WarmMemory})->Args({1000, WarmDisk})
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);

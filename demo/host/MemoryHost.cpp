@@ -10,6 +10,7 @@
 
 #include "platform/GbkText.h"
 #include "host/HostCallText.h"
+#include "host/NodeId.h"
 #include "host/SceneDocument.h"
 
 using namespace QorVexaDemo;
@@ -85,6 +86,7 @@ bool MemoryHost::LoadJson(const QByteArray& json, const QString& baseFolder, con
     std::unique_ptr<SceneDocument> doc = SceneDocument::FromJson(json, baseFolder, error);
     if (!doc) return false;
     m_doc = std::move(doc);
+    ++m_treeStamp;
     m_filePath = sourcePath;
     m_modified = false;
     m_sceneChanged = true;
@@ -168,9 +170,18 @@ bool MemoryHost::PollSceneChanges(SceneSnapshot* snapshot, int flag)
     if (!snapshot) return Note("PollSceneChanges", args, false, QStringLiteral("(no snapshot)"));
     if (!m_doc) {
         snapshot->root = SceneNodeRecord();
+        m_filledSnapshot = nullptr;
         return Note("PollSceneChanges", args, false, FromGbk("（未载入场景）"));
     }
-    snapshot->root = m_doc->root;
+    // A snapshot that holds the current tree keeps it: an unchanged scene costs no copy. One
+    // that looks fresh (empty root) is filled even at an address seen before.
+    const SceneNodeRecord& held = snapshot->root;
+    const bool fresh = held.children.empty() && held.name.empty() && IsZeroId(held.id);
+    if (snapshot != m_filledSnapshot || m_filledStamp != m_treeStamp || fresh) {
+        snapshot->root = m_doc->root;
+        m_filledSnapshot = snapshot;
+        m_filledStamp = m_treeStamp;
+    }
     const bool changed = m_sceneChanged;
     m_sceneChanged = false;
     return Note("PollSceneChanges", args, changed);

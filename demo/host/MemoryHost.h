@@ -126,6 +126,11 @@ private:
     QString m_filePath;
     bool m_modified = false;
     bool m_sceneChanged = false;    // PollSceneChanges reports it once
+    // The node tree's generation (a new document is a new tree) and the snapshot last filled
+    // with it: a poll copies the tree only into a snapshot that does not hold it yet.
+    quint64 m_treeStamp = 0;
+    quint64 m_filledStamp = 0;
+    const SceneSnapshot* m_filledSnapshot = nullptr;
     bool m_waterPending = false;    // water edits that CommitWaterChanges has not committed
     bool m_sceneOutOfDate = false;
     qint64 m_pixelBudget = kDefaultPixelBudget;

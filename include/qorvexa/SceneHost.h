@@ -96,6 +96,7 @@ public:
     virtual void Reserved1() {}
     // Once at Init, then each second after IsSceneReady: rewrite snapshot->root with the whole
     // scene; true when it changed since the last call (the scene and water trees are rebuilt).
+    // Keep it cheap when nothing changed: answer false without copying the scene again.
     virtual bool PollSceneChanges(SceneSnapshot* snapshot, int flag) = 0;
     // Each second before polling; false skips the tick.
     virtual bool IsSceneReady() = 0;

@@ -4,47 +4,59 @@
 
 #include "frame/ModuleState.h"
 #include "material/TextureFiles.h"
+#include "material/ThumbnailCache.h"
+#include "platform/FileIdentity.h"
 #include "platform/FileOps.h"
 #include "platform/Picture.h"
+#include "platform/ReducedPictureRead.h"
 
-bool ReadMaterialPicture(const MaterialRecord& material, QImage* picture, std::string* path)
+namespace {
+using PictureRead = bool (*)(SceneHost* host, const std::string& path, QImage* picture);
+
+bool HostRead(SceneHost* host, const std::string& path, QImage* picture)
 {
-    SceneHost* host = GetSceneHost();
-    if (!host) return false;
-    std::string folder;
-    if (!host->GetTextureFolder(&folder)) return false;
-    if (!material.m_strTexture.empty()) {
-        const std::string texture = JoinPath(folder, material.m_strTexture);
-        QSize announced;
-        const bool tooLarge = PeekPictureSize(texture, &announced) && !WithinPixelBudget(announced);
-        QImage read;
-        if (!tooLarge && host->LoadTextureImage(texture, &read, 1) && !read.isNull() &&
-            WithinPixelBudget(read.size())) {
-            *picture = read;
-            *path = texture;
-            return true;
-        }
-    }
-    const std::string placeholder = JoinPath(folder, kPlaceholderTexture);
-    if (!LoadPicture(placeholder, picture)) return false;
-    *path = placeholder;
+    QSize announced;
+    if (PeekPictureSize(path, &announced) && !WithinPixelBudget(announced)) return false;
+    QImage read;
+    if (!host->LoadTextureImage(path, &read, 1) || read.isNull() || !WithinPixelBudget(read.size())) return false;
+    *picture = read;
     return true;
 }
 
-QImage MakeThumbnail(const QImage& source, int edge)
+bool ModuleRead(SceneHost*, const std::string& path, QImage* picture)
 {
-    QImage thumbnail = ScalePictureArea(source, edge, edge);
-    if (thumbnail.isNull()) return thumbnail;
-    // The host hands out a file for each picture; what comes back from it is what is shown.
-    if (SceneHost* host = GetSceneHost()) {
-        const std::string temp = host->GetTempImagePath(std::string());
-        QImage back;
-        if (!temp.empty() && SavePicture(thumbnail, temp) && LoadPicture(temp, &back) &&
-            back.size() == thumbnail.size())
-            thumbnail = back.convertToFormat(QImage::Format_RGB888);
-    }
-    return thumbnail;
+    // Decoded no larger than the big thumbnail needs.
+    return LoadPictureReduced(path, kBigThumbnailEdge, picture);
 }
+
+// The thumbnails of the file at path as reader reads it: the cache's when the file is as it was,
+// else read once and drawn at both sizes, then kept.
+bool Thumbnails(ThumbnailReader reader, PictureRead read, SceneHost* host, const std::string& path,
+                ThumbnailPair* pair)
+{
+    FileIdentity file;
+    const bool known = ReadFileIdentity(path, &file);
+    const std::string key = known ? ThumbnailCache::Key(reader, file) : std::string();
+    ThumbnailCache& cache = ThumbnailCache::Shared();
+    if (known && cache.Find(key, pair)) return true;
+    QImage source;
+    if (!read(host, path, &source)) return false;
+    ThumbnailPair drawn{ScalePictureArea(source, kBigThumbnailEdge, kBigThumbnailEdge),
+                        ScalePictureArea(source, kSmallThumbnailEdge, kSmallThumbnailEdge)};
+    if (drawn.big.isNull() || drawn.small.isNull()) return false;
+    if (known) cache.Store(key, drawn);
+    *pair = drawn;
+    return true;
+}
+
+void Take(const ThumbnailPair& pair, const std::string& path, MaterialThumbnails* t)
+{
+    t->big = pair.big;
+    t->small = pair.small;
+    t->path = path;
+    t->drawn = true;
+}
+}  // namespace
 
 QImage UndrawableThumbnail(int edge)
 {
@@ -62,34 +74,28 @@ QImage UndrawableThumbnail(int edge)
 MaterialThumbnails MakeMaterialThumbnails(const MaterialRecord& material)
 {
     MaterialThumbnails t;
-    QImage source;
-    std::string path;
-    if (ReadMaterialPicture(material, &source, &path)) {
-        t.big = MakeThumbnail(source, kBigThumbnailEdge);
-        t.path = path;
+    SceneHost* host = GetSceneHost();
+    std::string folder;
+    if (host && host->GetTextureFolder(&folder)) {
+        ThumbnailPair pair;
+        const std::string texture = JoinPath(folder, material.m_strTexture);
+        const std::string placeholder = JoinPath(folder, kPlaceholderTexture);
+        if (!material.m_strTexture.empty() && Thumbnails(ThumbnailReader::Host, HostRead, host, texture, &pair))
+            Take(pair, texture, &t);
+        else if (Thumbnails(ThumbnailReader::Module, ModuleRead, host, placeholder, &pair))
+            Take(pair, placeholder, &t);
     }
-    source = QImage();
-    if (ReadMaterialPicture(material, &source, &path)) t.small = MakeThumbnail(source, kSmallThumbnailEdge);
-    t.drawn = !t.big.isNull() && !t.small.isNull();
     if (!t.drawn) {
         t.big = UndrawableThumbnail(kBigThumbnailEdge);
         t.small = UndrawableThumbnail(kSmallThumbnailEdge);
-        t.path.clear();
     }
     return t;
 }
 
 bool MakeFileThumbnails(const std::string& path, MaterialThumbnails* t)
 {
-    QImage source;
-    if (!LoadPicture(path, &source)) return false;
-    QImage big = MakeThumbnail(source, kBigThumbnailEdge);
-    if (big.isNull() || !LoadPicture(path, &source)) return false;
-    QImage small = MakeThumbnail(source, kSmallThumbnailEdge);
-    if (small.isNull()) return false;
-    t->big = big;
-    t->small = small;
-    t->path = path;
-    t->drawn = true;
+    ThumbnailPair pair;
+    if (!Thumbnails(ThumbnailReader::Module, ModuleRead, nullptr, path, &pair)) return false;
+    Take(pair, path, t);
     return true;
 }

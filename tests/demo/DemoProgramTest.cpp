@@ -1,5 +1,6 @@
 // The demo program as a newcomer runs it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -141,11 +142,17 @@ TEST_F(DemoProgram, AScreenshotRunWaitsForALongMaterialReload)
             seed = seed * 1664525u + 1013904223u;
             noise.setPixel(x, y, seed >> 8);
         }
-    ASSERT_TRUE(noise.save(QDir(dir.path()).filePath(QStringLiteral("pictures/noise.png"))));
+    const QByteArray picture = QFile::encodeName(QDir(dir.path()).filePath(QStringLiteral("pictures/noise.png")));
+    ASSERT_TRUE(noise.save(QFile::decodeName(picture)));
+    // A name of its own for every material (hard links: no disk for copies), so that no
+    // thumbnail comes from the cache of another.
     QByteArray materials;
-    for (int i = 1; i <= 160; ++i)
+    for (int i = 1; i <= 160; ++i) {
+        const QByteArray name = "noise" + QByteArray::number(i) + ".png";
+        ASSERT_EQ(::link(picture.constData(), (QFile::encodeName(QDir(dir.path()).filePath(QStringLiteral("pictures/"))) + name).constData()), 0);
         materials += QByteArray(i > 1 ? "," : "") + "{\"id\": " + QByteArray::number(i) + ", \"name\": \"m" +
-                     QByteArray::number(i) + "\", \"texture\": \"noise.png\"}";
+                     QByteArray::number(i) + "\", \"texture\": \"" + name + "\"}";
+    }
     QFile scene(Path("library.json"));
     ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
     scene.write("{\"textureFolder\": \"pictures\", \"root\": {\"name\": \"R\", \"kind\": 0}, \"materials\": [" + materials + "]}");

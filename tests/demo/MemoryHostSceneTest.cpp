@@ -84,7 +84,7 @@ TEST(MemoryHostScene, PollCopiesTheTreeAndReportsEachChangeOnce)
     EXPECT_EQ(snap.root.children[1].children[0].kind, 2);
     EXPECT_TRUE(QorVexaDemo::SameId(snap.root.children[0].children[2].id, Id(5)));
     EXPECT_FALSE(host.PollSceneChanges(&snap, 0));
-    EXPECT_EQ(snap.root.children.size(), 2u);  // refilled also when nothing changed
+    EXPECT_EQ(snap.root.children.size(), 2u);  // still holds the tree when nothing changed
 
     host.UpdateScene(0);
     host.UpdateScene(0);  // two updates between polls: one report
@@ -105,6 +105,35 @@ TEST(MemoryHostScene, PollCopiesTheTreeAndReportsEachChangeOnce)
     EXPECT_TRUE(host.CommitWaterChanges(0));
     EXPECT_TRUE(host.PollSceneChanges(&snap, 0));
     EXPECT_FALSE(host.PollSceneChanges(&snap, 0));
+}
+
+TEST(MemoryHostScene, AnUnchangedTreeIsNotCopiedAgainButEveryNewSnapshotGetsIt)
+{
+    MemoryHost host;
+    LoadFixture(host);
+    SceneSnapshot snap;
+    ASSERT_TRUE(host.PollSceneChanges(&snap, 0));
+    // A mark the host would overwrite if it copied the tree again.
+    snap.root.children[0].name = "mark";
+    host.UpdateScene(0);  // reported, but the node tree is the same
+    EXPECT_TRUE(host.PollSceneChanges(&snap, 0));
+    EXPECT_FALSE(host.PollSceneChanges(&snap, 0));
+    EXPECT_EQ(snap.root.children[0].name, "mark");
+
+    SceneSnapshot other;  // another snapshot is filled at once
+    EXPECT_FALSE(host.PollSceneChanges(&other, 0));
+    EXPECT_EQ(other.root.name, "R");
+    ASSERT_EQ(other.root.children.size(), 2u);
+    EXPECT_NE(other.root.children[0].name, "mark");
+
+    snap.root = SceneNodeRecord();  // emptied (or made anew at the same address): filled again
+    host.PollSceneChanges(&snap, 0);
+    EXPECT_EQ(snap.root.name, "R");
+
+    snap.root.children[0].name = "mark";
+    LoadFixture(host);  // a new document is a new tree
+    EXPECT_TRUE(host.PollSceneChanges(&snap, 0));
+    EXPECT_NE(snap.root.children[0].name, "mark");
 }
 
 TEST(MemoryHostScene, SchemeAndMaterialEditsWaitForTheSceneUpdate)

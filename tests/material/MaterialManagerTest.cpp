@@ -169,7 +169,7 @@ TEST_F(MaterialManager, ReportColumnsDescribeThePictureFile)
     EXPECT_EQ(Gbk(Text(*m, 0, 3)), "2kb");
 }
 
-TEST_F(MaterialManager, ThumbnailsAreSquaresOfTheTextureMadeThroughTheTemporaryFile)
+TEST_F(MaterialManager, ThumbnailsAreSquaresOfTheTextureFromOneHostRead)
 {
     WriteStripes("wide.png", {Qt::red, Qt::green, Qt::blue, Qt::yellow}, QSize(400, 100));
     AddLibraryMaterial("Wide", "wide.png");
@@ -183,14 +183,12 @@ TEST_F(MaterialManager, ThumbnailsAreSquaresOfTheTextureMadeThroughTheTemporaryF
     EXPECT_TRUE(Near(big.pixelColor(62, 50), Qt::blue));
     EXPECT_TRUE(Near(big.pixelColor(87, 50), Qt::yellow));
     EXPECT_EQ(m->SmallImages().Pixmap(0).size(), QSize(32, 32));
-    // The host read the texture twice (once per thumbnail) and handed out a file for each.
+    // The host read the texture once for both thumbnails; no temporary file went through it.
     const auto loads = host.CallsOf("LoadTextureImage");
-    ASSERT_EQ(loads.size(), 2u);
+    ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0].args, (std::vector<std::string>{TexturePath("wide.png"), "1"}));
-    const auto temps = host.CallsOf("GetTempImagePath");
-    ASSERT_EQ(temps.size(), 2u);
-    EXPECT_EQ(temps[0].args, std::vector<std::string>{""});
-    EXPECT_TRUE(FileExists(host.tempImageFolder + "/qv_temp_0.bmp"));
+    EXPECT_EQ(host.Count("GetTempImagePath"), 0);
+    EXPECT_FALSE(FileExists(host.tempImageFolder + "/qv_temp_0.bmp"));
 }
 
 TEST_F(MaterialManager, BadTexturesShowThePlaceholder)
@@ -483,7 +481,7 @@ TEST_F(MaterialManager, ALongReloadShowsProgressAndSurvivesAReloadRequestedMeanw
     auto m = std::make_unique<CDlgFaceStyleManager>(nullptr);
     bool progressSeen = false, requested = false;
     host.hooks["LoadTextureImage"] = [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        std::this_thread::sleep_for(std::chrono::milliseconds(90));
         for (QProgressDialog* p : m->findChildren<QProgressDialog*>())
             if (p->isVisible()) progressSeen = true;
         if (progressSeen && !requested) {

@@ -1,4 +1,5 @@
-// The shared test main: one QApplication, and the module's settings kept in a folder of this run.
+// The shared test main: one QApplication, and the module's settings and cache kept in folders of
+// this run.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,6 +14,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("QorVexaTestHost"));
     QTemporaryDir settingsDir;
     SetModuleFolderOverride(ToGbk(settingsDir.path()));
+    // The thumbnail cache of this run (and of the programs it starts), never the user's own;
+    // static, so that it is removed only after the cache's last writes at exit.
+    static QTemporaryDir cacheDir;
+    qputenv("XDG_CACHE_HOME", cacheDir.path().toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,347 @@
+// Thumbnails as the user sees them after this change: the same pictures as drawn from a full read
+// of each texture, kept across reloads and restarts, and read again whenever the file changed.
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <utime.h>
+
+#include "MaterialFixture.h"
+#include "host/TexturePainter.h"
+#include "material/MaterialListModel.h"
+#include "material/MaterialThumbnails.h"
+#include "material/ThumbnailCache.h"
+#include "platform/FileOps.h"
+#include "platform/Picture.h"
+
+namespace {
+// Mean absolute difference per channel, in 1/255 steps: the largest of the three channels.
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size()) return 1e9;
+    double sum[3] = {0, 0, 0};
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c) {
+            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
+            sum[0] += std::abs(qRed(p) - qRed(q));
+            sum[1] += std::abs(qGreen(p) - qGreen(q));
+            sum[2] += std::abs(qBlue(p) - qBlue(q));
+        }
+    const double n = static_cast<double>(x.width()) * x.height();
+    return std::max({sum[0] / n, sum[1] / n, sum[2] / n});
+}
+
+// The thumbnail as it has always been drawn: the whole picture decoded, area-averaged.
+QImage FullReadThumbnail(const std::string& path, int edge)
+{
+    QImageReader reader(NativePath(path));
+    QImage full;
+    EXPECT_TRUE(reader.read(&full)) << path;
+    return ScalePictureArea(full, edge, edge);
+}
+
+std::string CacheFileOf(const std::string& folder)
+{
+    const QStringList files = QDir(QString::fromStdString(folder)).entryList({QStringLiteral("*.png")}, QDir::Files);
+    return files.size() == 1 ? folder + "/" + files[0].toStdString() : std::string();
+}
+}  // namespace
+
+class Thumbnails : public MaterialFixture {
+protected:
+    void SetUp() override
+    {
+        MaterialFixture::SetUp();
+        m_savedCacheFolder = ThumbnailCache::Shared().Folder();
+        m_cacheFolder = m_cacheDir.path().toStdString() + "/thumbnails";
+        ThumbnailCache::Shared().SetFolder(m_cacheFolder);
+    }
+    void TearDown() override
+    {
+        ThumbnailCache::Shared().SetFolder(m_savedCacheFolder);
+        MaterialFixture::TearDown();
+    }
+    // A texture painted as the demo paints its own, at size, in format.
+    std::string WritePainted(const std::string& name, const char* painted, QSize size, const char* format)
+    {
+        const QImage picture = QorVexaDemo::PaintTexture(QString::fromLatin1(painted))
+                                   .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_FALSE(picture.isNull()) << painted;
+        EXPECT_TRUE(picture.save(NativePath(TexturePath(name)), format, 85));
+        return TexturePath(name);
+    }
+    // Opens the manager again from nothing, as after a restart when memory too is forgotten.
+    std::unique_ptr<CDlgFaceStyleManager> Reopen(bool forgetMemory)
+    {
+        if (forgetMemory) ThumbnailCache::Shared().ForgetMemory();
+        host.ClearCalls();
+        return OpenManager();
+    }
+
+    QTemporaryDir m_cacheDir;
+    std::string m_cacheFolder, m_savedCacheFolder;
+};
+
+TEST_F(Thumbnails, PicturesStayTheOnesDrawnFromAFullRead)
+{
+    const QStringList painted = QorVexaDemo::PaintedTextureNames();
+    ASSERT_GE(painted.size(), 3);
+    struct Case {
+        const char* name;
+        QSize size;
+        const char* format;
+    } cases[] = {
+        {"a.jpg", {512, 512}, "JPG"},  // decoded at a quarter by the module
+        {"b.jpg", {400, 300}, "JPG"},  // at a half
+        {"c.jpg", {333, 250}, "JPG"},  // no whole division: in full
+        {"d.png", {256, 256}, "PNG"},
+        {"e.jpg", {1024, 640}, "JPG"},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        const std::string source = painted[i++ % painted.size()].toStdString();
+        WritePainted(c.name, source.c_str(), c.size, c.format);
+        AddLibraryMaterial(c.name, c.name);
+    }
+    auto m = OpenManager();
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const std::string path = TexturePath(cases[k].name);
+        const int image = m->ListModel()->Row(static_cast<int>(k)).image;
+        // Through the host's read (the list) and through the module's own (a modify).
+        EXPECT_LE(MeanDifference(m->BigImages().Pixmap(image).toImage(), FullReadThumbnail(path, 100)), 2.0) << path;
+        EXPECT_LE(MeanDifference(m->SmallImages().Pixmap(image).toImage(), FullReadThumbnail(path, 32)), 2.0) << path;
+        MaterialThumbnails own;
+        ASSERT_TRUE(MakeFileThumbnails(path, &own)) << path;
+        EXPECT_LE(MeanDifference(own.big, FullReadThumbnail(path, 100)), 2.0) << path;
+        EXPECT_LE(MeanDifference(own.small, FullReadThumbnail(path, 32)), 2.0) << path;
+    }
+    // The placeholder, read by the module, for a material without a picture.
+    WritePainted("default.jpg", "default.jpg", QSize(512, 512), "JPG");
+    AddLibraryMaterial("none", "");
+    m->ReloadMaterialList();
+    const int none = m->ListModel()->Row(m->ListModel()->Count() - 1).image;
+    EXPECT_LE(MeanDifference(m->BigImages().Pixmap(none).toImage(), FullReadThumbnail(TexturePath("default.jpg"), 100)), 2.0);
+}
+
+TEST_F(Thumbnails, ReloadsAndRestartsReadNoTextureAgain)
+{
+    WritePicture("red.png", Qt::red);
+    WritePicture("blue.jpg", Qt::blue, QSize(256, 256), "JPG");
+    AddLibraryMaterial("Red", "red.png");
+    AddLibraryMaterial("Blue", "blue.jpg");
+    AddLibraryMaterial("None", "");
+    auto m = OpenManager();
+    EXPECT_EQ(host.Count("LoadTextureImage"), 2);
+    host.ClearCalls();
+    m->ReloadMaterialList();
+    EXPECT_EQ(host.Count("LoadTextureImage"), 0);
+    // A restart: nothing in memory, everything on disk, still the same pictures.
+    auto again = Reopen(true);
+    EXPECT_EQ(host.Count("LoadTextureImage"), 0);
+    ASSERT_EQ(again->ListModel()->Count(), 3);
+    EXPECT_TRUE(Near(BigPictureColour(*again, 0), Qt::red));
+    EXPECT_TRUE(Near(SmallPictureColour(*again, 1), Qt::blue));
+    EXPECT_TRUE(Near(BigPictureColour(*again, 2), QColor(200, 200, 200)));
+    EXPECT_EQ(Gbk(again->ListModel()->index(2, 4).data().toString()), "默认图片");
+    ThumbnailCache::Shared().WaitForWrites();
+    const QDir cache(QString::fromStdString(m_cacheFolder));
+    const QStringList files = cache.entryList({QStringLiteral("*.png")}, QDir::Files);
+    EXPECT_EQ(files.size(), 3);
+    // Plain PNG pictures: the big thumbnail at the left, the small one at the top right.
+    int reds = 0;
+    for (const QString& name : files) {
+        QImage both;
+        ASSERT_TRUE(both.load(cache.filePath(name), "PNG")) << name.toStdString();
+        EXPECT_EQ(both.size(), QSize(132, 100));
+        reds += Near(both.pixelColor(50, 50), Qt::red) && Near(both.pixelColor(116, 16), Qt::red);
+    }
+    EXPECT_EQ(reds, 1);
+}
+
+TEST_F(Thumbnails, AChangedFileIsReadAgain)
+{
+    enum Change { Touched, ReplacedWithTheSameSizeAndTime, Removed };
+    for (Change change : {Touched, ReplacedWithTheSameSizeAndTime, Removed}) {
+        for (bool forget : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "change " << change << (forget ? ", after a restart" : ""));
+            // A name of its own each time: a file rewritten within one tick of the file system's
+            // clock keeps its time, and would meet the entry of the case before.
+            const std::string name = "p" + std::to_string(change) + (forget ? "r" : "") + ".bmp";
+            const std::string path = WritePicture(name, Qt::red, QSize(64, 64), "BMP");
+            host.library.clear();
+            AddLibraryMaterial("P", name);
+            auto first = Reopen(true);
+            ASSERT_TRUE(Near(BigPictureColour(*first, 0), Qt::red));
+            struct stat before {};
+            ASSERT_EQ(::stat(NativePath(path).toUtf8().constData(), &before), 0);
+            if (change == Touched) {
+                struct timespec times[2] = {before.st_atim, before.st_mtim};
+                times[1].tv_nsec = (times[1].tv_nsec + 1) % 1000000000;
+                ASSERT_EQ(::utimensat(AT_FDCWD, NativePath(path).toUtf8().constData(), times, 0), 0);
+            } else if (change == ReplacedWithTheSameSizeAndTime) {
+                // Another picture of the same byte size and time: only the inode tells.
+                const std::string other = WritePicture("q.bmp", Qt::green, QSize(64, 64), "BMP");
+                struct timespec times[2] = {before.st_atim, before.st_mtim};
+                ASSERT_EQ(::utimensat(AT_FDCWD, NativePath(other).toUtf8().constData(), times, 0), 0);
+                ASSERT_TRUE(QFile::remove(NativePath(path)));
+                ASSERT_TRUE(QFile::rename(NativePath(other), NativePath(path)));
+            } else {
+                ASSERT_TRUE(QFile::remove(NativePath(path)));
+            }
+            auto second = Reopen(forget);
+            ASSERT_EQ(second->ListModel()->Count(), 1);
+            if (change == Removed) {
+                EXPECT_TRUE(Near(BigPictureColour(*second, 0), QColor(200, 200, 200)));  // the placeholder
+            } else {
+                EXPECT_EQ(host.Count("LoadTextureImage"), 1);
+                const QColor now = change == Touched ? QColor(Qt::red) : QColor(Qt::green);
+                EXPECT_TRUE(Near(BigPictureColour(*second, 0), now));
+                EXPECT_TRUE(Near(SmallPictureColour(*second, 0), now));
+            }
+        }
+    }
+}
+
+TEST_F(Thumbnails, AnUnreadableCacheFileIsIgnoredAndRebuilt)
+{
+    const std::string path = WritePicture("red.png", Qt::red);
+    AddLibraryMaterial("Red", "red.png");
+    OpenManager();
+    ThumbnailCache::Shared().WaitForWrites();
+    const std::string file = CacheFileOf(m_cacheFolder);
+    ASSERT_FALSE(file.empty());
+    struct Damage {
+        const char* what;
+        QByteArray bytes;
+    } damages[] = {
+        {"not a picture", "garbage, not a PNG"},
+        {"empty", QByteArray()},
+        {"cut short", QByteArray()},  // filled below
+        {"another key", QByteArray()},
+    };
+    {
+        QFile f(QString::fromStdString(file));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        damages[2].bytes = f.readAll().left(60);
+    }
+    {
+        // A valid thumbnail file of another picture (two paths sharing one file name).
+        WritePicture("green.png", Qt::green);
+        host.library.push_back(host.library[0]);
+        host.library[1].m_strTexture = "green.png";
+        Reopen(true);
+        ThumbnailCache::Shared().WaitForWrites();
+        host.library.pop_back();
+        QStringList files = QDir(QString::fromStdString(m_cacheFolder)).entryList({QStringLiteral("*.png")}, QDir::Files);
+        files.removeAll(QString::fromStdString(FileNamePart(file)));
+        ASSERT_EQ(files.size(), 1);
+        QFile other(QString::fromStdString(m_cacheFolder) + "/" + files[0]);
+        ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+        damages[3].bytes = other.readAll();
+    }
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        {
+            QFile f(QString::fromStdString(file));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(d.bytes);
+        }
+        auto m = Reopen(true);
+        EXPECT_EQ(host.Count("LoadTextureImage"), 1);  // read again
+        EXPECT_TRUE(Near(BigPictureColour(*m, 0), Qt::red));
+        auto warm = Reopen(true);                      // and the file was rebuilt
+        EXPECT_EQ(host.Count("LoadTextureImage"), 0);
+        EXPECT_TRUE(Near(BigPictureColour(*warm, 0), Qt::red));
+    }
+}
+
+TEST(ThumbnailCacheFolder, PrunedToItsLimitKeepingTheMostRecent)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/thumbnails";
+    const int64_t limit = 100 * 1024;  // about three entries
+    ThumbnailCache cache(folder, limit);
+    auto pair = [](int i) {
+        ThumbnailPair p{QImage(100, 100, QImage::Format_RGB888), QImage(32, 32, QImage::Format_RGB888)};
+        uint32_t seed = 17u + static_cast<uint32_t>(i);
+        for (int y = 0; y < 100; ++y)  // noise that does not compress
+            for (int x = 0; x < 300; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                p.big.scanLine(y)[x] = static_cast<uchar>(seed >> 24);
+            }
+        p.small.fill(QColor(i, 0, 0));
+        return p;
+    };
+    std::vector<std::string> keys;
+    for (int i = 0; i < 12; ++i) {
+        FileIdentity f;
+        f.absolutePath = "/textures/t" + std::to_string(i) + ".jpg";
+        keys.push_back(ThumbnailCache::Key(ThumbnailReader::Host, f));
+        cache.Store(keys.back(), pair(i));
+    }
+    cache.WaitForWrites();
+    int64_t total = 0;
+    for (const QFileInfo& f : QDir(QString::fromStdString(folder)).entryInfoList(QDir::Files)) total += f.size();
+    EXPECT_LE(total, limit);
+    EXPECT_EQ(cache.DiskBytes(), total);
+    cache.ForgetMemory();
+    ThumbnailPair back;
+    ASSERT_TRUE(cache.Find(keys.back(), &back));  // the newest stays
+    EXPECT_EQ(back.small.pixelColor(0, 0), QColor(11, 0, 0));
+    EXPECT_EQ(back.big, pair(11).big);
+    EXPECT_FALSE(cache.Find(keys.front(), &back));  // the oldest went
+}
+
+TEST(ThumbnailCacheFolder, FollowsTheEnvironment)
+{
+    const QByteArray savedXdg = qgetenv("XDG_CACHE_HOME"), savedHome = qgetenv("HOME");
+    struct Case {
+        const char* xdg;  // nullptr: unset
+        const char* home;
+        const char* folder;
+    } cases[] = {
+        {"/x/cache", "/home/u", "/x/cache/QorVexaSceneCenter/thumbnails"},
+        {nullptr, "/home/u", "/home/u/.cache/QorVexaSceneCenter/thumbnails"},
+        {"", "/home/u", "/home/u/.cache/QorVexaSceneCenter/thumbnails"},
+        {"relative/cache", "/home/u", "/home/u/.cache/QorVexaSceneCenter/thumbnails"},  // ignored
+        {nullptr, "", ""},  // nowhere to keep it: memory only
+    };
+    for (const Case& c : cases) {
+        if (c.xdg) qputenv("XDG_CACHE_HOME", c.xdg);
+        else qunsetenv("XDG_CACHE_HOME");
+        qputenv("HOME", c.home);
+        EXPECT_EQ(ThumbnailCache::FolderFromEnvironment(), c.folder) << (c.xdg ? c.xdg : "(unset)");
+    }
+    qputenv("XDG_CACHE_HOME", savedXdg);
+    qputenv("HOME", savedHome);
+}
+
+TEST(ThumbnailCacheFolder, WritesAskedForAreOnDiskWhenTheCacheGoes)
+{
+    // As at the end of the process: nothing asked for is lost, and the next start finds it.
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/a/b/thumbnails";  // made as needed
+    FileIdentity f;
+    f.absolutePath = "/textures/only.jpg";
+    const std::string key = ThumbnailCache::Key(ThumbnailReader::Module, f);
+    ThumbnailPair pair{QImage(100, 100, QImage::Format_RGB888), QImage(32, 32, QImage::Format_RGB888)};
+    pair.big.fill(Qt::blue);
+    pair.small.fill(Qt::yellow);
+    {
+        ThumbnailCache cache(folder);
+        cache.Store(key, pair);
+    }
+    ThumbnailCache next(folder);
+    ThumbnailPair back;
+    ASSERT_TRUE(next.Find(key, &back));
+    EXPECT_EQ(back.big, pair.big);
+    EXPECT_EQ(back.small, pair.small);
+    f.inode = 1;  // the same path in another state is not this entry
+    EXPECT_FALSE(next.Find(ThumbnailCache::Key(ThumbnailReader::Module, f), &back));
+    EXPECT_FALSE(next.Find(ThumbnailCache::Key(ThumbnailReader::Host, f), &back));
+}
