@@ -117,7 +117,8 @@ public:
     virtual bool UpdateMaterial(MaterialRecord* record, int flag) = 0;
     // Delete in the material manager, after its checks and questions.
     virtual void DeleteMaterial(int id, int flag) = 0;
-    // Thumbnails: decode the picture at path; false shows the folder's default.jpg.
+    // Thumbnails: decode the picture at path, once per file until it changes (the module caches
+    // the thumbnails); false shows the folder's default.jpg.
     virtual bool LoadTextureImage(std::string path, QImage* picture, int flag) = 0;
     // Marks and delete checks of the material manager: names the scene uses.
     virtual void GetUsedMaterialNames(std::set<std::string>* names, int flag) = 0;
@@ -136,7 +137,6 @@ public:
     virtual bool SetSchemeModelMaterial(std::string scheme, std::string modelType, int materialId, int flag) = 0;
     virtual bool DeleteSchemeModel(std::string scheme, std::string modelType, int flag) = 0;
     // Called only when a sibling library calls the adapter; answers are handed back unchanged.
-    // GetTempImagePath also gives the material manager a file for each thumbnail ("" : none).
     virtual bool RelayBlockRequest(int a, std::string text, double value, int b) = 0;
     virtual std::string GetTempImagePath(std::string hint) = 0;
     virtual std::string RelayTextQuery() = 0;
