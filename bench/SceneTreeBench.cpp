@@ -19,6 +19,7 @@
 #include "platform/GbkText.h"
 #include "NullSceneHost.h"
 #include "qorvexa/SceneHost.h"
+#include "controls/CStateTreeCtrl.h"
 #include "scene/CDlgSceneManager.h"
 
 namespace {
@@ -95,11 +96,13 @@ struct Shape {
     std::vector<Shape> children;
 };
 
-Shape ShapeOf(QTreeWidgetItem* item)
+Shape ShapeOf(const QTreeView& tree, const QModelIndex& item)
 {
-    Shape s{item->text(0), ToGbk(item->text(0)), item->isExpanded(), {}};
-    s.children.reserve(static_cast<size_t>(item->childCount()));
-    for (int i = 0; i < item->childCount(); ++i) s.children.push_back(ShapeOf(item->child(i)));
+    const QString label = item.data().toString();
+    Shape s{label, ToGbk(label), tree.isExpanded(item), {}};
+    const int count = tree.model()->rowCount(item);
+    s.children.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) s.children.push_back(ShapeOf(tree, tree.model()->index(i, 0, item)));
     return s;
 }
 
@@ -157,7 +160,7 @@ Fixture& FixtureFor(int n, bool filtered)
     if (SceneSnapshot* s = StartSceneWatcher()) s->root = f->host.root;
     if (f->shape.label.isEmpty()) {
         f->window->RebuildTree(filtered ? kFilter : "");
-        f->shape = ShapeOf(f->window->Tree()->topLevelItem(0));
+        f->shape = ShapeOf(*f->window->Tree(), f->window->Tree()->model()->index(0, 0));
     }
     return *f;
 }

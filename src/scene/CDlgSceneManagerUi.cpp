@@ -10,7 +10,7 @@
 #include "material/MaterialDropTarget.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceSwitch.h"
-#include "scene/CDlgMltChangeReminder.h"
+#include "dialogs/CDlgMltChangeReminder.h"
 #include "scene/CDlgSceneManager.h"
 #include "scene/SceneTreeAdapter.h"
 #include "scheme/CDlgRenderStyleManager.h"
@@ -74,7 +74,7 @@ bool CDlgSceneManager::eventFilter(QObject* watched, QEvent* event)
         event, [this](const QPoint& pos) { return CommandTargetAt(pos) != nullptr; },
         [this](const QPoint& pos, int id) {
             // The assignment opens dialogs: it runs once the drag has let go of the mouse.
-            const SceneItem target = SceneTreeAdapter::FromQt(CommandTargetAt(pos));
+            const SceneItem target = CommandTargetAt(pos);
             const std::string path = m_commands->ItemPath(target);
             const unsigned generation = m_treeGeneration;
             QTimer::singleShot(0, this, [this, target, path, generation, id] {

@@ -26,19 +26,40 @@ void SceneCommands::RebuildTree(const std::string& filter)
     const SceneNodeRecord& source = snapshot ? scene : m_state.m_scene;
     const bool noData = source.children.empty();
     SceneTreePlan plan;
-    if (!noData) {
-        const SceneLabelContext context{m_state.m_schemes, m_state.m_changedTypes, Postfixes()};
-        plan = PlanSceneTree(
-            source, filter, [this](const SceneNodeRecord& node) { return FetchNodeInfo(&node); }, context);
-    }
+    if (!noData) plan = PlanSceneTree(source, filter, NodeInfoOf(), LabelContext());
     // The children keep their places in memory, so the planned nodes point into m_scene now;
     // the old items, still pointing at what was m_scene, go in Populate.
     if (snapshot) std::swap(m_state.m_scene, scene);
-    m_tree.Populate(plan, m_state.m_scene);
+    m_tree.Populate(std::move(plan), m_state.m_scene);
     m_state.m_bNoData = noData;
+    m_planCurrent = !noData;
+    SelectRemembered();
+}
 
+void SceneCommands::Search(const std::string& filter)
+{
+    SceneTreePlan* plan = m_planCurrent ? m_tree.Plan() : nullptr;
+    if (!plan) return RebuildTree(filter);
+    ++m_state.m_treeGeneration;
+    FilterSceneTree(*plan, filter, NodeInfoOf(), LabelContext());
+    m_tree.Reshow();
+    SelectRemembered();
+}
+
+void SceneCommands::SelectRemembered()
+{
     if (!m_state.m_strReselect.empty())
         if (SceneItem item = FindItemByPath(m_state.m_strReselect)) m_tree.Select(item);
+}
+
+NodeInfoSource SceneCommands::NodeInfoOf() const
+{
+    return [this](const SceneNodeRecord& node) { return FetchNodeInfo(&node); };
+}
+
+SceneLabelContext SceneCommands::LabelContext() const
+{
+    return SceneLabelContext{m_state.m_schemes, m_state.m_changedTypes, Postfixes()};
 }
 
 std::string SceneCommands::ItemLabel(const SceneItemData& data, CachedStrings cached, LabelPostfixes postfixes) const
@@ -54,6 +75,7 @@ std::string SceneCommands::ItemLabel(const SceneItemData& data, CachedStrings ca
 
 void SceneCommands::RefreshLabels()
 {
+    m_planCurrent = false;  // the items filtered out keep their old labels
     if (m_state.m_scene.children.empty()) return;
     const LabelPostfixes postfixes = Postfixes();
     for (SceneItem item : CollectItems()) {
@@ -65,6 +87,7 @@ void SceneCommands::RefreshLabels()
 
 void SceneCommands::RefreshImages()
 {
+    m_planCurrent = false;
     if (m_state.m_bNoData) return;  // the no-data item keeps its own picture
     for (SceneItem item : CollectItems()) {
         const SceneNodeRecord* node = m_tree.Data(item).node;
@@ -226,6 +249,7 @@ void SceneCommands::OnSceneChanged(const std::string& filter)
 template <class Change>
 void SceneCommands::RelabelChangedItems(Change change, CachedStrings cached)
 {
+    m_planCurrent = false;  // the host's answers changed too
     const LabelPostfixes postfixes = Postfixes();
     bool anyChanged = false;
     for (SceneItem item : CollectItems()) {
@@ -246,6 +270,7 @@ void SceneCommands::OnTypeMaterialChanged(const MaterialAssignment& change)
     if (change.scheme.empty()) return;
     // A copy: the record lives on the sender's side and may be one of our own strings.
     const MaterialAssignment r = change;
+    m_planCurrent = false;  // the schemes are read again
     if (SceneHost* host = GetSceneHost()) host->GetMaterialSchemes(&m_state.m_schemes, 0);
     RelabelChangedItems(
         [&r](SceneItemData& data) {

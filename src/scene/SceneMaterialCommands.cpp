@@ -37,6 +37,7 @@ void SceneCommands::RunSchemePicker()
 {
     const SchemePickerRequest request{m_state.m_pickerPairs, m_state.m_strTypeToAdd, m_state.m_strSchemeOfTypeToAdd};
     const SchemePickerResult result = m_ui.PickScheme(request);
+    m_planCurrent = false;  // the picker writes the host's schemes
     // A type the picker added is one of the pairs it shows from now on.
     m_state.m_pickerPairs.insert(result.pairs.begin(), result.pairs.end());
 }
@@ -80,6 +81,7 @@ void SceneCommands::AddAsKnownType(SceneItem item)
 void SceneCommands::NotifyMaterialChange(const std::string& scheme, const std::string& modelType,
                                          const std::string& material)
 {
+    m_planCurrent = false;
     m_ui.NotifyTypeMaterialChanged(MaterialAssignment{scheme, modelType, modelType, material});
     m_ui.ReloadSchemeManager();
 }

@@ -1,6 +1,6 @@
 // The scene tree as the command logic sees it: items behind opaque handles, so the logic runs on
 // the window's tree and, in tests, on a tree of plain records. A rebuild hands the tree a whole
-// plan in one call, so the tree may keep its items in whatever form suits it.
+// plan in one call, which the tree keeps as its items.
 #pragma once
 
 #include <string>
@@ -29,9 +29,14 @@ public:
     virtual void SetPicture(SceneItem item, int picture) = 0;
     virtual void ItemsChanged() = 0;
 
-    // Replaces every item by the kept items of plan, each ticked, with its label, picture and
-    // strings (moved out of the plan), its children in plan order, expanded as planned; the top
+    // Takes plan and replaces every item by its kept items, each ticked, with its label, picture
+    // and strings, its children in plan order, expanded as planned, nothing selected; the top
     // item shows root. An empty plan gives the one no-data item (unticked, picture
     // PictureNoData), which shows root too.
-    virtual void Populate(SceneTreePlan& plan, const SceneNodeRecord& root) = 0;
+    virtual void Populate(SceneTreePlan&& plan, const SceneNodeRecord& root) = 0;
+    // The plan shown, its items' labels, pictures and strings as they are now; null while the
+    // tree shows the no-data item or nothing.
+    virtual SceneTreePlan* Plan() = 0;
+    // After Plan() was filtered anew: every item replaced as Populate does, from the same plan.
+    virtual void Reshow() = 0;
 };
