@@ -217,6 +217,7 @@ TEST_F(SceneWindowCommands, CategorySearchFiltersOnTheQueryButton)
     combo->setCurrentIndex(2);  // "道路" from the list only fills the edit field
     EXPECT_EQ(Gbk(combo->currentText()), "道路");
     EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)).size(), 4u);
+    host.ClearCalls();
     QTest::mouseClick(query, Qt::LeftButton);
     const QModelIndex root = Tree()->model()->index(0, 0);
     EXPECT_EQ(ChildLabels(root), (std::vector<std::string>{"道路", "地形"}));
@@ -227,15 +228,21 @@ TEST_F(SceneWindowCommands, CategorySearchFiltersOnTheQueryButton)
     combo->setEditText(QStringLiteral("cad"));
     QTest::mouseClick(query, Qt::LeftButton);
     EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)), (std::vector<std::string>{"CAD图形"}));
+    // The opening asked about every node, and nothing changed since.
+    EXPECT_EQ(host.Count("GetNodeInfo"), 0);
 
-    // A scene change keeps the filter of the edit field.
+    // A scene change keeps the filter of the edit field; it asks about what it shows.
     PublishScene();
     EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)), (std::vector<std::string>{"CAD图形"}));
+    EXPECT_EQ(host.Count("GetNodeInfo"), 2);
 
+    host.ClearCalls();
     QTest::mouseClick(box, Qt::LeftButton);  // off: everything again
     EXPECT_FALSE(combo->isEnabled());
     EXPECT_FALSE(query->isEnabled());
     EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)).size(), 4u);
+    EXPECT_EQ(host.Count("GetNodeInfo"), 7);  // the nodes the filtered rebuild left out
+    EXPECT_EQ(Picture("楼"), PictureInheritedMaterial);
 
     // The query button does nothing while the search is off.
     query->setEnabled(true);
