@@ -212,6 +212,13 @@ void CStateTreeCtrl::ItemsChanged()
     viewport()->update();
 }
 
+void CStateTreeCtrl::ExpandItems(const std::vector<QModelIndex>& items)
+{
+    // With a layout pending, expanding an item only records it.
+    scheduleDelayedItemsLayout();
+    for (const QModelIndex& item : items) setExpanded(item, true);
+}
+
 void CStateTreeCtrl::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {

@@ -60,6 +60,8 @@ public:
     void SelectItem(const QModelIndex& item);
     // After quiet changes of many items: one repaint and one relayout instead of one per item.
     void ItemsChanged();
+    // Expands every item given with one relayout after them all, not one per item.
+    void ExpandItems(const std::vector<QModelIndex>& items);
 
 signals:
     // The user toggled the check box of item with the mouse; checked is 1 or 0.

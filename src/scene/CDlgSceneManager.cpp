@@ -204,7 +204,7 @@ std::string CDlgSceneManager::GetItemNodeName(const QModelIndex& item) const
 
 std::string CDlgSceneManager::GetItemPath(const QModelIndex& item) const { return m_commands->ItemPath(H(item)); }
 
-const SceneItemData& CDlgSceneManager::GetItemData(const QModelIndex& item) const { return m_adapter->Data(H(item)); }
+SceneItemData CDlgSceneManager::GetItemData(const QModelIndex& item) const { return m_adapter->Data(H(item)); }
 
 QModelIndex CDlgSceneManager::FindItemByPath(const std::string& path) const
 {

@@ -41,7 +41,7 @@ public:
     std::string GetItemNodeName(const QModelIndex& item) const;
     std::string GetItemPath(const QModelIndex& item) const;
     // The item's node and strings as the window last read or changed them.
-    const SceneItemData& GetItemData(const QModelIndex& item) const;
+    SceneItemData GetItemData(const QModelIndex& item) const;
     QModelIndex FindItemByPath(const std::string& path) const;
     std::vector<QModelIndex> CollectItems() const;
 

@@ -18,18 +18,16 @@ SceneCommands::SceneCommands(SceneManagerState& state, ISceneTree& tree, ISceneM
 void SceneCommands::RebuildTree(const std::string& filter)
 {
     ++m_state.m_treeGeneration;
-    // The new scene is planned in plain data while the old items still stand: labels, pictures,
-    // filter and order are settled first, then the tree receives the finished plan.
-    SceneNodeRecord scene;
-    const SceneSnapshot* snapshot = StartSceneWatcher();
-    if (snapshot) scene = snapshot->root;
-    const SceneNodeRecord& source = snapshot ? scene : m_state.m_scene;
-    const bool noData = source.children.empty();
+    // The old items and the scene they show go first, so that a rebuild holds one tree at a
+    // time; then labels, pictures, filter and order are settled in plain data, and the tree
+    // receives the finished plan.
+    if (const SceneSnapshot* snapshot = StartSceneWatcher()) {
+        m_tree.Clear();
+        m_state.m_scene = snapshot->root;
+    }
+    const bool noData = m_state.m_scene.children.empty();
     SceneTreePlan plan;
-    if (!noData) plan = PlanSceneTree(source, filter, NodeInfoOf(), LabelContext());
-    // The children keep their places in memory, so the planned nodes point into m_scene now;
-    // the old items, still pointing at what was m_scene, go in Populate.
-    if (snapshot) std::swap(m_state.m_scene, scene);
+    if (!noData) plan = PlanSceneTree(m_state.m_scene, filter, NodeInfoOf(), LabelContext());
     m_tree.Populate(std::move(plan), m_state.m_scene);
     m_state.m_bNoData = noData;
     m_planCurrent = !noData;
@@ -79,7 +77,7 @@ void SceneCommands::RefreshLabels()
     if (m_state.m_scene.children.empty()) return;
     const LabelPostfixes postfixes = Postfixes();
     for (SceneItem item : CollectItems()) {
-        const SceneItemData& data = m_tree.Data(item);
+        const SceneItemData data = m_tree.Data(item);
         if (data.node) m_tree.SetLabel(item, ItemLabel(data, CachedStrings::All, postfixes));
     }
     m_tree.ItemsChanged();
@@ -90,7 +88,7 @@ void SceneCommands::RefreshImages()
     m_planCurrent = false;
     if (m_state.m_bNoData) return;  // the no-data item keeps its own picture
     for (SceneItem item : CollectItems()) {
-        const SceneNodeRecord* node = m_tree.Data(item).node;
+        const SceneNodeRecord* node = m_tree.Node(item);
         if (node) m_tree.SetPicture(item, ChooseNodeImage(*node, FetchNodeInfo(node), m_state.m_changedTypes));
     }
     m_tree.ItemsChanged();
@@ -111,7 +109,7 @@ LabelPostfixes SceneCommands::Postfixes() const
 
 std::string SceneCommands::ItemName(SceneItem item) const
 {
-    const SceneNodeRecord* node = item ? m_tree.Data(item).node : nullptr;
+    const SceneNodeRecord* node = item ? m_tree.Node(item) : nullptr;
     if (!node) return std::string();
     static const NodeInfo noInfo;
     return BuildNodeLabel(*node, noInfo, m_state.m_schemes, LabelPostfixes{});
@@ -164,19 +162,19 @@ SceneItem SceneCommands::ItemAfterNestedLoop(SceneItem item, const std::string& 
 SceneSelectionState SceneCommands::SelectionState() const
 {
     const SceneItem item = m_tree.Selected();
-    const SceneNodeRecord* node = item ? m_tree.Data(item).node : nullptr;
+    const SceneNodeRecord* node = item ? m_tree.Node(item) : nullptr;
     return SceneSelectionState{m_state.m_bNoData, item != nullptr, node ? node->kind : -1};
 }
 
 bool SceneCommands::IsCommandTarget(SceneItem item) const
 {
-    return !m_state.m_bNoData && item && m_tree.Data(item).node;
+    return !m_state.m_bNoData && item && m_tree.Node(item);
 }
 
 bool SceneCommands::ContextTargetOf(SceneItem item, SceneContextTarget* target) const
 {
     if (!IsCommandTarget(item)) return false;
-    const SceneItemData& data = m_tree.Data(item);
+    const SceneItemData data = m_tree.Data(item);
     *target = SceneContextTarget{};
     target->advanced = m_state.m_bAdvanced;
     target->kind = data.node->kind;
@@ -196,7 +194,7 @@ bool SceneCommands::ContextTargetOf(SceneItem item, SceneContextTarget* target) 
 
 void SceneCommands::LocateNode(SceneItem item, bool testResults)
 {
-    const SceneNodeRecord* node = item ? m_tree.Data(item).node : nullptr;
+    const SceneNodeRecord* node = item ? m_tree.Node(item) : nullptr;
     if (!node) return;
     SceneHost* host = GetSceneHost();
     if (!host) return;
@@ -229,7 +227,7 @@ void SceneCommands::CheckChanged(SceneItem item, bool checked)
     if (!item) return;
     m_tree.Select(item);
     SceneHost* host = GetSceneHost();
-    const SceneNodeRecord* node = m_tree.Data(item).node;
+    const SceneNodeRecord* node = m_tree.Node(item);
     // The no-data item stands for no node: there is nothing to hide.
     if (!host || m_state.m_bNoData || !node) return;
     host->SetNodeHidden(node->id, !checked, 1);
@@ -253,8 +251,9 @@ void SceneCommands::RelabelChangedItems(Change change, CachedStrings cached)
     const LabelPostfixes postfixes = Postfixes();
     bool anyChanged = false;
     for (SceneItem item : CollectItems()) {
-        SceneItemData& data = m_tree.Data(item);
+        SceneItemData data = m_tree.Data(item);
         if (!data.node || data.node->kind == SchemeNode || !change(data)) continue;
+        m_tree.SetMaterial(item, data.material);
         m_tree.SetLabel(item, ItemLabel(data, cached, postfixes));
         m_state.m_changedTypes.insert({data.scheme, data.modelType});
         anyChanged = true;

@@ -44,7 +44,7 @@ void SceneCommands::RunSchemePicker()
 
 void SceneCommands::SetNodeScheme(SceneItem item)
 {
-    const SceneNodeRecord* node = item ? m_tree.Data(item).node : nullptr;
+    const SceneNodeRecord* node = item ? m_tree.Node(item) : nullptr;
     if (!node) {
         m_ui.Inform(kNoNodeSelected);
         return;
@@ -64,7 +64,7 @@ void SceneCommands::SetNodeScheme(SceneItem item)
 
 void SceneCommands::AddAsKnownType(SceneItem item)
 {
-    if (!item || !m_tree.Data(item).node) return;
+    if (!item || !m_tree.Node(item)) return;
     // Copies: the picker's nested loop may rebuild the tree under the item.
     const std::string scheme = m_tree.Data(item).scheme;
     m_state.m_strTypeToAdd = m_tree.Data(item).modelType;
@@ -88,7 +88,7 @@ void SceneCommands::NotifyMaterialChange(const std::string& scheme, const std::s
 
 void SceneCommands::AssignNodeMaterial(SceneItem item, int materialId)
 {
-    const SceneNodeRecord* node = item ? m_tree.Data(item).node : nullptr;
+    const SceneNodeRecord* node = item ? m_tree.Node(item) : nullptr;
     if (!node) {
         m_ui.Inform(kNoNodeSelected);
         return;
@@ -151,7 +151,7 @@ void SceneCommands::AssignNodeMaterial(SceneItem item, int materialId)
 void SceneCommands::EditNodeMaterial(SceneItem item)
 {
     SceneHost* host = GetSceneHost();
-    if (!item || !m_tree.Data(item).node || !host) return;
+    if (!item || !m_tree.Node(item) || !host) return;
     const SceneItemData data = m_tree.Data(item);
     std::vector<MaterialRecord> library;
     host->GetMaterialLibrary(&library, 0);

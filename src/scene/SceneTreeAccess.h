@@ -23,7 +23,11 @@ public:
     virtual SceneItem Selected() const = 0;
     virtual void Select(SceneItem item) = 0;
 
-    virtual SceneItemData& Data(SceneItem item) const = 0;
+    // The node an item shows (the no-data item shows the scene's root).
+    virtual const SceneNodeRecord* Node(SceneItem item) const = 0;
+    // The item's node and strings as the window last read or changed them.
+    virtual SceneItemData Data(SceneItem item) const = 0;
+    virtual void SetMaterial(SceneItem item, const std::string& material) = 0;
     // Label (GBK) and picture without a repaint per item; ItemsChanged repaints once after them.
     virtual void SetLabel(SceneItem item, const std::string& label) = 0;
     virtual void SetPicture(SceneItem item, int picture) = 0;
@@ -34,6 +38,9 @@ public:
     // item shows root. An empty plan gives the one no-data item (unticked, picture
     // PictureNoData), which shows root too.
     virtual void Populate(SceneTreePlan&& plan, const SceneNodeRecord& root) = 0;
+    // Drops every item before a rebuild, so that the old items and the new plan never take
+    // room at the same time; the tree shows nothing until Populate.
+    virtual void Clear() = 0;
     // The plan shown, its items' labels, pictures and strings as they are now; null while the
     // tree shows the no-data item or nothing.
     virtual SceneTreePlan* Plan() = 0;

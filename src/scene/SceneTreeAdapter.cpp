@@ -13,7 +13,12 @@ SceneItem SceneTreeAdapter::Selected() const { return FromQt(m_tree->SelectedIte
 
 void SceneTreeAdapter::Select(SceneItem item) { m_tree->SelectItem(ToQt(item)); }
 
-SceneItemData& SceneTreeAdapter::Data(SceneItem item) const { return m_model.Item(NodeOf(item)).data; }
+SceneItemData SceneTreeAdapter::Data(SceneItem item) const { return m_model.StringsOf(NodeOf(item)); }
+
+void SceneTreeAdapter::SetMaterial(SceneItem item, const std::string& material)
+{
+    m_model.SetMaterial(NodeOf(item), material);
+}
 
 void SceneTreeAdapter::SetLabel(SceneItem item, const std::string& label) { m_model.Item(NodeOf(item)).label = label; }
 
@@ -35,6 +40,8 @@ void SceneTreeAdapter::ExpandPlanned()
 {
     const SceneTreePlan* plan = m_model.Plan();
     if (!plan) return;
+    std::vector<QModelIndex> expand;
     for (size_t i = 0; i < plan->items.size(); ++i)
-        if (plan->items[i].kept && plan->items[i].expand) m_tree->setExpanded(m_model.IndexOf(static_cast<int>(i)), true);
+        if (plan->items[i].kept && plan->items[i].expand) expand.push_back(m_model.IndexOf(static_cast<int>(i)));
+    m_tree->ExpandItems(expand);
 }

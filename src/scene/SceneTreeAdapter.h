@@ -32,11 +32,14 @@ public:
     SceneItem Child(SceneItem item, int index) const override { return FromNode(m_model.Child(NodeOf(item), index)); }
     SceneItem Selected() const override;
     void Select(SceneItem item) override;
-    SceneItemData& Data(SceneItem item) const override;
+    const SceneNodeRecord* Node(SceneItem item) const override { return m_model.Item(NodeOf(item)).node; }
+    SceneItemData Data(SceneItem item) const override;
+    void SetMaterial(SceneItem item, const std::string& material) override;
     void SetLabel(SceneItem item, const std::string& label) override;
     void SetPicture(SceneItem item, int picture) override { m_model.SetPicture(NodeOf(item), picture); }
     void ItemsChanged() override;
     void Populate(SceneTreePlan&& plan, const SceneNodeRecord& root) override;
+    void Clear() override { m_model.Clear(); }
     SceneTreePlan* Plan() override { return m_model.Plan(); }
     void Reshow() override;
 
@@ -44,5 +47,5 @@ private:
     void ExpandPlanned();
 
     CStateTreeCtrl* m_tree;
-    mutable SceneTreeModel m_model;  // Data hands out the items' strings for change
+    SceneTreeModel m_model;
 };

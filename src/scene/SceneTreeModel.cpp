@@ -16,8 +16,17 @@ void SceneTreeModel::Show(SceneTreePlan&& plan, const SceneNodeRecord& root)
         only.kept = true;
     }
     // The planned root is the copy the plan was made from; the tree shows the scene in hand.
-    m_plan.items[0].data.node = &root;
+    m_plan.items[0].node = &root;
     RecomputeShape(m_noData ? StateUnchecked : StateChecked);
+    endResetModel();
+}
+
+void SceneTreeModel::Clear()
+{
+    beginResetModel();
+    m_plan = SceneTreePlan();
+    m_noData = false;
+    RecomputeShape(StateNone);
     endResetModel();
 }
 

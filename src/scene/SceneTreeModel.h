@@ -10,11 +10,15 @@ class SceneTreeModel : public CStateTreeModel {
 public:
     // Takes plan (an empty one: the no-data item) and shows it; the top item shows root.
     void Show(SceneTreePlan&& plan, const SceneNodeRecord& root);
+    // No item at all.
+    void Clear();
     // Shows the plan held anew after its filter changed.
     void Reshow();
     SceneTreePlan* Plan() { return m_noData ? nullptr : &m_plan; }
     PlannedItem& Item(int node) { return m_plan.items[static_cast<size_t>(node)]; }
     const PlannedItem& Item(int node) const { return m_plan.items[static_cast<size_t>(node)]; }
+    SceneItemData StringsOf(int node) const { return m_plan.DataOf(Item(node)); }
+    void SetMaterial(int node, const std::string& material) { Item(node).material = m_plan.strings.Intern(material); }
 
     int NodeCount() const override { return static_cast<int>(m_plan.items.size()); }
     int ChildCount(int node) const override;

@@ -19,12 +19,12 @@ bool LabelNeedsInfo(const SceneNodeRecord& node, LabelPostfixes p)
 }
 
 // The picture and the cached strings of an item from its NodeInfo.
-void TakeInfo(PlannedItem& item, NodeInfo&& info, const SceneLabelContext& c)
+void TakeInfo(SceneTreePlan& plan, PlannedItem& item, const NodeInfo& info, const SceneLabelContext& c)
 {
-    item.picture = ChooseNodeImage(*item.data.node, info, c.changedTypes);
-    item.data.scheme = std::move(info.scheme);
-    item.data.modelType = std::move(info.modelType);
-    item.data.material = std::move(info.material);
+    item.picture = ChooseNodeImage(*item.node, info, c.changedTypes);
+    item.scheme = plan.strings.Intern(info.scheme);
+    item.modelType = plan.strings.Intern(info.modelType);
+    item.material = plan.strings.Intern(info.material);
     item.described = true;
 }
 }  // namespace
@@ -117,24 +117,24 @@ SceneTreePlan DescribeSceneTree(const SceneNodeRecord& root, const NodeInfoSourc
     items.reserve(CountSceneNodes(root));
     {
         PlannedItem& top = items.emplace_back();
-        top.data.node = &root;
+        top.node = &root;
         NodeInfo info = infoOf(root);
         top.label = BuildNodeLabel(root, info, context.schemes, context.postfixes);
-        TakeInfo(top, std::move(info), context);
+        TakeInfo(plan, top, info, context);
     }
     // Breadth first: each item's children are made together, right after all earlier items.
     for (size_t i = 0; i < items.size(); ++i) {
-        const SceneNodeRecord& record = *items[i].data.node;
+        const SceneNodeRecord& record = *items[i].node;
         items[i].allFirst = static_cast<int>(items.size());
         items[i].allCount = static_cast<int>(record.children.size());
         for (const SceneNodeRecord& child : record.children) {
             PlannedItem& item = items.emplace_back();
-            item.data.node = &child;
+            item.node = &child;
             item.parent = static_cast<int>(i);
             if (LabelNeedsInfo(child, context.postfixes)) {
                 NodeInfo info = infoOf(child);
                 item.label = BuildNodeLabel(child, info, context.schemes, context.postfixes);
-                TakeInfo(item, std::move(info), context);
+                TakeInfo(plan, item, info, context);
             } else {
                 item.label = child.name;
             }
@@ -197,7 +197,7 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
     }
 
     for (size_t i = 1; i < items.size(); ++i)
-        if (items[i].kept && !items[i].described) TakeInfo(items[i], infoOf(*items[i].data.node), context);
+        if (items[i].kept && !items[i].described) TakeInfo(plan, items[i], infoOf(*items[i].node), context);
 
     // The kept children of each kept item, in the order of all its children.
     plan.children.reserve(items.size());

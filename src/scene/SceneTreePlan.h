@@ -10,13 +10,16 @@
 
 #include "scene/SceneItemData.h"
 #include "scene/SceneLabels.h"
+#include "scene/SceneStringPool.h"
 
 struct PlannedItem {
-    // The node and its strings as read for its label (the window's cached view of the node).
-    SceneItemData data;
+    const SceneNodeRecord* node = nullptr;
     std::string label;
     int picture = 0;
     int parent = -1;
+    // The node's strings as read for its label (the window's cached view of the node), in
+    // plan.strings.
+    uint32_t scheme = 0, modelType = 0, material = 0;
     bool described = false;  // its NodeInfo was read
     bool kept = false;       // stays in the tree under the filter
     bool expand = false;     // the root, and every ancestor kept only for a match below it
@@ -34,6 +37,12 @@ struct SceneTreePlan {
     std::vector<PlannedItem> items;
     std::vector<int> sorted;
     std::vector<int> children;
+    SceneStringPool strings;
+
+    SceneItemData DataOf(const PlannedItem& item) const
+    {
+        return SceneItemData{strings[item.scheme], strings[item.modelType], strings[item.material], item.node};
+    }
 };
 
 struct SceneLabelContext {

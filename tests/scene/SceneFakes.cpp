@@ -17,6 +17,13 @@ void FakeSceneTree::Populate(SceneTreePlan&& plan, const SceneNodeRecord& rootNo
     Reshow();
 }
 
+void FakeSceneTree::Clear()
+{
+    selected = nullptr;
+    if (root) Retire(std::move(root));
+    m_plan = SceneTreePlan();
+}
+
 SceneTreePlan* FakeSceneTree::Plan()
 {
     if (m_plan.items.empty() || !root) return nullptr;
@@ -27,7 +34,9 @@ SceneTreePlan* FakeSceneTree::Plan()
         PlannedItem& p = m_plan.items[static_cast<size_t>(n->planned)];
         p.label = n->label;
         p.picture = n->picture;
-        p.data = n->data;
+        p.scheme = m_plan.strings.Intern(n->data.scheme);
+        p.modelType = m_plan.strings.Intern(n->data.modelType);
+        p.material = m_plan.strings.Intern(n->data.material);
         for (auto& c : n->children) stack.push_back(c.get());
     }
     return &m_plan;
@@ -57,7 +66,7 @@ void FakeSceneTree::Reshow()
         node->picture = p.picture;
         node->ticked = true;
         node->expanded = p.expand;
-        node->data = p.data;
+        node->data = m_plan.DataOf(p);
         if (!i) node->data.node = m_root;
         for (int c = p.firstChild; c < p.firstChild + p.childCount; ++c) {
             auto child = std::make_unique<FakeSceneNode>();

@@ -33,11 +33,14 @@ public:
     SceneItem Child(SceneItem item, int index) const override;
     SceneItem Selected() const override { return I(selected); }
     void Select(SceneItem item) override { selected = N(item); }
-    SceneItemData& Data(SceneItem item) const override { return N(item)->data; }
+    const SceneNodeRecord* Node(SceneItem item) const override { return N(item)->data.node; }
+    SceneItemData Data(SceneItem item) const override { return N(item)->data; }
+    void SetMaterial(SceneItem item, const std::string& material) override { N(item)->data.material = material; }
     void SetLabel(SceneItem item, const std::string& label) override { N(item)->label = label; }
     void SetPicture(SceneItem item, int picture) override { N(item)->picture = picture; }
     void ItemsChanged() override { ++repaints; }
     void Populate(SceneTreePlan&& plan, const SceneNodeRecord& rootNode) override;
+    void Clear() override;
     SceneTreePlan* Plan() override;
     void Reshow() override;
 

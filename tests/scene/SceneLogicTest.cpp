@@ -191,7 +191,7 @@ TEST(SceneTreePlan, SiblingsAreSortedAlphabeticallyAndEqualLabelsKeepHostOrder)
     p.Make("");
     EXPECT_EQ(p.Children(0), (std::vector<std::string>{"a", "a", "b", "B", "C", "道路"}));
     const PlannedItem& first = p.plan.items[static_cast<size_t>(p.plan.children[0])];
-    EXPECT_EQ(first.data.node->id.part[0], 4u);
+    EXPECT_EQ(first.node->id.part[0], 4u);
     // The sort's first key never disagrees with the full comparison.
     const std::vector<std::string> labels = {"", "a", "A", "ab", "aB", "abcdefghij", "ABCDEFGHIK", "b", "Z",
                                              "道路", "道路1", "CAD图形", "cad图形", "\xB5\x41x", "\xB5\x61x",
