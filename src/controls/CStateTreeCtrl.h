@@ -32,7 +32,7 @@ public:
     explicit CStateTreeCtrl(QWidget* parent = nullptr);
     ~CStateTreeCtrl() override;
 
-    // The items; the model must outlive the tree.
+    // The items; the model must outlive its use (SetStateModel(nullptr) lets go of it).
     void SetStateModel(CStateTreeModel* model);
     CStateTreeModel* StateModel() const { return m_model; }
     // The owner's item pictures (kPictureRole indexes it).

@@ -12,20 +12,23 @@ void CStateTreeModel::ShapeChanged(int state)
 void CStateTreeModel::RecomputeShape(int state)
 {
     const size_t count = static_cast<size_t>(NodeCount());
-    m_parent.assign(count, kTop);
-    m_row.assign(count, 0);
+    m_parent.resize(count);
+    m_row.resize(count);
     m_state.assign(count, static_cast<uint8_t>(state));
-    // Every shown node from the top down; no recursion, so a deep tree cannot exhaust the stack.
-    std::vector<int> pending{kTop};
-    while (!pending.empty()) {
-        const int node = pending.back();
-        pending.pop_back();
+    // Node by node rather than from the top down: memory in order, and no stack however deep
+    // the tree. A node that is not shown has no children, or children nobody reaches.
+    const int top = ChildCount(kTop);
+    for (int r = 0; r < top; ++r) {
+        const auto child = static_cast<size_t>(Child(kTop, r));
+        m_parent[child] = kTop;
+        m_row[child] = r;
+    }
+    for (int node = 0; node < static_cast<int>(count); ++node) {
         const int children = ChildCount(node);
         for (int r = 0; r < children; ++r) {
-            const int child = Child(node, r);
-            m_parent[static_cast<size_t>(child)] = node;
-            m_row[static_cast<size_t>(child)] = r;
-            if (ChildCount(child) > 0) pending.push_back(child);
+            const auto child = static_cast<size_t>(Child(node, r));
+            m_parent[child] = node;
+            m_row[child] = r;
         }
     }
 }

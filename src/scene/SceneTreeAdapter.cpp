@@ -41,7 +41,7 @@ void SceneTreeAdapter::ExpandPlanned()
     const SceneTreePlan* plan = m_model.Plan();
     if (!plan) return;
     std::vector<QModelIndex> expand;
-    for (size_t i = 0; i < plan->items.size(); ++i)
-        if (plan->items[i].kept && plan->items[i].expand) expand.push_back(m_model.IndexOf(static_cast<int>(i)));
+    expand.reserve(plan->expanded.size());
+    for (int item : plan->expanded) expand.push_back(m_model.IndexOf(item));
     m_tree->ExpandItems(expand);
 }

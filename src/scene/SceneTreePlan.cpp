@@ -162,13 +162,12 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
 {
     std::vector<PlannedItem>& items = plan.items;
     plan.children.clear();
+    plan.expanded.clear();
     if (items.empty()) return;
-    for (PlannedItem& item : items) {
-        item.kept = filter.empty();
-        item.expand = false;
-        item.childCount = 0;
-    }
-    items[0].kept = true;
+    // Which items stay, in a compact array: the passes below read it at random.
+    std::vector<char> kept(items.size(), filter.empty() ? 1 : 0);
+    kept[0] = 1;
+    for (PlannedItem& item : items) item.expand = false;
     items[0].expand = true;
 
     if (!filter.empty()) {
@@ -177,36 +176,42 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
         filterBelow[0] = 1;
         for (size_t i = 0; i < items.size(); ++i) {
             const PlannedItem& parent = items[i];
-            const bool applies = filterBelow[i] != 0;
-            for (int c = parent.allFirst; c < parent.allFirst + parent.allCount; ++c) {
-                PlannedItem& item = items[static_cast<size_t>(c)];
-                const bool matched = applies && LabelMatchesFilter(item.label, filter);
-                item.kept = !applies || matched;
-                filterBelow[static_cast<size_t>(c)] = applies && !matched;
+            const int end = parent.allFirst + parent.allCount;
+            if (!filterBelow[i]) {
+                std::fill(kept.begin() + parent.allFirst, kept.begin() + end, 1);
+                continue;
+            }
+            for (int c = parent.allFirst; c < end; ++c) {
+                const bool matched = LabelMatchesFilter(items[static_cast<size_t>(c)].label, filter);
+                kept[static_cast<size_t>(c)] = matched;
+                filterBelow[static_cast<size_t>(c)] = !matched;
             }
         }
         // Children come after their parents, so walking backwards settles every subtree first.
         for (size_t i = items.size(); i-- > 1;) {
-            if (!items[i].kept) continue;
-            PlannedItem& parent = items[static_cast<size_t>(items[i].parent)];
-            if (!parent.kept) {
-                parent.kept = true;
-                parent.expand = true;
+            if (!kept[i]) continue;
+            const auto parent = static_cast<size_t>(items[i].parent);
+            if (!kept[parent]) {
+                kept[parent] = 1;
+                items[parent].expand = true;
             }
         }
     }
 
-    for (size_t i = 1; i < items.size(); ++i)
-        if (items[i].kept && !items[i].described) TakeInfo(plan, items[i], infoOf(*items[i].node), context);
-
-    // The kept children of each kept item, in the order of all its children.
+    // In item order: the NodeInfo of a kept item never described, and its kept children in the
+    // order of all its children.
     plan.children.reserve(items.size());
-    for (PlannedItem& item : items) {
-        if (!item.kept) continue;
+    for (size_t i = 0; i < items.size(); ++i) {
+        PlannedItem& item = items[i];
+        item.kept = kept[i] != 0;
         item.firstChild = static_cast<int>(plan.children.size());
+        item.childCount = 0;
+        if (!item.kept) continue;
+        if (!item.described) TakeInfo(plan, item, infoOf(*item.node), context);
+        if (item.expand) plan.expanded.push_back(static_cast<int>(i));
         for (int s = item.allFirst; s < item.allFirst + item.allCount; ++s) {
             const int c = plan.sorted[static_cast<size_t>(s)];
-            if (items[static_cast<size_t>(c)].kept) plan.children.push_back(c);
+            if (kept[static_cast<size_t>(c)]) plan.children.push_back(c);
         }
         item.childCount = static_cast<int>(plan.children.size()) - item.firstChild;
     }

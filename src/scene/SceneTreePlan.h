@@ -37,6 +37,7 @@ struct SceneTreePlan {
     std::vector<PlannedItem> items;
     std::vector<int> sorted;
     std::vector<int> children;
+    std::vector<int> expanded;  // the kept items to expand, in item order
     SceneStringPool strings;
 
     SceneItemData DataOf(const PlannedItem& item) const
