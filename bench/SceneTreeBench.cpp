@@ -1,19 +1,28 @@
-// The scene manager's tree rebuild beside its floor: a bare QTreeWidget given the same labels in
-// the same shape and order, measured in the same run. SceneTreeRebuild/N and
-// SceneTreeRebuildFloor/N without a filter, SceneTreeFiltered/N and SceneTreeFilteredFloor/N with
-// one. Each rebuild also reports the median ratio to floors built beside it in every iteration:
-// "ratio" against labels ready to show, "ratio_gbk" against the same bare build making its
-// labels from the GBK text, as any build of these labels has to.
+// The scene manager's tree beside its floor at 1k, 10k, 100k and 1M nodes, with the window shown
+// and every pending event (layout, paint) drained after each build:
+//   SceneTreeRebuild/N   the whole tree from the watcher's snapshot;
+//   SceneTreeFiltered/N  the same with a filter that keeps about a tenth of the models;
+//   SceneTreeSearch/N    a query from the whole tree and clearing it, the scene unchanged, beside
+//                        a full rebuild of the same window.
+// The floor is a bare QTreeWidget, shown at the tree's size with its column as wide as its
+// widest label, built from the same GBK labels in the same shape and expansion. Floor and product swap their order at every iteration; ratios
+// are medians of the per-iteration ratios. Peak heap per node: the highest heap in use during a
+// first build and a rebuild, above the heap in use with no tree (the scene and the labels
+// themselves are in both bases).
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <vector>
 
+#include "HeapCounter.h"
+#include "NullSceneHost.h"
+#include "controls/CStateTreeCtrl.h"
 #include "frame/ModuleState.h"
 #include "frame/SceneWatcher.h"
 #include "platform/GbkText.h"
@@ -28,15 +37,12 @@ public:
     SceneNodeRecord root;
     std::vector<NodeInfo> infos;  // by the id's first word
 
-    bool PollSceneChanges(SceneSnapshot* s, int) override { s->root = root; return false; }
-    bool CenterOnNode(QorVexa::ID, double) override { return true; }
     bool GetNodeInfo(QorVexa::ID id, NodeInfo* info) override
     {
         if (id.part[0] >= infos.size()) return false;
         *info = infos[id.part[0]];
         return true;
     }
-    bool ShowBoundingBox(QorVexa::ID, int) override { return true; }
     void GetMaterialSchemes(SchemeMap* schemes, int) override { (*schemes)["方案A"].m_modelMaterials["类型1"] = "材质1"; }
 };
 
@@ -86,33 +92,30 @@ void MakeScene(BenchHost& host, int n)
     }
 }
 
-// The shape of a built tree: labels (ready to show, and as the module's GBK text), children in
-// order, expanded items.
+// The shape of a tree as the window shows it: GBK labels, children in order, expanded items.
 struct Shape {
-    QString label;
     std::string gbk;
     bool expanded = false;
     std::vector<Shape> children;
 };
 
-Shape ShapeOf(QTreeWidgetItem* item)
+Shape ShapeOf(const QTreeView& tree, const QModelIndex& item)
 {
-    Shape s{item->text(0), ToGbk(item->text(0)), item->isExpanded(), {}};
-    s.children.reserve(static_cast<size_t>(item->childCount()));
-    for (int i = 0; i < item->childCount(); ++i) s.children.push_back(ShapeOf(item->child(i)));
+    Shape s{ToGbk(item.data().toString()), tree.isExpanded(item), {}};
+    const int count = tree.model()->rowCount(item);
+    s.children.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) s.children.push_back(ShapeOf(tree, tree.model()->index(i, 0, item)));
     return s;
 }
 
-// The floor: the same items made and handed over the fastest plain way a QTreeWidget offers,
-// from labels ready to show. With convert, the labels are first made from the GBK text, as any
-// build of these labels has to.
-void BuildBare(QTreeWidget& tree, const Shape& shape, bool convert = false)
+// The floor: the same items made from the GBK labels and handed over the fastest plain way a
+// QTreeWidget offers.
+void BuildBare(QTreeWidget& tree, const Shape& shape)
 {
     tree.clear();
     std::vector<std::pair<QTreeWidgetItem*, const Shape*>> pending;
     std::vector<QTreeWidgetItem*> expand;
-    auto label = [convert](const Shape& s) { return convert ? FromGbk(s.gbk) : s.label; };
-    auto* root = new QTreeWidgetItem(QStringList{label(shape)});
+    auto* root = new QTreeWidgetItem(QStringList{FromGbk(shape.gbk)});
     pending.push_back({root, &shape});
     QList<QTreeWidgetItem*> children;
     while (!pending.empty()) {
@@ -123,7 +126,7 @@ void BuildBare(QTreeWidget& tree, const Shape& shape, bool convert = false)
         children.clear();
         children.reserve(static_cast<qsizetype>(s->children.size()));
         for (const Shape& c : s->children) {
-            auto* child = new QTreeWidgetItem(QStringList{label(c)});
+            auto* child = new QTreeWidgetItem(QStringList{FromGbk(c.gbk)});
             children.append(child);
             pending.push_back({child, &c});
         }
@@ -133,36 +136,34 @@ void BuildBare(QTreeWidget& tree, const Shape& shape, bool convert = false)
     for (QTreeWidgetItem* item : expand) item->setExpanded(true);
 }
 
-struct Fixture {
-    BenchHost host;
-    std::unique_ptr<CDlgSceneManager> window;
-    Shape shape;
-    QTreeWidget bare;
-};
-
-// One scene per size and filter, kept for the whole run.
-Fixture& FixtureFor(int n, bool filtered)
+// Layout and paint happen here, for the product and the floor alike.
+void Drain()
 {
-    // Never destroyed: windows cannot outlive the application object, which goes first.
-    static auto& fixtures = *new std::map<std::pair<int, bool>, std::unique_ptr<Fixture>>;
-    std::unique_ptr<Fixture>& f = fixtures[{n, filtered}];
-    if (!f) {
-        f = std::make_unique<Fixture>();
-        MakeScene(f->host, n);
-        SetSceneHost(&f->host);
-        f->window = std::make_unique<CDlgSceneManager>();
-        f->window->Create(nullptr);
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
-    SetSceneHost(&f->host);
-    if (SceneSnapshot* s = StartSceneWatcher()) s->root = f->host.root;
-    if (f->shape.label.isEmpty()) {
-        f->window->RebuildTree(filtered ? kFilter : "");
-        f->shape = ShapeOf(f->window->Tree()->topLevelItem(0));
-    }
-    return *f;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+// Counts the paint events of a viewport, to show that drawing was part of what was measured.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+template <class Work>
+double Seconds(Work work)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    work();
+    Drain();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
 
 double Median(std::vector<double> v)
 {
@@ -171,49 +172,168 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-void Rebuild(benchmark::State& state, bool filtered)
-{
-    Fixture& f = FixtureFor(static_cast<int>(state.range(0)), filtered);
-    const std::string filter = filtered ? kFilter : "";
-    std::vector<double> ratios, gbkRatios;
-    double floorTotal = 0;
-    for (auto _ : state) {
-        // Both floors are built beside each rebuild, in the same state of the machine and the
-        // heap, off the clock; the ratios are the medians of these pairs.
-        state.PauseTiming();
-        auto t0 = std::chrono::steady_clock::now();
-        BuildBare(f.bare, f.shape);
-        auto t1 = std::chrono::steady_clock::now();
-        BuildBare(f.bare, f.shape, true);
-        auto t2 = std::chrono::steady_clock::now();
-        state.ResumeTiming();
-        auto t3 = std::chrono::steady_clock::now();
-        f.window->RebuildTree(filter);
-        const double ours = Seconds(std::chrono::steady_clock::now() - t3);
-        floorTotal += Seconds(t1 - t0);
-        ratios.push_back(ours / Seconds(t1 - t0));
-        gbkRatios.push_back(ours / Seconds(t2 - t1));
+struct Fixture {
+    int size = 0;
+    size_t nodes = 0;
+    BenchHost host;
+    std::unique_ptr<CDlgSceneManager> window;
+    std::unique_ptr<QTreeWidget> bare;
+    PaintCounter windowPaints, barePaints;
+    Shape whole, filtered;
+    double peakPerNode = 0, floorPeakPerNode = 0;
+
+    CStateTreeCtrl& Tree() const { return *window->Tree(); }
+
+    void MeasurePeaks()
+    {
+        // The window's tree from nothing to the whole scene and once more.
+        StartSceneWatcher()->root = SceneNodeRecord();
+        window->RebuildTree(std::string());
+        Drain();
+        StartSceneWatcher()->root = host.root;
+        size_t base = HeapInUse();
+        ResetHeapPeak();
+        window->RebuildTree(std::string());
+        Drain();
+        window->RebuildTree(std::string());
+        Drain();
+        peakPerNode = static_cast<double>(HeapPeak() - base) / static_cast<double>(nodes);
+
+        bare->clear();
+        Drain();
+        base = HeapInUse();
+        ResetHeapPeak();
+        BuildBare(*bare, whole);
+        Drain();
+        BuildBare(*bare, whole);
+        Drain();
+        floorPeakPerNode = static_cast<double>(HeapPeak() - base) / static_cast<double>(nodes);
     }
-    state.counters["items"] = static_cast<double>(f.window->CollectItems().size());
-    state.counters["floor_ms"] = floorTotal / static_cast<double>(state.iterations()) * 1e3;
-    state.counters["ratio"] = Median(ratios);
-    state.counters["ratio_gbk"] = Median(gbkRatios);
+};
+
+// One scene at a time (a million nodes take their room), kept while its size is measured.
+Fixture& FixtureFor(int size)
+{
+    // Never destroyed at exit: windows cannot outlive the application object, which goes first.
+    static auto& current = *new std::unique_ptr<Fixture>;
+    if (current && current->size == size) {
+        SetSceneHost(&current->host);
+        return *current;
+    }
+    current.reset();
+    auto f = std::make_unique<Fixture>();
+    f->size = size;
+    MakeScene(f->host, size);
+    f->nodes = CountSceneNodes(f->host.root);
+    SetSceneHost(&f->host);
+    StartSceneWatcher()->root = f->host.root;
+    f->window = std::make_unique<CDlgSceneManager>();
+    f->window->Create(nullptr);
+    f->window->show();
+    f->Tree().viewport()->installEventFilter(&f->windowPaints);
+    Drain();
+    f->window->RebuildTree(kFilter);
+    Drain();
+    f->filtered = ShapeOf(f->Tree(), f->Tree().model()->index(0, 0));
+    f->window->RebuildTree(std::string());
+    Drain();
+    f->whole = ShapeOf(f->Tree(), f->Tree().model()->index(0, 0));
+    f->bare = std::make_unique<QTreeWidget>();
+    // The same visible work as the window's tree: one column as wide as its widest label.
+    f->bare->setHeaderHidden(true);
+    f->bare->setUniformRowHeights(true);
+    f->bare->header()->setStretchLastSection(false);
+    f->bare->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    f->bare->resize(f->Tree().size());
+    f->bare->show();
+    f->bare->viewport()->installEventFilter(&f->barePaints);
+    f->MeasurePeaks();
+    current = std::move(f);
+    return *current;
 }
 
-void Floor(benchmark::State& state, bool filtered)
+void Rebuild(benchmark::State& state, bool filtered)
 {
-    Fixture& f = FixtureFor(static_cast<int>(state.range(0)), filtered);
-    for (auto _ : state) BuildBare(f.bare, f.shape);
+    Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
+    const std::string filter = filtered ? kFilter : "";
+    const Shape& shape = filtered ? f.filtered : f.whole;
+    std::vector<double> ours, floors, ratios;
+    const int paintsBefore = f.windowPaints.paints, barePaintsBefore = f.barePaints.paints;
+    bool floorFirst = false;
+    for (auto _ : state) {
+        floorFirst = !floorFirst;
+        double floor = 0;
+        if (floorFirst) floor = Seconds([&] { BuildBare(*f.bare, shape); });
+        const double mine = Seconds([&] { f.window->RebuildTree(filter); });
+        if (!floorFirst) floor = Seconds([&] { BuildBare(*f.bare, shape); });
+        state.SetIterationTime(mine);
+        ours.push_back(mine);
+        floors.push_back(floor);
+        ratios.push_back(mine / floor);
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["nodes"] = static_cast<double>(f.nodes);
+    state.counters["ms"] = Median(ours) * 1e3;
+    state.counters["floor_ms"] = Median(floors) * 1e3;
+    state.counters["ratio"] = Median(ratios);
+    state.counters["ns_per_node"] = Median(ours) * 1e9 / static_cast<double>(f.nodes);
+    state.counters["paints"] = (f.windowPaints.paints - paintsBefore) / iterations;
+    state.counters["floor_paints"] = (f.barePaints.paints - barePaintsBefore) / iterations;
+    if (!filtered) {
+        state.counters["peak_B_per_node"] = f.peakPerNode;
+        state.counters["floor_peak_B_per_node"] = f.floorPeakPerNode;
+        state.counters["peak_ratio"] = f.peakPerNode / f.floorPeakPerNode;
+    }
 }
 
 void SceneTreeRebuild(benchmark::State& state) { Rebuild(state, false); }
-
-void SceneTreeRebuildFloor(benchmark::State& state) { Floor(state, false); }
 void SceneTreeFiltered(benchmark::State& state) { Rebuild(state, true); }
-void SceneTreeFilteredFloor(benchmark::State& state) { Floor(state, true); }
-}  // namespace
 
-BENCHMARK(SceneTreeRebuild)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(SceneTreeRebuildFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(SceneTreeFiltered)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(SceneTreeFilteredFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// From the whole tree: the query, then clearing it, each beside a bare build of what it shows,
+// and a full rebuild of the window, which also leaves the whole tree for the next iteration.
+void SceneTreeSearch(benchmark::State& state)
+{
+    Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
+    std::vector<double> queries, clears, rebuilds, queryRatios, clearRatios, queryFloorRatios, clearFloorRatios;
+    bool floorFirst = false;
+    for (auto _ : state) {
+        floorFirst = !floorFirst;
+        double queryFloor = 0, clearFloor = 0;
+        if (floorFirst) queryFloor = Seconds([&] { BuildBare(*f.bare, f.filtered); });
+        const double query = Seconds([&] { f.window->Search(kFilter); });
+        if (!floorFirst) queryFloor = Seconds([&] { BuildBare(*f.bare, f.filtered); });
+        if (floorFirst) clearFloor = Seconds([&] { BuildBare(*f.bare, f.whole); });
+        const double clear = Seconds([&] { f.window->Search(std::string()); });
+        if (!floorFirst) clearFloor = Seconds([&] { BuildBare(*f.bare, f.whole); });
+        const double rebuild = Seconds([&] { f.window->RebuildTree(std::string()); });
+        state.SetIterationTime(query + clear);
+        queries.push_back(query);
+        clears.push_back(clear);
+        rebuilds.push_back(rebuild);
+        queryRatios.push_back(query / rebuild);
+        clearRatios.push_back(clear / rebuild);
+        queryFloorRatios.push_back(query / queryFloor);
+        clearFloorRatios.push_back(clear / clearFloor);
+    }
+    state.counters["nodes"] = static_cast<double>(f.nodes);
+    state.counters["query_ms"] = Median(queries) * 1e3;
+    state.counters["clear_ms"] = Median(clears) * 1e3;
+    state.counters["rebuild_ms"] = Median(rebuilds) * 1e3;
+    state.counters["query_per_rebuild"] = Median(queryRatios);
+    state.counters["clear_per_rebuild"] = Median(clearRatios);
+    state.counters["query_per_floor"] = Median(queryFloorRatios);
+    state.counters["clear_per_floor"] = Median(clearFloorRatios);
+}
+
+// Each size's rebuild, filtered rebuild and search run one after the other, while its scene is
+// in hand.
+const bool g_registered = [] {
+    for (int n : {1000, 10000, 100000, 1000000}) {
+        for (auto [name, run] : {std::pair{"SceneTreeRebuild", &SceneTreeRebuild},
+                                 std::pair{"SceneTreeFiltered", &SceneTreeFiltered},
+                                 std::pair{"SceneTreeSearch", &SceneTreeSearch}})
+            benchmark::RegisterBenchmark(name, run)->Arg(n)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+    }
+    return true;
+}();
+}  // namespace

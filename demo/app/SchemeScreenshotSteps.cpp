@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QTreeWidget>
+#include <QAbstractItemView>
 
 #include "app/DemoText.h"
 #include "app/ModuleSettings.h"
@@ -21,11 +21,14 @@ QWidget* FirstVisible(ScreenshotSession& s, const char* className) { return s.Fi
 QAction* Command(QWidget* window, int id) { return ScreenshotSession::Command(window, id); }
 
 // A node with a scheme of many model types: the sample's "道路", else the root.
-QTreeWidgetItem* NodeToSet(QTreeWidget* tree)
+QModelIndex NodeToSet(const QAbstractItemView* tree)
 {
-    const auto found = tree->findItems(T("道路"), Qt::MatchExactly | Qt::MatchRecursive);
-    if (!found.isEmpty()) return found.first();
-    return tree->topLevelItemCount() > 0 ? tree->topLevelItem(0) : nullptr;
+    const QAbstractItemModel* model = tree->model();
+    if (!model || model->rowCount() == 0) return QModelIndex();
+    const QModelIndex root = model->index(0, 0);
+    const QModelIndexList found =
+        model->match(root, Qt::DisplayRole, T("道路"), 1, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? root : found.first();
 }
 }  // namespace
 
@@ -53,14 +56,14 @@ bool SchemePickerPicture(ScreenshotSession& s)
 {
     QWidget* scene = FirstVisible(s, "CDlgSceneManager");
     if (!scene) return true;
-    auto* tree = scene->findChild<QTreeWidget*>(QLatin1String(kSceneTreeId));
+    auto* tree = scene->findChild<QAbstractItemView*>(QLatin1String(kSceneTreeId));
     QAction* setScheme = Command(scene, kSetNodeScheme);
-    QTreeWidgetItem* node = tree ? NodeToSet(tree) : nullptr;
-    if (!setScheme || !node) {
+    const QModelIndex node = tree ? NodeToSet(tree) : QModelIndex();
+    if (!setScheme || !node.isValid()) {
         s.problems << T("场景资源管理器没有“设置配材方案”，无法拍摄配材方案选择窗口");
         return false;
     }
-    tree->setCurrentItem(node);
+    tree->setCurrentIndex(node);
 
     // The command runs the picker modally: it is pictured and closed from inside its loop.
     bool ok = true, pictured = false;

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "controls/StateImages.h"
@@ -48,44 +47,15 @@ private:
     const CImageList& m_states;
 };
 
-QVariant CStateTreeItem::data(int column, int role) const
-{
-    if (column != 0) return QTreeWidgetItem::data(column, role);
-    switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole: return m_label;
-    case kPictureRole: return m_picture >= 0 ? QVariant(m_picture) : QVariant();
-    case kStateRole: return m_state;
-    case Qt::DecorationRole:
-        if (m_picture < 0) return QVariant();
-        if (auto* tree = qobject_cast<CStateTreeCtrl*>(treeWidget())) return tree->PictureIcon(m_picture);
-        return QVariant();
-    default: return QTreeWidgetItem::data(column, role);
-    }
-}
-
-void CStateTreeItem::setData(int column, int role, const QVariant& value)
-{
-    if (column != 0) return QTreeWidgetItem::setData(column, role, value);
-    switch (role) {
-    case Qt::DisplayRole:
-    case Qt::EditRole: m_label = value.toString(); break;
-    case kPictureRole: m_picture = value.isValid() ? value.toInt() : -1; break;
-    case kStateRole: m_state = value.toInt(); break;
-    default: return QTreeWidgetItem::setData(column, role, value);
-    }
-    emitDataChanged();
-}
-
-CStateTreeCtrl::CStateTreeCtrl(QWidget* parent) : QTreeWidget(parent)
+CStateTreeCtrl::CStateTreeCtrl(QWidget* parent) : QTreeView(parent)
 {
     for (int i = 0; i < kStateImageCount; ++i) m_stateImages.Add(DrawStateImage(i), Qt::white);
     m_delegate = new CStateTreeDelegate(m_stateImages, this);
     setItemDelegate(m_delegate);
-    setColumnCount(1);
     setHeaderHidden(true);
     header()->setStretchLastSection(false);
-    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // For every section the header makes, at each model reset too.
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setRootIsDecorated(true);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -100,6 +70,13 @@ CStateTreeCtrl::CStateTreeCtrl(QWidget* parent) : QTreeWidget(parent)
 
 CStateTreeCtrl::~CStateTreeCtrl() = default;
 
+void CStateTreeCtrl::SetStateModel(CStateTreeModel* model)
+{
+    m_model = model;
+    if (m_model) m_model->SetIcons(&m_icons);
+    setModel(model);
+}
+
 void CStateTreeCtrl::SetPictureList(const CImageList* pictures)
 {
     m_icons.clear();
@@ -108,122 +85,95 @@ void CStateTreeCtrl::SetPictureList(const CImageList* pictures)
     viewport()->update();
 }
 
-QIcon CStateTreeCtrl::PictureIcon(int index) const
-{
-    if (index < 0 || index >= static_cast<int>(m_icons.size())) return QIcon();
-    return m_icons[static_cast<size_t>(index)];
-}
+int CStateTreeCtrl::StateOf(const QModelIndex& item) { return item.isValid() ? item.data(kStateRole).toInt() : StateNone; }
 
-int CStateTreeCtrl::StateOf(const QTreeWidgetItem* item)
+int CStateTreeCtrl::PictureOf(const QModelIndex& item)
 {
-    if (!item) return StateNone;
-    if (const CStateTreeItem* own = CStateTreeItem::Cast(item)) return own->State();
-    return item->data(0, kStateRole).toInt();
-}
-
-int CStateTreeCtrl::PictureOf(const QTreeWidgetItem* item)
-{
-    if (!item) return -1;
-    if (const CStateTreeItem* own = CStateTreeItem::Cast(item)) return own->Picture();
-    const QVariant v = item->data(0, kPictureRole);
+    const QVariant v = item.data(kPictureRole);
     return v.isValid() ? v.toInt() : -1;
 }
 
-void CStateTreeCtrl::SetCheck(QTreeWidgetItem* item, bool checked)
+void CStateTreeCtrl::SetCheck(const QModelIndex& item, bool checked)
 {
     SetState(item, checked ? StateChecked : StateUnchecked);
 }
 
-void CStateTreeCtrl::SetState(QTreeWidgetItem* item, int state)
+void CStateTreeCtrl::SetState(const QModelIndex& item, int state)
 {
-    if (item) item->setData(0, kStateRole, state);
-}
-
-void CStateTreeCtrl::SetPicture(QTreeWidgetItem* item, int picture)
-{
-    if (item) item->setData(0, kPictureRole, picture);
+    if (item.isValid()) const_cast<QAbstractItemModel*>(item.model())->setData(item, state, kStateRole);
 }
 
 namespace {
-// The check rules over the widget's items, each change made without a signal per item.
-class ItemTree {
+// The check rules over the model's nodes, each change made without a signal per node.
+class ModelTree {
 public:
-    using Node = QTreeWidgetItem*;
-    explicit ItemTree(QAbstractItemModel* model) : m_model(model) {}
-    int State(Node n) const { return CStateTreeCtrl::StateOf(n); }
-    void SetState(Node n, int state)
-    {
-        if (CStateTreeItem* own = CStateTreeItem::Cast(n)) {
-            own->SetStateQuiet(state);
-        } else {
-            const QSignalBlocker quiet(m_model);
-            n->setData(0, kStateRole, state);
-        }
-    }
-    int ChildCount(Node n) const { return n->childCount(); }
-    Node Child(Node n, int i) const { return n->child(i); }
-    Node Parent(Node n) const { return n->parent(); }
+    using Node = QModelIndex;
+    explicit ModelTree(CStateTreeModel& model) : m_model(model) {}
+    int State(const Node& n) const { return m_model.State(CStateTreeModel::NodeOf(n)); }
+    void SetState(const Node& n, int state) { m_model.SetStateQuiet(CStateTreeModel::NodeOf(n), state); }
+    int ChildCount(const Node& n) const { return m_model.rowCount(n); }
+    Node Child(const Node& n, int i) const { return m_model.index(i, 0, n); }
+    Node Parent(const Node& n) const { return m_model.parent(n); }
 
 private:
-    QAbstractItemModel* m_model;
+    CStateTreeModel& m_model;
 };
 }  // namespace
 
-void CStateTreeCtrl::SetCheckState(QTreeWidgetItem* item, bool check)
+void CStateTreeCtrl::SetCheckState(const QModelIndex& item, bool check)
 {
-    if (!item) return;
-    ItemTree tree(model());
+    if (!item.isValid() || !m_model || item.model() != m_model) return;
+    ModelTree tree(*m_model);
     ApplyCheckState(tree, item, check);
     viewport()->update();  // states never change an item's size
 }
 
-QRect CStateTreeCtrl::StateImageRect(const QTreeWidgetItem* item) const
+QRect CStateTreeCtrl::StateImageRect(const QModelIndex& item) const
 {
-    const QRect r = item ? visualItemRect(item) : QRect();
+    const QRect r = item.isValid() ? visualRect(item) : QRect();
     if (!r.isValid()) return QRect();
     return QRect(r.left(), r.top() + (r.height() - kStateImageWidth) / 2, kStateImageWidth, kStateImageWidth);
 }
 
-QRect CStateTreeCtrl::ContentRect(const QTreeWidgetItem* item, int subElement) const
+QRect CStateTreeCtrl::ContentRect(const QModelIndex& item, int subElement) const
 {
-    const QRect r = item ? visualItemRect(item) : QRect();
+    const QRect r = item.isValid() ? visualRect(item) : QRect();
     if (!r.isValid()) return QRect();
-    const QModelIndex index = indexFromItem(item, 0);
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.rect = r;
-    m_delegate->ContentOption(&option, index);
+    m_delegate->ContentOption(&option, item);
     return style()->subElementRect(static_cast<QStyle::SubElement>(subElement), &option, this);
 }
 
-QRect CStateTreeCtrl::PictureRect(const QTreeWidgetItem* item) const
+QRect CStateTreeCtrl::PictureRect(const QModelIndex& item) const
 {
     if (PictureOf(item) < 0) return QRect();
     return ContentRect(item, QStyle::SE_ItemViewItemDecoration);
 }
 
-QRect CStateTreeCtrl::LabelRect(const QTreeWidgetItem* item) const
+QRect CStateTreeCtrl::LabelRect(const QModelIndex& item) const
 {
     QRect text = ContentRect(item, QStyle::SE_ItemViewItemText);
     if (!text.isValid()) return QRect();
     // The label is as wide as its text (with the style's margins), not the rest of the row.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    const int width = fontMetrics().horizontalAdvance(item->text(0)) + 2 * margin;
+    const int width = fontMetrics().horizontalAdvance(item.data().toString()) + 2 * margin;
     if (width < text.width()) text.setWidth(width);
     return text;
 }
 
-QTreeWidgetItem* CStateTreeCtrl::HitTest(const QPoint& pos, StateTreeHit* hit) const
+QModelIndex CStateTreeCtrl::HitTest(const QPoint& pos, StateTreeHit* hit) const
 {
     StateTreeHit where = StateTreeHit::Nowhere;
-    QTreeWidgetItem* item = itemAt(pos);
-    if (!item) {
+    QModelIndex item = indexAt(pos);
+    if (!item.isValid()) {
         // The column is as wide as the widest label; a row goes on to the right of it.
-        item = itemAt(QPoint(columnViewportPosition(0), pos.y()));
-        if (item && pos.x() >= columnViewportPosition(0)) where = StateTreeHit::Right;
-        else item = nullptr;
+        item = indexAt(QPoint(columnViewportPosition(0), pos.y()));
+        if (item.isValid() && pos.x() >= columnViewportPosition(0)) where = StateTreeHit::Right;
+        else item = QModelIndex();
     } else {
-        const QRect row = visualItemRect(item);
+        const QRect row = visualRect(item);
         const QRect picture = PictureRect(item);
         const QRect label = LabelRect(item);
         if (pos.x() < row.left()) where = StateTreeHit::Indent;
@@ -239,26 +189,33 @@ QTreeWidgetItem* CStateTreeCtrl::HitTest(const QPoint& pos, StateTreeHit* hit) c
     return item;
 }
 
-QTreeWidgetItem* CStateTreeCtrl::SelectedItem() const
+QModelIndex CStateTreeCtrl::SelectedItem() const
 {
-    const QList<QTreeWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? nullptr : selected.first();
+    const QModelIndexList selected = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    return selected.isEmpty() ? QModelIndex() : selected.first();
 }
 
-void CStateTreeCtrl::SelectItem(QTreeWidgetItem* item)
+void CStateTreeCtrl::SelectItem(const QModelIndex& item)
 {
-    if (!item) {
+    if (!item.isValid()) {
         clearSelection();
         return;
     }
-    setCurrentItem(item);
-    scrollToItem(item);
+    setCurrentIndex(item);
+    scrollTo(item);
 }
 
 void CStateTreeCtrl::ItemsChanged()
 {
     scheduleDelayedItemsLayout();
     viewport()->update();
+}
+
+void CStateTreeCtrl::ExpandItems(const std::vector<QModelIndex>& items)
+{
+    // With a layout pending, expanding an item only records it.
+    scheduleDelayedItemsLayout();
+    for (const QModelIndex& item : items) setExpanded(item, true);
 }
 
 void CStateTreeCtrl::mousePressEvent(QMouseEvent* event)
@@ -269,8 +226,8 @@ void CStateTreeCtrl::mousePressEvent(QMouseEvent* event)
     }
     if (event->button() == Qt::LeftButton) {
         StateTreeHit hit;
-        QTreeWidgetItem* item = HitTest(event->position().toPoint(), &hit);
-        if (item && hit == StateTreeHit::StateImage) {
+        QModelIndex item = HitTest(event->position().toPoint(), &hit);
+        if (item.isValid() && hit == StateTreeHit::StateImage) {
             event->accept();
             m_swallowLeft = true;
             const int state = StateOf(item);
@@ -281,11 +238,11 @@ void CStateTreeCtrl::mousePressEvent(QMouseEvent* event)
             emit StateTreeClicked();
             return;
         }
-        QTreeWidget::mousePressEvent(event);
+        QTreeView::mousePressEvent(event);
         emit StateTreeClicked();
         return;
     }
-    QTreeWidget::mousePressEvent(event);
+    QTreeView::mousePressEvent(event);
 }
 
 void CStateTreeCtrl::mouseMoveEvent(QMouseEvent* event)
@@ -294,7 +251,7 @@ void CStateTreeCtrl::mouseMoveEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    QTreeWidget::mouseMoveEvent(event);
+    QTreeView::mouseMoveEvent(event);
 }
 
 void CStateTreeCtrl::mouseReleaseEvent(QMouseEvent* event)
@@ -309,7 +266,7 @@ void CStateTreeCtrl::mouseReleaseEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    QTreeWidget::mouseReleaseEvent(event);
+    QTreeView::mouseReleaseEvent(event);
 }
 
 void CStateTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event)
@@ -320,13 +277,13 @@ void CStateTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event)
     }
     const QPoint pos = event->position().toPoint();
     StateTreeHit hit;
-    QTreeWidgetItem* item = HitTest(pos, &hit);
-    if (item && hit == StateTreeHit::StateImage) {
+    QModelIndex item = HitTest(pos, &hit);
+    if (item.isValid() && hit == StateTreeHit::StateImage) {
         // The first click already toggled the box; the second only counts as a double click.
         event->accept();
         m_swallowLeft = true;
     } else {
-        QTreeWidget::mouseDoubleClickEvent(event);
+        QTreeView::mouseDoubleClickEvent(event);
     }
     emit StateTreeDoubleClicked(pos);
 }
@@ -334,7 +291,8 @@ void CStateTreeCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 void CStateTreeCtrl::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
-        if (QTreeWidgetItem* item = SelectedItem()) SetCheckState(item, ToggleChecks(StateOf(item)));
+        const QModelIndex item = SelectedItem();
+        if (item.isValid()) SetCheckState(item, ToggleChecks(StateOf(item)));
     }
-    QTreeWidget::keyPressEvent(event);
+    QTreeView::keyPressEvent(event);
 }

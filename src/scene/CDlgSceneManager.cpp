@@ -53,7 +53,7 @@ const ContextCommand* FindContextCommand(int id)
     return nullptr;
 }
 
-SceneItem H(const QTreeWidgetItem* item) { return SceneTreeAdapter::FromQt(const_cast<QTreeWidgetItem*>(item)); }
+SceneItem H(const QModelIndex& item) { return SceneTreeAdapter::FromQt(item); }
 }  // namespace
 
 // Settings kept as check marks of the Settings menu, in the order they are read and written.
@@ -67,11 +67,8 @@ const CDlgSceneManager::SwitchSetting CDlgSceneManager::kSwitchSettings[] = {
 
 CDlgSceneManager::CDlgSceneManager() : ClxDialog(kSceneManagerDialog, nullptr) {}
 
-CDlgSceneManager::~CDlgSceneManager()
-{
-    // The items point into m_scene: they go first.
-    if (m_tree) m_tree->clear();
-}
+// The adapter's items point into m_scene: as a member, it goes first.
+CDlgSceneManager::~CDlgSceneManager() = default;
 
 CDlgSceneManager* CDlgSceneManager::Instance(bool close, bool peek, QWidget* parent)
 {
@@ -190,6 +187,8 @@ void CDlgSceneManager::OnOK() {}
 
 void CDlgSceneManager::RebuildTree(const std::string& filter) { m_commands->RebuildTree(filter); }
 
+void CDlgSceneManager::Search(const std::string& filter) { m_commands->Search(filter); }
+
 void CDlgSceneManager::RefreshLabels()
 {
     m_commands->RefreshLabels();
@@ -198,22 +197,24 @@ void CDlgSceneManager::RefreshLabels()
 
 void CDlgSceneManager::RefreshImages() { m_commands->RefreshImages(); }
 
-std::string CDlgSceneManager::GetItemNodeName(const QTreeWidgetItem* item) const
+std::string CDlgSceneManager::GetItemNodeName(const QModelIndex& item) const
 {
     return m_commands->ItemName(H(item));
 }
 
-std::string CDlgSceneManager::GetItemPath(const QTreeWidgetItem* item) const { return m_commands->ItemPath(H(item)); }
+std::string CDlgSceneManager::GetItemPath(const QModelIndex& item) const { return m_commands->ItemPath(H(item)); }
 
-CSceneTreeItem* CDlgSceneManager::FindItemByPath(const std::string& path) const
+SceneItemData CDlgSceneManager::GetItemData(const QModelIndex& item) const { return m_adapter->Data(H(item)); }
+
+QModelIndex CDlgSceneManager::FindItemByPath(const std::string& path) const
 {
-    return SceneTreeAdapter::ToQt(m_commands->FindItemByPath(path));
+    return m_adapter->ToQt(m_commands->FindItemByPath(path));
 }
 
-std::vector<CSceneTreeItem*> CDlgSceneManager::CollectItems() const
+std::vector<QModelIndex> CDlgSceneManager::CollectItems() const
 {
-    std::vector<CSceneTreeItem*> items;
-    for (SceneItem item : m_commands->CollectItems()) items.push_back(SceneTreeAdapter::ToQt(item));
+    std::vector<QModelIndex> items;
+    for (SceneItem item : m_commands->CollectItems()) items.push_back(m_adapter->ToQt(item));
     return items;
 }
 
@@ -234,17 +235,17 @@ void CDlgSceneManager::WriteControls()
 // ---------------------------------------------------------------------------------------------
 // Commands
 
-void CDlgSceneManager::LocateNode(QTreeWidgetItem* item, bool testResults) { m_commands->LocateNode(H(item), testResults); }
+void CDlgSceneManager::LocateNode(const QModelIndex& item, bool testResults) { m_commands->LocateNode(H(item), testResults); }
 void CDlgSceneManager::ClearBoundingBoxes() { m_commands->ClearBoundingBoxes(); }
 void CDlgSceneManager::UpdateScene() { m_commands->UpdateScene(); }
-void CDlgSceneManager::SetNodeScheme(QTreeWidgetItem* item) { m_commands->SetNodeScheme(H(item)); }
-void CDlgSceneManager::AddAsKnownType(QTreeWidgetItem* item) { m_commands->AddAsKnownType(H(item)); }
+void CDlgSceneManager::SetNodeScheme(const QModelIndex& item) { m_commands->SetNodeScheme(H(item)); }
+void CDlgSceneManager::AddAsKnownType(const QModelIndex& item) { m_commands->AddAsKnownType(H(item)); }
 void CDlgSceneManager::FillPickerPairs(const std::string& scheme) { m_commands->FillPickerPairs(scheme); }
-void CDlgSceneManager::AssignNodeMaterial(QTreeWidgetItem* item, int materialId)
+void CDlgSceneManager::AssignNodeMaterial(const QModelIndex& item, int materialId)
 {
     m_commands->AssignNodeMaterial(H(item), materialId);
 }
-void CDlgSceneManager::EditNodeMaterial(QTreeWidgetItem* item) { m_commands->EditNodeMaterial(H(item)); }
+void CDlgSceneManager::EditNodeMaterial(const QModelIndex& item) { m_commands->EditNodeMaterial(H(item)); }
 
 // ---------------------------------------------------------------------------------------------
 // Menus and controls
@@ -285,41 +286,41 @@ void CDlgSceneManager::OnCategorySearchClicked()
     ReadControls();
     m_combo->setEnabled(m_bCategorySearch);
     if (QWidget* query = Control(IDC_SCENE_QUERY)) query->setEnabled(m_bCategorySearch);
-    if (!m_bCategorySearch) RebuildTree(std::string());
+    if (!m_bCategorySearch) Search(std::string());
 }
 
 void CDlgSceneManager::OnQueryClicked()
 {
     ReadControls();
-    if (m_bCategorySearch) RebuildTree(m_strSearch);
+    if (m_bCategorySearch) Search(m_strSearch);
 }
 
-void CDlgSceneManager::OnTreeCheckChanged(QTreeWidgetItem* item, int checked)
+void CDlgSceneManager::OnTreeCheckChanged(const QModelIndex& item, int checked)
 {
     m_commands->CheckChanged(H(item), checked != 0);
 }
 
-CSceneTreeItem* CDlgSceneManager::CommandTargetAt(const QPoint& viewportPos) const
+SceneItem CDlgSceneManager::CommandTargetAt(const QPoint& viewportPos) const
 {
     if (m_bNoData) return nullptr;
     StateTreeHit hit;
-    QTreeWidgetItem* item = m_tree->HitTest(viewportPos, &hit);
+    const SceneItem item = H(m_tree->HitTest(viewportPos, &hit));
     const bool onItem = hit == StateTreeHit::StateImage || hit == StateTreeHit::Picture || hit == StateTreeHit::Label;
-    return onItem && m_commands->IsCommandTarget(H(item)) ? SceneTreeAdapter::ToQt(H(item)) : nullptr;
+    return onItem && m_commands->IsCommandTarget(item) ? item : nullptr;
 }
 
 void CDlgSceneManager::OnTreeDoubleClicked(const QPoint& pos)
 {
     if (m_bNoData) return;
     StateTreeHit hit;
-    QTreeWidgetItem* item = m_tree->HitTest(pos, &hit);
+    const QModelIndex item = m_tree->HitTest(pos, &hit);
     if (hit == StateTreeHit::StateImage || hit == StateTreeHit::Picture || hit == StateTreeHit::Label)
         m_commands->LocateNode(H(item), true);
 }
 
 void CDlgSceneManager::OnTreeRightClicked(const QPoint& pos)
 {
-    const SceneItem item = H(CommandTargetAt(pos));
+    const SceneItem item = CommandTargetAt(pos);
     SceneContextTarget target;
     if (!m_commands->ContextTargetOf(item, &target)) return;
 

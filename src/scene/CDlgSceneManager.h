@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
+#include <QModelIndex>
+
 #include "controls/ClxDialog.h"
 #include "platform/ImageList.h"
 #include "qorvexa/SceneHost.h"
-#include "scene/CSceneTreeItem.h"
 #include "scene/SceneCommands.h"
 #include "scene/SceneManagerState.h"
 #include "scene/SceneManagerUi.h"
 
 class CStateTreeCtrl;
 class ClxComboBox;
-class QTreeWidgetItem;
 class SceneTreeAdapter;
 
 class CDlgSceneManager : public ClxDialog, public SceneManagerState, private ISceneManagerUi {
@@ -35,22 +35,25 @@ public:
 
     // --- the tree (SceneCommands says what each does) ---
     void RebuildTree(const std::string& filter);
+    void Search(const std::string& filter);
     void RefreshLabels();
     void RefreshImages();
-    std::string GetItemNodeName(const QTreeWidgetItem* item) const;
-    std::string GetItemPath(const QTreeWidgetItem* item) const;
-    CSceneTreeItem* FindItemByPath(const std::string& path) const;
-    std::vector<CSceneTreeItem*> CollectItems() const;
+    std::string GetItemNodeName(const QModelIndex& item) const;
+    std::string GetItemPath(const QModelIndex& item) const;
+    // The item's node and strings as the window last read or changed them.
+    SceneItemData GetItemData(const QModelIndex& item) const;
+    QModelIndex FindItemByPath(const std::string& path) const;
+    std::vector<QModelIndex> CollectItems() const;
 
     // --- commands, each on a tree item ---
-    void LocateNode(QTreeWidgetItem* item, bool testResults);
+    void LocateNode(const QModelIndex& item, bool testResults);
     void ClearBoundingBoxes();
     void UpdateScene();
-    void SetNodeScheme(QTreeWidgetItem* item);
-    void AddAsKnownType(QTreeWidgetItem* item);
+    void SetNodeScheme(const QModelIndex& item);
+    void AddAsKnownType(const QModelIndex& item);
     void FillPickerPairs(const std::string& scheme);
-    void AssignNodeMaterial(QTreeWidgetItem* item, int materialId);
-    void EditNodeMaterial(QTreeWidgetItem* item);
+    void AssignNodeMaterial(const QModelIndex& item, int materialId);
+    void EditNodeMaterial(const QModelIndex& item);
 
     intptr_t OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t lParam) override;
 
@@ -80,13 +83,13 @@ private:
     void UpdateMenuStates();
     void OnCategorySearchClicked();
     void OnQueryClicked();
-    void OnTreeCheckChanged(QTreeWidgetItem* item, int checked);
+    void OnTreeCheckChanged(const QModelIndex& item, int checked);
     void OnTreeRightClicked(const QPoint& pos);
     void OnTreeDoubleClicked(const QPoint& pos);
     void OnSceneChanged();
     // The item under a viewport point when the point is on its picture, label or check box and
     // commands act on it; null otherwise.
-    CSceneTreeItem* CommandTargetAt(const QPoint& viewportPos) const;
+    SceneItem CommandTargetAt(const QPoint& viewportPos) const;
 
     // ISceneManagerUi
     void Inform(const std::string& text) override;

@@ -65,7 +65,7 @@ bool CDlgSceneManager::eventFilter(QObject* watched, QEvent* event)
         event, [this](const QPoint& pos) { return CommandTargetAt(pos) != nullptr; },
         [this](const QPoint& pos, int id) {
             // The assignment opens dialogs: it runs once the drag has let go of the mouse.
-            const SceneItem target = SceneTreeAdapter::FromQt(CommandTargetAt(pos));
+            const SceneItem target = CommandTargetAt(pos);
             const std::string path = m_commands->ItemPath(target);
             const unsigned generation = m_treeGeneration;
             QTimer::singleShot(0, this, [this, target, path, generation, id] {

@@ -18,27 +18,46 @@ SceneCommands::SceneCommands(SceneManagerState& state, ISceneTree& tree, ISceneM
 void SceneCommands::RebuildTree(const std::string& filter)
 {
     ++m_state.m_treeGeneration;
-    // The new scene is planned in plain data while the old items still stand: labels, pictures,
-    // filter and order are settled first, then the tree receives the finished plan.
-    SceneNodeRecord scene;
-    const SceneSnapshot* snapshot = StartSceneWatcher();
-    if (snapshot) scene = snapshot->root;
-    const SceneNodeRecord& source = snapshot ? scene : m_state.m_scene;
-    const bool noData = source.children.empty();
-    SceneTreePlan plan;
-    if (!noData) {
-        const SceneLabelContext context{m_state.m_schemes, m_state.m_changedTypes, Postfixes()};
-        plan = PlanSceneTree(
-            source, filter, [this](const SceneNodeRecord& node) { return FetchNodeInfo(&node); }, context);
+    // The old items and the scene they show go first, so that a rebuild holds one tree at a
+    // time; then labels, pictures, filter and order are settled in plain data, and the tree
+    // receives the finished plan.
+    if (const SceneSnapshot* snapshot = StartSceneWatcher()) {
+        m_tree.Clear();
+        m_state.m_scene = snapshot->root;
     }
-    // The children keep their places in memory, so the planned nodes point into m_scene now;
-    // the old items, still pointing at what was m_scene, go in Populate.
-    if (snapshot) std::swap(m_state.m_scene, scene);
-    m_tree.Populate(plan, m_state.m_scene);
+    const bool noData = m_state.m_scene.children.empty();
+    SceneTreePlan plan;
+    if (!noData) plan = PlanSceneTree(m_state.m_scene, filter, NodeInfoOf(), LabelContext());
+    m_tree.Populate(std::move(plan), m_state.m_scene);
     m_state.m_bNoData = noData;
+    m_planCurrent = !noData;
+    SelectRemembered();
+}
 
+void SceneCommands::Search(const std::string& filter)
+{
+    SceneTreePlan* plan = m_planCurrent ? m_tree.Plan() : nullptr;
+    if (!plan) return RebuildTree(filter);
+    ++m_state.m_treeGeneration;
+    FilterSceneTree(*plan, filter, NodeInfoOf(), LabelContext());
+    m_tree.Reshow();
+    SelectRemembered();
+}
+
+void SceneCommands::SelectRemembered()
+{
     if (!m_state.m_strReselect.empty())
         if (SceneItem item = FindItemByPath(m_state.m_strReselect)) m_tree.Select(item);
+}
+
+NodeInfoSource SceneCommands::NodeInfoOf() const
+{
+    return [this](const SceneNodeRecord& node) { return FetchNodeInfo(&node); };
+}
+
+SceneLabelContext SceneCommands::LabelContext() const
+{
+    return SceneLabelContext{m_state.m_schemes, m_state.m_changedTypes, Postfixes()};
 }
 
 std::string SceneCommands::ItemLabel(const SceneItemData& data, CachedStrings cached, LabelPostfixes postfixes) const
@@ -54,10 +73,11 @@ std::string SceneCommands::ItemLabel(const SceneItemData& data, CachedStrings ca
 
 void SceneCommands::RefreshLabels()
 {
+    m_planCurrent = false;  // the items filtered out keep their old labels
     if (m_state.m_scene.children.empty()) return;
     const LabelPostfixes postfixes = Postfixes();
     for (SceneItem item : CollectItems()) {
-        const SceneItemData& data = m_tree.Data(item);
+        const SceneItemData data = m_tree.Data(item);
         if (data.node) m_tree.SetLabel(item, ItemLabel(data, CachedStrings::All, postfixes));
     }
     m_tree.ItemsChanged();
@@ -65,9 +85,10 @@ void SceneCommands::RefreshLabels()
 
 void SceneCommands::RefreshImages()
 {
+    m_planCurrent = false;
     if (m_state.m_bNoData) return;  // the no-data item keeps its own picture
     for (SceneItem item : CollectItems()) {
-        const SceneNodeRecord* node = m_tree.Data(item).node;
+        const SceneNodeRecord* node = m_tree.Node(item);
         if (node) m_tree.SetPicture(item, ChooseNodeImage(*node, FetchNodeInfo(node), m_state.m_changedTypes));
     }
     m_tree.ItemsChanged();
@@ -88,7 +109,7 @@ LabelPostfixes SceneCommands::Postfixes() const
 
 std::string SceneCommands::ItemName(SceneItem item) const
 {
-    const SceneNodeRecord* node = item ? m_tree.Data(item).node : nullptr;
+    const SceneNodeRecord* node = item ? m_tree.Node(item) : nullptr;
     if (!node) return std::string();
     static const NodeInfo noInfo;
     return BuildNodeLabel(*node, noInfo, m_state.m_schemes, LabelPostfixes{});
@@ -141,19 +162,19 @@ SceneItem SceneCommands::ItemAfterNestedLoop(SceneItem item, const std::string& 
 SceneSelectionState SceneCommands::SelectionState() const
 {
     const SceneItem item = m_tree.Selected();
-    const SceneNodeRecord* node = item ? m_tree.Data(item).node : nullptr;
+    const SceneNodeRecord* node = item ? m_tree.Node(item) : nullptr;
     return SceneSelectionState{m_state.m_bNoData, item != nullptr, node ? node->kind : -1};
 }
 
 bool SceneCommands::IsCommandTarget(SceneItem item) const
 {
-    return !m_state.m_bNoData && item && m_tree.Data(item).node;
+    return !m_state.m_bNoData && item && m_tree.Node(item);
 }
 
 bool SceneCommands::ContextTargetOf(SceneItem item, SceneContextTarget* target) const
 {
     if (!IsCommandTarget(item)) return false;
-    const SceneItemData& data = m_tree.Data(item);
+    const SceneItemData data = m_tree.Data(item);
     *target = SceneContextTarget{};
     target->advanced = m_state.m_bAdvanced;
     target->kind = data.node->kind;
@@ -173,7 +194,7 @@ bool SceneCommands::ContextTargetOf(SceneItem item, SceneContextTarget* target) 
 
 void SceneCommands::LocateNode(SceneItem item, bool testResults)
 {
-    const SceneNodeRecord* node = item ? m_tree.Data(item).node : nullptr;
+    const SceneNodeRecord* node = item ? m_tree.Node(item) : nullptr;
     if (!node) return;
     SceneHost* host = GetSceneHost();
     if (!host) return;
@@ -206,7 +227,7 @@ void SceneCommands::CheckChanged(SceneItem item, bool checked)
     if (!item) return;
     m_tree.Select(item);
     SceneHost* host = GetSceneHost();
-    const SceneNodeRecord* node = m_tree.Data(item).node;
+    const SceneNodeRecord* node = m_tree.Node(item);
     // The no-data item stands for no node: there is nothing to hide.
     if (!host || m_state.m_bNoData || !node) return;
     host->SetNodeHidden(node->id, !checked, 1);
@@ -226,11 +247,13 @@ void SceneCommands::OnSceneChanged(const std::string& filter)
 template <class Change>
 void SceneCommands::RelabelChangedItems(Change change, CachedStrings cached)
 {
+    m_planCurrent = false;  // the host's answers changed too
     const LabelPostfixes postfixes = Postfixes();
     bool anyChanged = false;
     for (SceneItem item : CollectItems()) {
-        SceneItemData& data = m_tree.Data(item);
+        SceneItemData data = m_tree.Data(item);
         if (!data.node || data.node->kind == SchemeNode || !change(data)) continue;
+        m_tree.SetMaterial(item, data.material);
         m_tree.SetLabel(item, ItemLabel(data, cached, postfixes));
         m_state.m_changedTypes.insert({data.scheme, data.modelType});
         anyChanged = true;
@@ -246,6 +269,7 @@ void SceneCommands::OnTypeMaterialChanged(const MaterialAssignment& change)
     if (change.scheme.empty()) return;
     // A copy: the record lives on the sender's side and may be one of our own strings.
     const MaterialAssignment r = change;
+    m_planCurrent = false;  // the schemes are read again
     if (SceneHost* host = GetSceneHost()) host->GetMaterialSchemes(&m_state.m_schemes, 0);
     RelabelChangedItems(
         [&r](SceneItemData& data) {

@@ -20,6 +20,10 @@ public:
     // non-empty filter keeps the nodes whose label begins with it (with their subtrees) and the
     // ancestors leading to them. The remembered path is selected again.
     void RebuildTree(const std::string& filter);
+    // The same tree as RebuildTree(filter) while neither the scene nor what the host said of its
+    // nodes changed since the last rebuild (as far as the watcher and the commands know): then
+    // only the nodes never asked about before are asked for their NodeInfo.
+    void Search(const std::string& filter);
     // Every item's label from its cached strings, or picture from the host's NodeInfo, in place.
     void RefreshLabels();
     void RefreshImages();
@@ -82,9 +86,14 @@ private:
     template <class Change>
     void RelabelChangedItems(Change change, CachedStrings cached);
     void RunSchemePicker();
+    void SelectRemembered();
+    NodeInfoSource NodeInfoOf() const;
+    SceneLabelContext LabelContext() const;
     void NotifyMaterialChange(const std::string& scheme, const std::string& modelType, const std::string& material);
 
     SceneManagerState& m_state;
     ISceneTree& m_tree;
     ISceneManagerUi& m_ui;
+    // The tree's plan holds the scene in hand and the host's latest answers about its nodes.
+    bool m_planCurrent = false;
 };

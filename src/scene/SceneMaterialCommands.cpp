@@ -37,13 +37,14 @@ void SceneCommands::RunSchemePicker()
 {
     const SchemePickerRequest request{m_state.m_pickerPairs, m_state.m_strTypeToAdd, m_state.m_strSchemeOfTypeToAdd};
     const SchemePickerResult result = m_ui.PickScheme(request);
+    m_planCurrent = false;  // the picker writes the host's schemes
     // A type the picker added is one of the pairs it shows from now on.
     m_state.m_pickerPairs.insert(result.pairs.begin(), result.pairs.end());
 }
 
 void SceneCommands::SetNodeScheme(SceneItem item)
 {
-    const SceneNodeRecord* node = item ? m_tree.Data(item).node : nullptr;
+    const SceneNodeRecord* node = item ? m_tree.Node(item) : nullptr;
     if (!node) {
         m_ui.Inform(kNoNodeSelected);
         return;
@@ -63,7 +64,7 @@ void SceneCommands::SetNodeScheme(SceneItem item)
 
 void SceneCommands::AddAsKnownType(SceneItem item)
 {
-    if (!item || !m_tree.Data(item).node) return;
+    if (!item || !m_tree.Node(item)) return;
     // Copies: the picker's nested loop may rebuild the tree under the item.
     const std::string scheme = m_tree.Data(item).scheme;
     m_state.m_strTypeToAdd = m_tree.Data(item).modelType;
@@ -80,13 +81,14 @@ void SceneCommands::AddAsKnownType(SceneItem item)
 void SceneCommands::NotifyMaterialChange(const std::string& scheme, const std::string& modelType,
                                          const std::string& material)
 {
+    m_planCurrent = false;
     m_ui.NotifyTypeMaterialChanged(MaterialAssignment{scheme, modelType, modelType, material});
     m_ui.ReloadSchemeManager();
 }
 
 void SceneCommands::AssignNodeMaterial(SceneItem item, int materialId)
 {
-    const SceneNodeRecord* node = item ? m_tree.Data(item).node : nullptr;
+    const SceneNodeRecord* node = item ? m_tree.Node(item) : nullptr;
     if (!node) {
         m_ui.Inform(kNoNodeSelected);
         return;
@@ -149,7 +151,7 @@ void SceneCommands::AssignNodeMaterial(SceneItem item, int materialId)
 void SceneCommands::EditNodeMaterial(SceneItem item)
 {
     SceneHost* host = GetSceneHost();
-    if (!item || !m_tree.Data(item).node || !host) return;
+    if (!item || !m_tree.Node(item) || !host) return;
     const SceneItemData data = m_tree.Data(item);
     std::vector<MaterialRecord> library;
     host->GetMaterialLibrary(&library, 0);

@@ -1,6 +1,6 @@
 // The scene tree as the command logic sees it: items behind opaque handles, so the logic runs on
 // the window's tree and, in tests, on a tree of plain records. A rebuild hands the tree a whole
-// plan in one call, so the tree may keep its items in whatever form suits it.
+// plan in one call, which the tree keeps as its items.
 #pragma once
 
 #include <string>
@@ -23,15 +23,27 @@ public:
     virtual SceneItem Selected() const = 0;
     virtual void Select(SceneItem item) = 0;
 
-    virtual SceneItemData& Data(SceneItem item) const = 0;
+    // The node an item shows (the no-data item shows the scene's root).
+    virtual const SceneNodeRecord* Node(SceneItem item) const = 0;
+    // The item's node and strings as the window last read or changed them.
+    virtual SceneItemData Data(SceneItem item) const = 0;
+    virtual void SetMaterial(SceneItem item, const std::string& material) = 0;
     // Label (GBK) and picture without a repaint per item; ItemsChanged repaints once after them.
     virtual void SetLabel(SceneItem item, const std::string& label) = 0;
     virtual void SetPicture(SceneItem item, int picture) = 0;
     virtual void ItemsChanged() = 0;
 
-    // Replaces every item by the kept items of plan, each ticked, with its label, picture and
-    // strings (moved out of the plan), its children in plan order, expanded as planned; the top
+    // Takes plan and replaces every item by its kept items, each ticked, with its label, picture
+    // and strings, its children in plan order, expanded as planned, nothing selected; the top
     // item shows root. An empty plan gives the one no-data item (unticked, picture
     // PictureNoData), which shows root too.
-    virtual void Populate(SceneTreePlan& plan, const SceneNodeRecord& root) = 0;
+    virtual void Populate(SceneTreePlan&& plan, const SceneNodeRecord& root) = 0;
+    // Drops every item before a rebuild, so that the old items and the new plan never take
+    // room at the same time; the tree shows nothing until Populate.
+    virtual void Clear() = 0;
+    // The plan shown, its items' labels, pictures and strings as they are now; null while the
+    // tree shows the no-data item or nothing.
+    virtual SceneTreePlan* Plan() = 0;
+    // After Plan() was filtered anew: every item replaced as Populate does, from the same plan.
+    virtual void Reshow() = 0;
 };

@@ -1,30 +1,51 @@
-// The scene tree widget as the command logic's ISceneTree: a handle is the item's address.
+// The scene tree view as the command logic's ISceneTree: a handle is the item's node number
+// in the plan the model holds, plus one.
 #pragma once
 
-#include "scene/CSceneTreeItem.h"
+#include <QModelIndex>
+#include <cstdint>
+
 #include "scene/SceneTreeAccess.h"
+#include "scene/SceneTreeModel.h"
 
 class CStateTreeCtrl;
 
 class SceneTreeAdapter : public ISceneTree {
 public:
-    explicit SceneTreeAdapter(CStateTreeCtrl* tree) : m_tree(tree) {}
+    explicit SceneTreeAdapter(CStateTreeCtrl* tree);
+    ~SceneTreeAdapter() override;
 
-    static SceneItem FromQt(QTreeWidgetItem* item) { return reinterpret_cast<SceneItem>(CSceneTreeItem::Cast(item)); }
-    static CSceneTreeItem* ToQt(SceneItem item) { return reinterpret_cast<CSceneTreeItem*>(item); }
+    static SceneItem FromNode(int node)
+    {
+        return node < 0 ? nullptr : reinterpret_cast<SceneItem>(static_cast<uintptr_t>(node) + 1);
+    }
+    static int NodeOf(SceneItem item) { return static_cast<int>(reinterpret_cast<uintptr_t>(item)) - 1; }
+    static SceneItem FromQt(const QModelIndex& index)
+    {
+        return index.isValid() ? FromNode(CStateTreeModel::NodeOf(index)) : nullptr;
+    }
+    QModelIndex ToQt(SceneItem item) const { return item ? m_model.IndexOf(NodeOf(item)) : QModelIndex(); }
 
-    SceneItem Root() const override;
-    SceneItem Parent(SceneItem item) const override { return FromQt(ToQt(item)->parent()); }
-    int ChildCount(SceneItem item) const override { return ToQt(item)->childCount(); }
-    SceneItem Child(SceneItem item, int index) const override { return FromQt(ToQt(item)->child(index)); }
+    SceneItem Root() const override { return m_model.rowCount() > 0 ? FromNode(0) : nullptr; }
+    SceneItem Parent(SceneItem item) const override { return FromNode(m_model.ParentOf(NodeOf(item))); }
+    int ChildCount(SceneItem item) const override { return m_model.ChildCount(NodeOf(item)); }
+    SceneItem Child(SceneItem item, int index) const override { return FromNode(m_model.Child(NodeOf(item), index)); }
     SceneItem Selected() const override;
     void Select(SceneItem item) override;
-    SceneItemData& Data(SceneItem item) const override { return ToQt(item)->m_data; }
+    const SceneNodeRecord* Node(SceneItem item) const override { return m_model.Item(NodeOf(item)).node; }
+    SceneItemData Data(SceneItem item) const override;
+    void SetMaterial(SceneItem item, const std::string& material) override;
     void SetLabel(SceneItem item, const std::string& label) override;
-    void SetPicture(SceneItem item, int picture) override { ToQt(item)->SetPictureQuiet(picture); }
+    void SetPicture(SceneItem item, int picture) override { m_model.SetPicture(NodeOf(item), picture); }
     void ItemsChanged() override;
-    void Populate(SceneTreePlan& plan, const SceneNodeRecord& root) override;
+    void Populate(SceneTreePlan&& plan, const SceneNodeRecord& root) override;
+    void Clear() override { m_model.Clear(); }
+    SceneTreePlan* Plan() override { return m_model.Plan(); }
+    void Reshow() override;
 
 private:
+    void ExpandPlanned();
+
     CStateTreeCtrl* m_tree;
+    SceneTreeModel m_model;
 };

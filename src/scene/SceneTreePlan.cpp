@@ -19,12 +19,13 @@ bool LabelNeedsInfo(const SceneNodeRecord& node, LabelPostfixes p)
 }
 
 // The picture and the cached strings of an item from its NodeInfo.
-void TakeInfo(PlannedItem& item, NodeInfo&& info, const SceneLabelContext& c)
+void TakeInfo(SceneTreePlan& plan, PlannedItem& item, const NodeInfo& info, const SceneLabelContext& c)
 {
     item.picture = ChooseNodeImage(*item.node, info, c.changedTypes);
-    item.scheme = std::move(info.scheme);
-    item.modelType = std::move(info.modelType);
-    item.material = std::move(info.material);
+    item.scheme = plan.strings.Intern(info.scheme);
+    item.modelType = plan.strings.Intern(info.modelType);
+    item.material = plan.strings.Intern(info.material);
+    item.described = true;
 }
 }  // namespace
 
@@ -105,95 +106,121 @@ size_t CountSceneNodes(const SceneNodeRecord& root)
     return count;
 }
 
-SceneTreePlan PlanSceneTree(const SceneNodeRecord& root, const std::string& filter,
-                            const NodeInfoSource& infoOf, const SceneLabelContext& context)
+namespace {
+// Every node labelled (asking for the NodeInfo of those whose label shows a postfix) and every
+// node's children sorted, whatever the filter.
+SceneTreePlan DescribeSceneTree(const SceneNodeRecord& root, const NodeInfoSource& infoOf,
+                                const SceneLabelContext& context)
 {
     SceneTreePlan plan;
     std::vector<PlannedItem>& items = plan.items;
-    const size_t total = CountSceneNodes(root);
-    items.reserve(total);
-    // Per item: whether the filter applies to its children, whether its NodeInfo was read, and
-    // where its children are.
-    std::vector<char> filterBelow, described;
-    filterBelow.reserve(total);
-    described.reserve(total);
-    std::vector<int> rawFirst, rawCount;
-    rawFirst.reserve(total);
-    rawCount.reserve(total);
-
+    items.reserve(CountSceneNodes(root));
     {
         PlannedItem& top = items.emplace_back();
         top.node = &root;
         NodeInfo info = infoOf(root);
         top.label = BuildNodeLabel(root, info, context.schemes, context.postfixes);
-        TakeInfo(top, std::move(info), context);
-        top.kept = true;
-        top.expand = true;
-        filterBelow.push_back(!filter.empty());
-        described.push_back(1);
+        TakeInfo(plan, top, info, context);
     }
-
-    // Breadth first: each item's children are made together, right after all earlier items. A
-    // node whose label shows a postfix is asked for its NodeInfo at once; any other node only
-    // once it is known to stay, so a filter does not ask the host about every node it drops.
+    // Breadth first: each item's children are made together, right after all earlier items.
     for (size_t i = 0; i < items.size(); ++i) {
         const SceneNodeRecord& record = *items[i].node;
-        const bool applies = filterBelow[i] != 0;
-        rawFirst.push_back(static_cast<int>(items.size()));
-        rawCount.push_back(static_cast<int>(record.children.size()));
+        items[i].allFirst = static_cast<int>(items.size());
+        items[i].allCount = static_cast<int>(record.children.size());
         for (const SceneNodeRecord& child : record.children) {
             PlannedItem& item = items.emplace_back();
             item.node = &child;
             item.parent = static_cast<int>(i);
-            const bool now = LabelNeedsInfo(child, context.postfixes);
-            if (now) {
+            if (LabelNeedsInfo(child, context.postfixes)) {
                 NodeInfo info = infoOf(child);
                 item.label = BuildNodeLabel(child, info, context.schemes, context.postfixes);
-                TakeInfo(item, std::move(info), context);
+                TakeInfo(plan, item, info, context);
             } else {
                 item.label = child.name;
             }
-            const bool matched = applies && LabelMatchesFilter(item.label, filter);
-            item.kept = !applies || matched;
-            filterBelow.push_back(applies && !matched);
-            described.push_back(now ? 1 : 0);
         }
     }
-
-    // Children come after their parents, so walking backwards settles every subtree first.
-    for (size_t i = items.size(); i-- > 1;) {
-        if (!items[i].kept) continue;
-        PlannedItem& parent = items[static_cast<size_t>(items[i].parent)];
-        if (!parent.kept) {
-            parent.kept = true;
-            parent.expand = true;
-        }
-    }
-
-    for (size_t i = 1; i < items.size(); ++i)
-        if (items[i].kept && !described[i]) TakeInfo(items[i], infoOf(*items[i].node), context);
-
-    // The kept children of each kept item, sorted; the first eight bytes of each label settle
-    // most comparisons.
-    plan.children.reserve(items.size());
+    // The first eight bytes of each label settle most comparisons.
     std::vector<uint64_t> keys(items.size(), 0);
-    for (size_t i = 1; i < items.size(); ++i)
-        if (items[i].kept) keys[i] = SortKey(items[i].label);
+    for (size_t i = 1; i < items.size(); ++i) keys[i] = SortKey(items[i].label);
+    plan.sorted.resize(items.size(), 0);
+    for (const PlannedItem& item : items) {
+        const auto first = plan.sorted.begin() + item.allFirst;
+        for (int c = 0; c < item.allCount; ++c) first[c] = item.allFirst + c;
+        std::stable_sort(first, first + item.allCount, [&items, &keys](int a, int b) {
+            const uint64_t ka = keys[static_cast<size_t>(a)], kb = keys[static_cast<size_t>(b)];
+            if (ka != kb) return ka < kb;
+            return SceneLabelLess(items[static_cast<size_t>(a)].label, items[static_cast<size_t>(b)].label);
+        });
+    }
+    return plan;
+}
+}  // namespace
+
+void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeInfoSource& infoOf,
+                     const SceneLabelContext& context)
+{
+    std::vector<PlannedItem>& items = plan.items;
+    plan.children.clear();
+    plan.expanded.clear();
+    if (items.empty()) return;
+    // Which items stay, in a compact array: the passes below read it at random.
+    std::vector<char> kept(items.size(), filter.empty() ? 1 : 0);
+    kept[0] = 1;
+    for (PlannedItem& item : items) item.expand = false;
+    items[0].expand = true;
+
+    if (!filter.empty()) {
+        // Whether the filter applies to an item's children: below a match it no longer does.
+        std::vector<char> filterBelow(items.size(), 0);
+        filterBelow[0] = 1;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const PlannedItem& parent = items[i];
+            const int end = parent.allFirst + parent.allCount;
+            if (!filterBelow[i]) {
+                std::fill(kept.begin() + parent.allFirst, kept.begin() + end, 1);
+                continue;
+            }
+            for (int c = parent.allFirst; c < end; ++c) {
+                const bool matched = LabelMatchesFilter(items[static_cast<size_t>(c)].label, filter);
+                kept[static_cast<size_t>(c)] = matched;
+                filterBelow[static_cast<size_t>(c)] = !matched;
+            }
+        }
+        // Children come after their parents, so walking backwards settles every subtree first.
+        for (size_t i = items.size(); i-- > 1;) {
+            if (!kept[i]) continue;
+            const auto parent = static_cast<size_t>(items[i].parent);
+            if (!kept[parent]) {
+                kept[parent] = 1;
+                items[parent].expand = true;
+            }
+        }
+    }
+
+    // In item order: the NodeInfo of a kept item never described, and its kept children in the
+    // order of all its children.
+    plan.children.reserve(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         PlannedItem& item = items[i];
-        if (!item.kept) continue;
+        item.kept = kept[i] != 0;
         item.firstChild = static_cast<int>(plan.children.size());
-        const int first = rawFirst[i], end = first + rawCount[i];
-        for (int c = first; c < end; ++c)
-            if (items[static_cast<size_t>(c)].kept) plan.children.push_back(c);
+        item.childCount = 0;
+        if (!item.kept) continue;
+        if (!item.described) TakeInfo(plan, item, infoOf(*item.node), context);
+        if (item.expand) plan.expanded.push_back(static_cast<int>(i));
+        for (int s = item.allFirst; s < item.allFirst + item.allCount; ++s) {
+            const int c = plan.sorted[static_cast<size_t>(s)];
+            if (kept[static_cast<size_t>(c)]) plan.children.push_back(c);
+        }
         item.childCount = static_cast<int>(plan.children.size()) - item.firstChild;
-        std::stable_sort(plan.children.begin() + item.firstChild, plan.children.end(),
-                         [&items, &keys](int a, int b) {
-                             const uint64_t ka = keys[static_cast<size_t>(a)], kb = keys[static_cast<size_t>(b)];
-                             if (ka != kb) return ka < kb;
-                             return SceneLabelLess(items[static_cast<size_t>(a)].label,
-                                                   items[static_cast<size_t>(b)].label);
-                         });
     }
+}
+
+SceneTreePlan PlanSceneTree(const SceneNodeRecord& root, const std::string& filter,
+                            const NodeInfoSource& infoOf, const SceneLabelContext& context)
+{
+    SceneTreePlan plan = DescribeSceneTree(root, infoOf, context);
+    FilterSceneTree(plan, filter, infoOf, context);
     return plan;
 }

@@ -1,6 +1,6 @@
-// The scene tree as plain data before any item exists: every node labelled and pictured once,
-// the category filter applied, and each item's children in sorted order. The window then hands
-// whole child lists to the tree control.
+// The scene tree as plain data: every node labelled and pictured once, each item's children in
+// sorted order, and the category filter applied. The window's tree keeps the plan as its items,
+// so a new filter is applied to it in place, without asking the host again.
 #pragma once
 
 #include <cstdint>
@@ -8,17 +8,25 @@
 #include <string>
 #include <vector>
 
+#include "scene/SceneItemData.h"
 #include "scene/SceneLabels.h"
+#include "scene/SceneStringPool.h"
 
 struct PlannedItem {
     const SceneNodeRecord* node = nullptr;
     std::string label;
     int picture = 0;
-    // The node's strings as read for its label (the window's cached view of the node).
-    std::string scheme, modelType, material;
     int parent = -1;
-    bool kept = false;    // stays in the tree under the filter
-    bool expand = false;  // the root, and every ancestor kept only for a match below it
+    // The node's strings as read for its label (the window's cached view of the node), in
+    // plan.strings.
+    uint32_t scheme = 0, modelType = 0, material = 0;
+    bool described = false;  // its NodeInfo was read
+    bool kept = false;       // stays in the tree under the filter
+    bool expand = false;     // the root, and every ancestor kept only for a match below it
+    // Every child, sorted: plan.sorted[allFirst .. allFirst + allCount), which are the items
+    // [allFirst .. allFirst + allCount) in the host's order.
+    int allFirst = 0;
+    int allCount = 0;
     // The kept children, sorted: plan.children[firstChild .. firstChild + childCount).
     int firstChild = 0;
     int childCount = 0;
@@ -27,7 +35,15 @@ struct PlannedItem {
 struct SceneTreePlan {
     // items[0] is the root; breadth first, so parents come before their children.
     std::vector<PlannedItem> items;
+    std::vector<int> sorted;
     std::vector<int> children;
+    std::vector<int> expanded;  // the kept items to expand, in item order
+    SceneStringPool strings;
+
+    SceneItemData DataOf(const PlannedItem& item) const
+    {
+        return SceneItemData{strings[item.scheme], strings[item.modelType], strings[item.material], item.node};
+    }
 };
 
 struct SceneLabelContext {
@@ -37,7 +53,8 @@ struct SceneLabelContext {
 };
 
 // The NodeInfo of a node (the initial values when the host has none). Asked at most once per
-// node: for every node whose label shows a postfix, and for every other node that stays.
+// node and plan: for every node whose label shows a postfix, and for every other node once it
+// stays under some filter.
 using NodeInfoSource = std::function<NodeInfo(const SceneNodeRecord&)>;
 
 // Plans the tree of root and all its descendants. With a filter, a node stays when its label
@@ -45,6 +62,10 @@ using NodeInfoSource = std::function<NodeInfo(const SceneNodeRecord&)>;
 // expanded); the root always stays.
 SceneTreePlan PlanSceneTree(const SceneNodeRecord& root, const std::string& filter,
                             const NodeInfoSource& infoOf, const SceneLabelContext& context);
+// Applies another filter to a plan: the same kept items, order and expansion as a new plan of the
+// same scene and NodeInfo would have; only items never described before are asked for theirs.
+void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeInfoSource& infoOf,
+                     const SceneLabelContext& context);
 
 // The order of siblings: the label text with Latin letters folded, byte by byte; equal labels
 // keep the host's order.

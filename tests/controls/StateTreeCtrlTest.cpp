@@ -47,6 +47,33 @@ TEST(StateImages, WhiteShowsTransparentInTheTree)
 }
 
 namespace {
+// A tree of plain nodes with Latin labels, all with picture 0.
+class PlainTreeModel : public CStateTreeModel {
+public:
+    struct Node {
+        std::string label;
+        std::vector<int> children;
+    };
+    std::vector<Node> nodes;
+    std::vector<int> top;
+
+    int Add(int parent, std::string label)
+    {
+        nodes.push_back(Node{std::move(label), {}});
+        const int n = static_cast<int>(nodes.size()) - 1;
+        (parent == kTop ? top : nodes[static_cast<size_t>(parent)].children).push_back(n);
+        return n;
+    }
+    int NodeCount() const override { return static_cast<int>(nodes.size()); }
+    int ChildCount(int node) const override { return static_cast<int>(List(node).size()); }
+    int Child(int node, int row) const override { return List(node)[static_cast<size_t>(row)]; }
+    QString Label(int node) const override { return QString::fromLatin1(nodes[static_cast<size_t>(node)].label.c_str()); }
+    int Picture(int) const override { return 0; }
+
+private:
+    const std::vector<int>& List(int node) const { return node == kTop ? top : nodes[static_cast<size_t>(node)].children; }
+};
+
 class StateTreeWidget : public ::testing::Test {
 protected:
     void SetUp() override
@@ -54,40 +81,42 @@ protected:
         pictures.Add(QImage(16, 16, QImage::Format_RGB32));
         tree.SetPictureList(&pictures);
         tree.resize(400, 300);
-        root = Make(nullptr, "root", StateChecked);
-        a = Make(root, "a", StateChecked);
-        b = Make(root, "b", StateChecked);
-        tree.addTopLevelItem(root);
-        root->setExpanded(true);
+        const int r = model.Add(CStateTreeModel::kTop, "root");
+        model.Add(r, "a");
+        model.Add(r, "b");
+        Reset();
         tree.show();
         QApplication::processEvents();
     }
-    CStateTreeItem* Make(QTreeWidgetItem* parent, const char* label, int state)
+    // Shows the model's nodes anew, all checked, the root expanded.
+    void Reset()
     {
-        auto* item = new CStateTreeItem;
-        item->setText(0, QString::fromLatin1(label));
-        item->SetPictureQuiet(0);
-        item->SetStateQuiet(state);
-        if (parent) parent->addChild(item);
-        return item;
+        tree.SetStateModel(&model);
+        model.ShapeChanged(StateChecked);
+        root = model.index(0, 0);
+        a = model.index(0, 0, root);
+        b = model.index(1, 0, root);
+        tree.setExpanded(root, true);
     }
-    QPoint StatePoint(QTreeWidgetItem* item) { return tree.StateImageRect(item).center(); }
-    QPoint LabelPoint(QTreeWidgetItem* item) { return tree.LabelRect(item).center(); }
+    void SetStateQuiet(const QModelIndex& item, int state) { model.SetStateQuiet(CStateTreeModel::NodeOf(item), state); }
+    QPoint StatePoint(const QModelIndex& item) { return tree.StateImageRect(item).center(); }
+    QPoint LabelPoint(const QModelIndex& item) { return tree.LabelRect(item).center(); }
 
     CImageList pictures;
+    PlainTreeModel model;
     CStateTreeCtrl tree;
-    CStateTreeItem* root = nullptr;
-    CStateTreeItem* a = nullptr;
-    CStateTreeItem* b = nullptr;
+    QModelIndex root, a, b;
 };
 }  // namespace
 
 TEST_F(StateTreeWidget, ItemRolesFollowTheConventions)
 {
-    EXPECT_EQ(a->data(0, kStateRole).toInt(), StateChecked);
-    EXPECT_EQ(a->data(0, kPictureRole).toInt(), 0);
-    EXPECT_FALSE(a->data(0, Qt::DecorationRole).value<QIcon>().isNull());
-    EXPECT_EQ(a->text(0), QStringLiteral("a"));
+    EXPECT_EQ(a.data(kStateRole).toInt(), StateChecked);
+    EXPECT_EQ(a.data(kPictureRole).toInt(), 0);
+    EXPECT_FALSE(a.data(Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(a.data().toString(), QStringLiteral("a"));
+    EXPECT_EQ(a.parent(), root);
+    EXPECT_EQ(model.rowCount(root), 2);
     CStateTreeCtrl::SetCheck(a, false);  // the ordinary setter does not propagate
     EXPECT_EQ(CStateTreeCtrl::StateOf(a), StateUnchecked);
     EXPECT_EQ(CStateTreeCtrl::StateOf(root), StateChecked);
@@ -106,7 +135,7 @@ TEST_F(StateTreeWidget, HitTestTellsTheParts)
     EXPECT_EQ(hit, StateTreeHit::Right);
     EXPECT_EQ(tree.HitTest(QPoint(2, LabelPoint(a).y()), &hit), a);
     EXPECT_EQ(hit, StateTreeHit::Indent);
-    EXPECT_EQ(tree.HitTest(QPoint(10, 290), &hit), nullptr);
+    EXPECT_FALSE(tree.HitTest(QPoint(10, 290), &hit).isValid());
     EXPECT_EQ(hit, StateTreeHit::Nowhere);
     // The parts lie left to right: check box, picture, label.
     EXPECT_LE(tree.StateImageRect(a).right(), tree.PictureRect(a).left());
@@ -121,10 +150,10 @@ TEST_F(StateTreeWidget, ClickOnTheBoxTogglesPropagatesAndTellsTheOwner)
     EXPECT_EQ(CStateTreeCtrl::StateOf(a), StateUnchecked);
     EXPECT_EQ(CStateTreeCtrl::StateOf(root), StatePartlyChecked);
     ASSERT_EQ(changed.count(), 1);
-    EXPECT_EQ(changed[0][0].value<QTreeWidgetItem*>(), a);
+    EXPECT_EQ(changed[0][0].value<QModelIndex>(), a);
     EXPECT_EQ(changed[0][1].toInt(), 0);
     EXPECT_EQ(clicked.count(), 1);
-    EXPECT_TRUE(tree.selectedItems().isEmpty());  // the box does not select
+    EXPECT_FALSE(tree.SelectedItem().isValid());  // the box does not select
 
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, StatePoint(a));
     EXPECT_EQ(CStateTreeCtrl::StateOf(root), StateChecked);
@@ -146,8 +175,8 @@ TEST_F(StateTreeWidget, LockedAndFixedBoxesIgnoreClicksSilently)
 {
     QSignalSpy changed(&tree, &CStateTreeCtrl::StateTreeCheckChanged);
     QSignalSpy clicked(&tree, &CStateTreeCtrl::StateTreeClicked);
-    a->SetStateQuiet(StateLocked);
-    b->SetStateQuiet(StateFixed);
+    SetStateQuiet(a, StateLocked);
+    SetStateQuiet(b, StateFixed);
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, StatePoint(a));
     QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, StatePoint(b));
     EXPECT_EQ(CStateTreeCtrl::StateOf(a), StateLocked);
@@ -167,7 +196,7 @@ TEST_F(StateTreeWidget, SpaceTogglesTheSelectedItemWithoutTellingTheOwner)
     EXPECT_EQ(CStateTreeCtrl::StateOf(b), StateUnchecked);
     EXPECT_EQ(changed.count(), 0);
     // Unlike a click, the space bar turns a Fixed item into Unchecked.
-    b->SetStateQuiet(StateFixed);
+    SetStateQuiet(b, StateFixed);
     tree.SelectItem(b);
     QTest::keyClick(&tree, Qt::Key_Space);
     EXPECT_EQ(CStateTreeCtrl::StateOf(b), StateUnchecked);
@@ -177,7 +206,7 @@ TEST_F(StateTreeWidget, RightClickDoesNotSelectAndTellsWhere)
 {
     QSignalSpy right(&tree, &CStateTreeCtrl::StateTreeRightClicked);
     QTest::mouseClick(tree.viewport(), Qt::RightButton, {}, LabelPoint(b));
-    EXPECT_TRUE(tree.selectedItems().isEmpty());
+    EXPECT_FALSE(tree.SelectedItem().isValid());
     ASSERT_EQ(right.count(), 1);
     EXPECT_EQ(right[0][0].toPoint(), LabelPoint(b));
 }
@@ -185,19 +214,15 @@ TEST_F(StateTreeWidget, RightClickDoesNotSelectAndTellsWhere)
 TEST_F(StateTreeWidget, ALargeSubtreeChangesInOnePass)
 {
     // Unchecking a parent of many children must not cost a model signal per child.
-    QList<QTreeWidgetItem*> many;
-    for (int i = 0; i < 50000; ++i) {
-        auto* item = new CStateTreeItem;
-        item->SetLabelQuiet(QString::number(i));
-        item->SetStateQuiet(StateChecked);
-        many.append(item);
-    }
-    b->addChildren(many);
+    const int parent = CStateTreeModel::NodeOf(b);
+    for (int i = 0; i < 50000; ++i) model.Add(parent, std::to_string(i));
+    Reset();
     QApplication::processEvents();
+    const QModelIndex last = model.index(49999, 0, b);
     QElapsedTimer timer;
     timer.start();
     tree.SetCheckState(b, false);
     EXPECT_LT(timer.elapsed(), 2000);
-    EXPECT_EQ(CStateTreeCtrl::StateOf(many.back()), StateUnchecked);
+    EXPECT_EQ(CStateTreeCtrl::StateOf(last), StateUnchecked);
     EXPECT_EQ(CStateTreeCtrl::StateOf(root), StatePartlyChecked);
 }

@@ -276,3 +276,100 @@ TEST_F(SceneCommandsTest, ARenamedMaterialIsRelabelledAndWithAutomaticUpdateTheS
     commands.OnMaterialRenamed(MaterialRename{"没有的", "新的"});  // nothing to relabel
     EXPECT_TRUE(Changes().empty());
 }
+
+namespace {
+// Every item shown, indented by depth, with its picture and cached strings.
+Strings Shown(const FakeSceneTree& tree)
+{
+    Strings out;
+    struct Entry {
+        const FakeSceneNode* node;
+        std::string indent;
+    };
+    std::vector<Entry> stack;
+    if (tree.root) stack.push_back(Entry{tree.root.get(), ""});
+    while (!stack.empty()) {
+        const Entry e = stack.back();
+        stack.pop_back();
+        const SceneItemData& d = e.node->data;
+        out.push_back(e.indent + e.node->label + " " + std::to_string(e.node->picture) + (e.node->expanded ? "+" : "") +
+                      " " + d.scheme + "|" + d.modelType + "|" + d.material + (e.node->ticked ? "" : " unticked"));
+        for (auto it = e.node->children.rbegin(); it != e.node->children.rend(); ++it)
+            stack.push_back(Entry{it->get(), e.indent + "  "});
+    }
+    return out;
+}
+}  // namespace
+
+TEST_F(SceneCommandsTest, ASearchShowsWhatARebuildWouldWithoutAskingTheHostAgain)
+{
+    // Open rebuilt the whole tree, so every node's NodeInfo is in hand.
+    for (const char* filter : {"道", "cad", "路", "x", "", "道路边"}) {
+        commands.RebuildTree(filter);
+        const Strings rebuilt = Shown(tree);
+        commands.RebuildTree(std::string());
+        host.ClearCalls();
+        tree.Select(Item("路面"));
+        tree.Find("路面")->ticked = false;
+        commands.Search(filter);
+        EXPECT_EQ(Shown(tree), rebuilt) << filter;
+        EXPECT_TRUE(host.calls.empty()) << filter << ": " << (host.calls.empty() ? "" : host.calls[0].Text());
+        EXPECT_EQ(tree.selected, nullptr) << filter;
+    }
+}
+
+TEST_F(SceneCommandsTest, ClearingASearchAsksOnlyAboutTheNodesTheFilteredRebuildLeftOut)
+{
+    const Strings whole = Shown(tree);
+    commands.RebuildTree("cad");  // asks about the root and CAD图形 only
+    EXPECT_EQ(host.Count("GetNodeInfo"), 2);
+    host.ClearCalls();
+    commands.Search(std::string());
+    EXPECT_EQ(Shown(tree), whole);
+    EXPECT_EQ(host.Count("GetNodeInfo"), 7);
+    host.ClearCalls();
+    commands.Search("道");
+    commands.Search(std::string());
+    EXPECT_EQ(host.Count("GetNodeInfo"), 0);
+    // The remembered path is selected again, as after a rebuild.
+    state.m_strReselect = "场景.道路.路缘";
+    const unsigned generation = state.m_treeGeneration;
+    commands.Search("道");
+    EXPECT_EQ(tree.selected, tree.Find("路缘"));
+    EXPECT_NE(state.m_treeGeneration, generation);
+}
+
+TEST_F(SceneCommandsTest, ASearchAsksTheHostAgainOnceTheSceneOrACommandChangedWhatItSaid)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"postfixes", [this] { state.m_bPostfixMltType = true; commands.RefreshLabels(); }},
+        {"material renamed", [this] { commands.OnMaterialRenamed(MaterialRename{"黑色", "乌黑"}); }},
+        {"type material", [this] { commands.OnTypeMaterialChanged(MaterialAssignment{"方案A", "沥青", "沥青", "白色"}); }},
+        {"pictures", [this] { commands.RefreshImages(); }},
+        {"scene", [this] {
+             host.root.children.push_back(RecordingHost::Node(6, "道路2", SchemeNode));
+             PublishScene();
+             commands.OnSceneChanged(std::string());
+         }},
+    };
+    // Until then the host is not asked: what it says meanwhile is not seen.
+    host.SetInfo(10, "方案A", "沥青", "红色", 1, true, false);
+    commands.Search("道");
+    EXPECT_EQ(tree.Find("路面")->data.material, "黑色");
+    for (const Case& c : cases) {
+        Open();
+        host.SetInfo(10, "方案A", "沥青", "红色", 1, true, false);
+        c.change();
+        commands.Search("道");
+        const Strings searched = Shown(tree);
+        commands.RebuildTree("道");
+        EXPECT_EQ(searched, Shown(tree)) << c.what;
+        EXPECT_EQ(tree.Find("路面")->data.material, "红色") << c.what;
+        state.m_bPostfixMltType = false;
+        SetUpRoadScene(host);
+        PublishScene();
+    }
+}

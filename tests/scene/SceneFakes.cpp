@@ -10,37 +10,68 @@ SceneItem FakeSceneTree::Child(SceneItem item, int index) const
     return I(N(item)->children[static_cast<size_t>(index)].get());
 }
 
-void FakeSceneTree::Populate(SceneTreePlan& plan, const SceneNodeRecord& rootNode)
+void FakeSceneTree::Populate(SceneTreePlan&& plan, const SceneNodeRecord& rootNode)
+{
+    m_plan = std::move(plan);
+    m_root = &rootNode;
+    Reshow();
+}
+
+void FakeSceneTree::Clear()
+{
+    selected = nullptr;
+    if (root) Retire(std::move(root));
+    m_plan = SceneTreePlan();
+}
+
+SceneTreePlan* FakeSceneTree::Plan()
+{
+    if (m_plan.items.empty() || !root) return nullptr;
+    std::vector<FakeSceneNode*> stack{root.get()};
+    while (!stack.empty()) {
+        FakeSceneNode* n = stack.back();
+        stack.pop_back();
+        PlannedItem& p = m_plan.items[static_cast<size_t>(n->planned)];
+        p.label = n->label;
+        p.picture = n->picture;
+        p.scheme = m_plan.strings.Intern(n->data.scheme);
+        p.modelType = m_plan.strings.Intern(n->data.modelType);
+        p.material = m_plan.strings.Intern(n->data.material);
+        for (auto& c : n->children) stack.push_back(c.get());
+    }
+    return &m_plan;
+}
+
+void FakeSceneTree::Reshow()
 {
     ++populated;
     selected = nullptr;
     if (root) Retire(std::move(root));
     root = std::make_unique<FakeSceneNode>();
-    root->data.node = &rootNode;
-    if (plan.items.empty()) {
+    root->data.node = m_root;
+    if (m_plan.items.empty()) {
         root->label = "<no data>";
         root->picture = PictureNoData;
         return;
     }
-    std::vector<FakeSceneNode*> made(plan.items.size(), nullptr);
+    std::vector<FakeSceneNode*> made(m_plan.items.size(), nullptr);
     made[0] = root.get();
     // Breadth first: every parent is made before its children.
-    for (size_t i = 0; i < plan.items.size(); ++i) {
-        PlannedItem& p = plan.items[i];
+    for (size_t i = 0; i < m_plan.items.size(); ++i) {
+        const PlannedItem& p = m_plan.items[i];
         FakeSceneNode* node = made[i];
         if (!p.kept || !node) continue;
+        node->planned = static_cast<int>(i);
         node->label = p.label;
         node->picture = p.picture;
         node->ticked = true;
         node->expanded = p.expand;
-        node->data.scheme = std::move(p.scheme);
-        node->data.modelType = std::move(p.modelType);
-        node->data.material = std::move(p.material);
-        if (i) node->data.node = p.node;
+        node->data = m_plan.DataOf(p);
+        if (!i) node->data.node = m_root;
         for (int c = p.firstChild; c < p.firstChild + p.childCount; ++c) {
             auto child = std::make_unique<FakeSceneNode>();
             child->parent = node;
-            made[static_cast<size_t>(plan.children[static_cast<size_t>(c)])] = child.get();
+            made[static_cast<size_t>(m_plan.children[static_cast<size_t>(c)])] = child.get();
             node->children.push_back(std::move(child));
         }
     }

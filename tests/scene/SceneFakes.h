@@ -13,6 +13,7 @@
 #include "support/SceneHostScope.h"
 
 struct FakeSceneNode {
+    int planned = -1;  // its item in the plan shown
     std::string label;
     int picture = -1;
     bool ticked = false;
@@ -33,11 +34,16 @@ public:
     SceneItem Child(SceneItem item, int index) const override;
     SceneItem Selected() const override { return I(selected); }
     void Select(SceneItem item) override { selected = N(item); }
-    SceneItemData& Data(SceneItem item) const override { return N(item)->data; }
+    const SceneNodeRecord* Node(SceneItem item) const override { return N(item)->data.node; }
+    SceneItemData Data(SceneItem item) const override { return N(item)->data; }
+    void SetMaterial(SceneItem item, const std::string& material) override { N(item)->data.material = material; }
     void SetLabel(SceneItem item, const std::string& label) override { N(item)->label = label; }
     void SetPicture(SceneItem item, int picture) override { N(item)->picture = picture; }
     void ItemsChanged() override { ++repaints; }
-    void Populate(SceneTreePlan& plan, const SceneNodeRecord& rootNode) override;
+    void Populate(SceneTreePlan&& plan, const SceneNodeRecord& rootNode) override;
+    void Clear() override;
+    SceneTreePlan* Plan() override;
+    void Reshow() override;
 
     // Tests' helpers: the first node of that name (depth first), and every label indented by depth.
     FakeSceneNode* Find(const std::string& name) const;
@@ -54,6 +60,11 @@ public:
 
 private:
     void Retire(std::unique_ptr<FakeSceneNode> old);
+
+    // The plan shown; the nodes keep their own copies of its items, as widget items would, and
+    // hand them back when the plan is asked for.
+    SceneTreePlan m_plan;
+    const SceneNodeRecord* m_root = nullptr;
 };
 
 class FakeSceneUi : public ISceneManagerUi {

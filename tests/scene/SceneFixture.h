@@ -62,22 +62,24 @@ protected:
 
     CStateTreeCtrl* Tree() const { return dlg->Tree(); }
 
-    CSceneTreeItem* Item(const std::string& name) const
+    QModelIndex Item(const std::string& name) const
     {
-        for (CSceneTreeItem* item : dlg->CollectItems())
+        for (const QModelIndex& item : dlg->CollectItems())
             if (dlg->GetItemNodeName(item) == name) return item;
-        return nullptr;
+        return QModelIndex();
     }
     std::string Label(const std::string& name) const
     {
-        CSceneTreeItem* item = Item(name);
-        return item ? Gbk(item->text(0)) : std::string("<no item>");
+        const QModelIndex item = Item(name);
+        return item.isValid() ? Gbk(item.data().toString()) : std::string("<no item>");
     }
     int Picture(const std::string& name) const { return CStateTreeCtrl::PictureOf(Item(name)); }
-    std::vector<std::string> ChildLabels(QTreeWidgetItem* item) const
+    std::vector<std::string> ChildLabels(const QModelIndex& item) const
     {
         std::vector<std::string> out;
-        for (int i = 0; item && i < item->childCount(); ++i) out.push_back(Gbk(item->child(i)->text(0)));
+        const QAbstractItemModel* model = Tree()->model();
+        for (int i = 0; item.isValid() && i < model->rowCount(item); ++i)
+            out.push_back(Gbk(model->index(i, 0, item).data().toString()));
         return out;
     }
     QAction* Action(int id) const { return FindMenuAction(dlg, id); }
@@ -96,10 +98,10 @@ protected:
     // Makes an item visible and laid out, so its parts can be clicked.
     QPoint PartPoint(const std::string& name, StateTreeHit part) const
     {
-        CSceneTreeItem* item = Item(name);
-        EXPECT_NE(item, nullptr) << name;
-        if (!item) return QPoint();
-        Tree()->scrollToItem(item);
+        const QModelIndex item = Item(name);
+        EXPECT_TRUE(item.isValid()) << name;
+        if (!item.isValid()) return QPoint();
+        Tree()->scrollTo(item);
         QApplication::processEvents();
         switch (part) {
         case StateTreeHit::StateImage: return Tree()->StateImageRect(item).center();

@@ -285,3 +285,55 @@ TEST(ScenePaths, DeepPathsNeedNoRecursion)
     }
     EXPECT_EQ(FindNodeByPath(PathTree(), &root, path), tip);
 }
+
+TEST(SceneStringPool, KeepsEachTextOnceWhateverItsSize)
+{
+    SceneStringPool pool;
+    EXPECT_EQ(pool.Intern(""), 0u);
+    std::vector<uint32_t> ids;
+    for (int i = 0; i < 5000; ++i) ids.push_back(pool.Intern("材质" + std::to_string(i)));
+    for (int i = 0; i < 5000; ++i) {
+        const std::string text = "材质" + std::to_string(i);
+        EXPECT_EQ(pool[ids[static_cast<size_t>(i)]], text);
+        EXPECT_EQ(pool.Intern(text), ids[static_cast<size_t>(i)]) << text;
+    }
+    EXPECT_EQ(pool.Intern(std::string("a\0b", 3)), pool.Intern(std::string("a\0b", 3)));
+    EXPECT_NE(pool.Intern(std::string("a\0b", 3)), pool.Intern("a"));
+}
+
+TEST(SceneTreePlan, AnotherFilterOnAPlanGivesWhatANewPlanGivesAndAsksOnlyTheNodesNeverAsked)
+{
+    Planned fresh, reused;
+    fresh.root = N(1, "场景", {N(2, "建筑", {N(20, "楼"), N(21, "道路灯")}), N(3, "道路", {N(30, "路面", {N(31, "沥青")})}),
+                                N(4, "地形", {N(40, "山"), N(41, "道路边坡")}), N(5, "CAD图形")});
+    std::map<uint32_t, int> asked;
+    const auto infoOf = [&asked](const SceneNodeRecord& n) {
+        ++asked[n.id.part[0]];
+        NodeInfo info;
+        info.scheme = "方案" + std::to_string(n.id.part[0]);  // a picture and strings of its own
+        return info;
+    };
+    const SceneLabelContext context{fresh.schemes, fresh.changed, LabelPostfixes{}};
+    reused.plan = PlanSceneTree(fresh.root, "道路", infoOf, context);
+    for (const char* filter : {"", "cad", "道路", "山", "x", "", "楼"}) {
+        FilterSceneTree(reused.plan, filter, infoOf, context);
+        fresh.plan = PlanSceneTree(fresh.root, filter, [](const SceneNodeRecord& n) {
+            NodeInfo info;
+            info.scheme = "方案" + std::to_string(n.id.part[0]);
+            return info;
+        }, context);
+        ASSERT_EQ(reused.plan.items.size(), fresh.plan.items.size());
+        for (size_t i = 0; i < fresh.plan.items.size(); ++i) {
+            const PlannedItem& a = reused.plan.items[i];
+            const PlannedItem& b = fresh.plan.items[i];
+            EXPECT_EQ(a.kept, b.kept) << filter << " " << b.label;
+            if (!b.kept) continue;
+            EXPECT_EQ(a.expand, b.expand) << filter << " " << b.label;
+            EXPECT_EQ(a.picture, b.picture) << filter << " " << b.label;
+            EXPECT_EQ(reused.plan.strings[a.scheme], fresh.plan.strings[b.scheme]) << filter << " " << b.label;
+            EXPECT_EQ(reused.Children(static_cast<int>(i)), fresh.Children(static_cast<int>(i))) << filter << " " << b.label;
+        }
+    }
+    for (const auto& [id, count] : asked) EXPECT_EQ(count, 1) << id;
+    EXPECT_EQ(asked.size(), 11u);  // every node, once, over all the filters
+}

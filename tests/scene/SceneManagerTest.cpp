@@ -16,22 +16,22 @@ TEST_F(SceneManager, OpensWithTheSceneTreeSortedPicturedAndTicked)
     EXPECT_EQ(Gbk(dlg->windowTitle()), "场景资源管理器");
     auto* view = dlg->findChild<QAbstractItemView*>("10000");
     ASSERT_EQ(view, Tree());
-    ASSERT_EQ(Tree()->topLevelItemCount(), 1);
-    QTreeWidgetItem* root = Tree()->topLevelItem(0);
-    EXPECT_EQ(Gbk(root->text(0)), "场景");
-    EXPECT_TRUE(root->isExpanded());
+    ASSERT_EQ(Tree()->model()->rowCount(), 1);
+    const QModelIndex root = Tree()->model()->index(0, 0);
+    EXPECT_EQ(Gbk(root.data().toString()), "场景");
+    EXPECT_TRUE(Tree()->isExpanded(root));
     EXPECT_EQ(ChildLabels(root), (std::vector<std::string>{"CAD图形", "道路", "地形", "建筑"}));
     EXPECT_EQ(ChildLabels(Item("道路")), (std::vector<std::string>{"路面", "路缘"}));
-    EXPECT_FALSE(Item("道路")->isExpanded());
-    for (CSceneTreeItem* item : dlg->CollectItems()) EXPECT_EQ(CStateTreeCtrl::StateOf(item), StateChecked);
+    EXPECT_FALSE(Tree()->isExpanded(Item("道路")));
+    for (const QModelIndex& item : dlg->CollectItems()) EXPECT_EQ(CStateTreeCtrl::StateOf(item), StateChecked);
     EXPECT_EQ(Picture("场景"), PictureNoScheme);
     EXPECT_EQ(Picture("道路"), PictureOwnScheme);
     EXPECT_EQ(Picture("建筑"), PictureInheritedScheme);
     EXPECT_EQ(Picture("路面"), PictureOwnMaterial);
     EXPECT_EQ(Picture("楼"), PictureInheritedMaterial);
     EXPECT_EQ(Picture("路缘"), PictureNoMaterial);
-    EXPECT_EQ(Item("路面")->data(0, kPictureRole).toInt(), PictureOwnMaterial);
-    EXPECT_FALSE(Item("路面")->data(0, Qt::DecorationRole).value<QIcon>().isNull());
+    EXPECT_EQ(Item("路面").data(kPictureRole).toInt(), PictureOwnMaterial);
+    EXPECT_FALSE(Item("路面").data(Qt::DecorationRole).value<QIcon>().isNull());
     EXPECT_FALSE(dlg->IsNoData());
     // One host query per node while building, and the schemes once.
     EXPECT_EQ(host.Count("GetNodeInfo"), 9);
@@ -56,10 +56,10 @@ TEST_F(SceneManager, AnEmptySceneShowsTheNoDataItemAndDisablesTheSearchForGood)
     host.root = RecordingHost::Node(1, "场景", SchemeNode);
     PublishScene();
     Open();
-    ASSERT_EQ(Tree()->topLevelItemCount(), 1);
-    QTreeWidgetItem* only = Tree()->topLevelItem(0);
-    EXPECT_EQ(Gbk(only->text(0)), "-尚未加载任何数据-");
-    EXPECT_EQ(only->childCount(), 0);
+    ASSERT_EQ(Tree()->model()->rowCount(), 1);
+    const QModelIndex only = Tree()->model()->index(0, 0);
+    EXPECT_EQ(Gbk(only.data().toString()), "-尚未加载任何数据-");
+    EXPECT_EQ(Tree()->model()->rowCount(only), 0);
     EXPECT_EQ(CStateTreeCtrl::PictureOf(only), PictureNoData);
     EXPECT_EQ(CStateTreeCtrl::StateOf(only), StateUnchecked);
     EXPECT_TRUE(dlg->IsNoData());
@@ -82,7 +82,7 @@ TEST_F(SceneManager, AnEmptySceneShowsTheNoDataItemAndDisablesTheSearchForGood)
     host.root.children.push_back(RecordingHost::Node(3, "道路", SchemeNode));
     PublishScene();
     EXPECT_FALSE(dlg->IsNoData());
-    EXPECT_EQ(ChildLabels(Tree()->topLevelItem(0)), (std::vector<std::string>{"道路"}));
+    EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)), (std::vector<std::string>{"道路"}));
     EXPECT_FALSE(dlg->findChild<QCheckBox*>("10009")->isEnabled());
 }
 
@@ -218,7 +218,7 @@ TEST_F(SceneManager, EnabledStatesFollowTheSelectionWhenAMenuDropsDown)
         {"路面", true, false, true},
     };
     for (const Case& c : cases) {
-        Tree()->SelectItem(c.select ? Item(c.select) : nullptr);
+        Tree()->SelectItem(c.select ? Item(c.select) : QModelIndex());
         DropMenus();
         const char* what = c.select ? c.select : "none";
         EXPECT_EQ(Action(ID_SCENE_LOCATE)->isEnabled(), c.locate) << what;

@@ -139,7 +139,7 @@ TEST_F(SceneMaterialCommands, TheChecksBeforeAnyChange)
 {
     ModalScript script;
     script.AcceptMessage().AcceptMessage().AcceptMessage().AcceptMessage();
-    dlg->AssignNodeMaterial(nullptr, -1);
+    dlg->AssignNodeMaterial(QModelIndex(), -1);
     dlg->AssignNodeMaterial(Item("道路"), -1);
     dlg->AssignNodeMaterial(Item("路缘"), -1);  // no material
     dlg->AssignNodeMaterial(Item("路面"), 1);   // the one it has

@@ -77,9 +77,9 @@ TEST_F(SceneMessages, WithAutomaticUpdateTheSceneIsUpdatedAndTheSelectionKept)
     host.ClearCalls();
     Assign("方案A", "沥青", "沥青", "红色");
     EXPECT_EQ(CallTexts("UpdateScene"), (std::vector<std::string>{"UpdateScene(0)"}));
-    Tree()->SelectItem(nullptr);
+    Tree()->SelectItem(QModelIndex());
     PublishScene();  // the host reports the change: the remembered node is selected again
-    ASSERT_NE(Tree()->SelectedItem(), nullptr);
+    ASSERT_TRUE(Tree()->SelectedItem().isValid());
     EXPECT_EQ(dlg->GetItemPath(Tree()->SelectedItem()), "场景.建筑.楼");
 }
 

@@ -56,7 +56,7 @@ TEST_F(SceneWindowCommands, LocateFromTheContextMenuTestsTheHostsAnswers)
         EXPECT_EQ(ops, c.ops) << (c.failing ? c.failing : "none");
         EXPECT_EQ(dlg->BoxedNodes().size(), c.boxes) << (c.failing ? c.failing : "none");
     }
-    EXPECT_EQ(Tree()->SelectedItem(), nullptr);  // the right-clicked item is not selected
+    EXPECT_FALSE(Tree()->SelectedItem().isValid());  // the right-clicked item is not selected
     EXPECT_EQ(host.CallsOf("CenterOnNode").back().Text(), "CenterOnNode(id:10, 0)");
 }
 
@@ -143,9 +143,9 @@ TEST_F(SceneWindowCommands, UpdateSceneReselectsTheSelectedNodeAfterTheRebuild)
     // The host changes the scene; the watcher's next tick rebuilds the tree.
     host.root.children[0].children.push_back(RecordingHost::Node(14, "护栏", ModelNode));
     PublishScene();
-    ASSERT_NE(Tree()->SelectedItem(), nullptr);
+    ASSERT_TRUE(Tree()->SelectedItem().isValid());
     EXPECT_EQ(dlg->GetItemPath(Tree()->SelectedItem()), "场景.道路.路缘");
-    EXPECT_NE(Item("护栏"), nullptr);
+    EXPECT_TRUE(Item("护栏").isValid());
 }
 
 TEST_F(SceneWindowCommands, UpdateSceneWithoutASelectionSelectsNothingAfterwards)
@@ -154,7 +154,7 @@ TEST_F(SceneWindowCommands, UpdateSceneWithoutASelectionSelectsNothingAfterwards
     Trigger(ID_SCENE_UPDATE);
     EXPECT_EQ(host.Count("UpdateScene"), 1);
     PublishScene();
-    EXPECT_EQ(Tree()->SelectedItem(), nullptr);
+    EXPECT_FALSE(Tree()->SelectedItem().isValid());
 }
 
 TEST_F(SceneWindowCommands, TheCheckBoxHidesOrShowsTheClickedNodeOnly)
@@ -191,17 +191,17 @@ TEST_F(SceneWindowCommands, SceneChangeRebuildsAndReselectsTheDeepestSurvivingNo
     host.root.children[0].children.pop_back();  // 路缘 is gone
     host.SetInfo(10, "方案A", "沥青", "红色", 1, true, false);
     PublishScene();
-    ASSERT_NE(Tree()->SelectedItem(), nullptr);
+    ASSERT_TRUE(Tree()->SelectedItem().isValid());
     EXPECT_EQ(dlg->GetItemPath(Tree()->SelectedItem()), "场景.道路");
-    EXPECT_EQ(Item("路缘"), nullptr);
+    EXPECT_FALSE(Item("路缘").isValid());
     EXPECT_TRUE(dlg->ChangedTypes().empty());
     EXPECT_EQ(Picture("路面"), PictureOwnMaterial);  // marks last until the scene changes
     EXPECT_TRUE(Tree()->isVisible());
 
     // A later change without a selection remembers nothing.
-    Tree()->SelectItem(nullptr);
+    Tree()->SelectItem(QModelIndex());
     PublishScene();
-    EXPECT_EQ(Tree()->SelectedItem(), nullptr);
+    EXPECT_FALSE(Tree()->SelectedItem().isValid());
 }
 
 TEST_F(SceneWindowCommands, CategorySearchFiltersOnTheQueryButton)
@@ -216,31 +216,38 @@ TEST_F(SceneWindowCommands, CategorySearchFiltersOnTheQueryButton)
 
     combo->setCurrentIndex(2);  // "道路" from the list only fills the edit field
     EXPECT_EQ(Gbk(combo->currentText()), "道路");
-    EXPECT_EQ(ChildLabels(Tree()->topLevelItem(0)).size(), 4u);
+    EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)).size(), 4u);
+    host.ClearCalls();
     QTest::mouseClick(query, Qt::LeftButton);
-    QTreeWidgetItem* root = Tree()->topLevelItem(0);
+    const QModelIndex root = Tree()->model()->index(0, 0);
     EXPECT_EQ(ChildLabels(root), (std::vector<std::string>{"道路", "地形"}));
     EXPECT_EQ(ChildLabels(Item("地形")), (std::vector<std::string>{"道路边坡"}));
-    EXPECT_TRUE(Item("地形")->isExpanded());
+    EXPECT_TRUE(Tree()->isExpanded(Item("地形")));
     EXPECT_EQ(ChildLabels(Item("道路")).size(), 2u);
 
     combo->setEditText(QStringLiteral("cad"));
     QTest::mouseClick(query, Qt::LeftButton);
-    EXPECT_EQ(ChildLabels(Tree()->topLevelItem(0)), (std::vector<std::string>{"CAD图形"}));
+    EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)), (std::vector<std::string>{"CAD图形"}));
+    // The opening asked about every node, and nothing changed since.
+    EXPECT_EQ(host.Count("GetNodeInfo"), 0);
 
-    // A scene change keeps the filter of the edit field.
+    // A scene change keeps the filter of the edit field; it asks about what it shows.
     PublishScene();
-    EXPECT_EQ(ChildLabels(Tree()->topLevelItem(0)), (std::vector<std::string>{"CAD图形"}));
+    EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)), (std::vector<std::string>{"CAD图形"}));
+    EXPECT_EQ(host.Count("GetNodeInfo"), 2);
 
+    host.ClearCalls();
     QTest::mouseClick(box, Qt::LeftButton);  // off: everything again
     EXPECT_FALSE(combo->isEnabled());
     EXPECT_FALSE(query->isEnabled());
-    EXPECT_EQ(ChildLabels(Tree()->topLevelItem(0)).size(), 4u);
+    EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)).size(), 4u);
+    EXPECT_EQ(host.Count("GetNodeInfo"), 7);  // the nodes the filtered rebuild left out
+    EXPECT_EQ(Picture("楼"), PictureInheritedMaterial);
 
     // The query button does nothing while the search is off.
     query->setEnabled(true);
     QTest::mouseClick(query, Qt::LeftButton);
-    EXPECT_EQ(ChildLabels(Tree()->topLevelItem(0)).size(), 4u);
+    EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)).size(), 4u);
 }
 
 TEST_F(SceneWindowCommands, AContextCommandAfterTheTreeWasRebuiltActsOnTheSameNodeOrNone)
@@ -288,11 +295,11 @@ TEST_F(SceneWindowCommands, OddNamesAndDeepScenesAreShownAndFound)
     host.root.children.push_back(deep);
     PublishScene();
     Open();
-    ASSERT_NE(Item(invalid), nullptr);
-    EXPECT_TRUE(Item(invalid)->text(0).contains(QChar(0xFFFD)));
-    EXPECT_EQ(Item(longName)->text(0).size(), 10000);
-    CSceneTreeItem* bottom = dlg->FindItemByPath(deepPath);
-    ASSERT_NE(bottom, nullptr);
+    ASSERT_TRUE(Item(invalid).isValid());
+    EXPECT_TRUE(Item(invalid).data().toString().contains(QChar(0xFFFD)));
+    EXPECT_EQ(Item(longName).data().toString().size(), 10000);
+    const QModelIndex bottom = dlg->FindItemByPath(deepPath);
+    ASSERT_TRUE(bottom.isValid());
     EXPECT_EQ(dlg->GetItemNodeName(bottom), "层49");
     EXPECT_EQ(dlg->GetItemPath(bottom), deepPath);
     Tree()->SelectItem(bottom);
@@ -304,7 +311,7 @@ TEST_F(SceneWindowCommands, OddNamesAndDeepScenesAreShownAndFound)
     QTest::mouseClick(box, Qt::LeftButton);
     dlg->findChild<QComboBox*>("10002")->setEditText(QStringLiteral("X"));
     QTest::mouseClick(dlg->findChild<QPushButton*>("10010"), Qt::LeftButton);
-    EXPECT_EQ(ChildLabels(Tree()->topLevelItem(0)), (std::vector<std::string>{longName}));
+    EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)), (std::vector<std::string>{longName}));
 }
 
 TEST_F(SceneWindowCommands, AVeryDeepSceneIsBuiltWithoutRecursionTrouble)
@@ -318,9 +325,9 @@ TEST_F(SceneWindowCommands, AVeryDeepSceneIsBuiltWithoutRecursionTrouble)
     host.root.children.push_back(std::move(chain));
     PublishScene();
     Open();
-    std::vector<CSceneTreeItem*> items = dlg->CollectItems();
+    std::vector<QModelIndex> items = dlg->CollectItems();
     EXPECT_EQ(items.size(), 9u + 10000u);
-    EXPECT_EQ(items.back(), Tree()->topLevelItem(0));  // children before their parent
+    EXPECT_EQ(items.back(), Tree()->model()->index(0, 0));  // children before their parent
     std::string path = "场景";
     for (int i = 0; i < 10000; ++i) path += ".n";
     EXPECT_EQ(dlg->GetItemPath(dlg->FindItemByPath(path)), path);

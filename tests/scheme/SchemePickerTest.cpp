@@ -106,10 +106,10 @@ TEST_F(SchemePicker, SetNodeSchemeMessages)
     };
     for (const Case& c : cases) {
         SetSchemeOf("道路");  // a picker run for another node first: its pairs must not carry over
-        Tree()->SelectItem(c.node ? Item(c.node) : nullptr);
+        Tree()->SelectItem(c.node ? Item(c.node) : QModelIndex());
         ModalScript script;
         script.AcceptMessage();
-        dlg->SetNodeScheme(c.node ? Item(c.node) : nullptr);
+        dlg->SetNodeScheme(c.node ? Item(c.node) : QModelIndex());
         EXPECT_EQ(MessageTexts(script), Strings{c.message});
         EXPECT_EQ(script.messages[0].title, "QorVexaTestHost");
         EXPECT_EQ(script.unexpected, 0);
@@ -152,7 +152,7 @@ TEST_F(SchemePicker, AddAsKnownTypeAddsTheTypeToTheNodesScheme)
     // The picker hands back the pairs it showed, the added one with them.
     EXPECT_EQ(dlg->m_pickerPairs, (SchemeModelPairs{{"方案A", "沥青"}, {"方案A", "石材"}}));
     // The scene manager relabelled the node; the modeless scheme manager reloaded.
-    EXPECT_EQ(Item("路缘")->m_data.material, "黑色");
+    EXPECT_EQ(dlg->GetItemData(Item("路缘")).material, "黑色");
     EXPECT_EQ(TreeLabels(modeless), (Strings{"方案A", "  沥青", "  石材", "方案B", "  沥青"}));
 }
 
@@ -233,13 +233,13 @@ TEST_F(SchemePicker, PickerContextMenusAndChangesReachTheHostAtOnce)
     host.ClearCalls();
     EXPECT_TRUE(picker.ApplyDroppedMaterial(model, 8));
     EXPECT_EQ(CallTexts("SetSchemeModelMaterial"), (Strings{"SetSchemeModelMaterial(方案A, 沥青, 8, 0)"}));
-    EXPECT_EQ(Item("路面")->m_data.material, "灰色");
+    EXPECT_EQ(dlg->GetItemData(Item("路面")).material, "灰色");
     EXPECT_EQ(Gbk(model->text(0)), "沥青[名字：灰色]");
 
     // A watcher tick rebuilds the scene manager's tree; the picker goes on.
     host.changed = true;
     SceneWatcherTick();
-    ASSERT_NE(Item("道路"), nullptr);
+    ASSERT_TRUE(Item("道路").isValid());
     {
         ModalScript script;
         script.ChoosePopup(1035);

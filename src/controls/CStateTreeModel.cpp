@@ -1,0 +1,101 @@
+#include "controls/CStateTreeModel.h"
+
+#include <QIcon>
+
+void CStateTreeModel::ShapeChanged(int state)
+{
+    beginResetModel();
+    RecomputeShape(state);
+    endResetModel();
+}
+
+void CStateTreeModel::RecomputeShape(int state)
+{
+    const size_t count = static_cast<size_t>(NodeCount());
+    m_parent.resize(count);
+    m_row.resize(count);
+    m_state.assign(count, static_cast<uint8_t>(state));
+    // Node by node rather than from the top down: memory in order, and no stack however deep
+    // the tree. A node that is not shown has no children, or children nobody reaches.
+    const int top = ChildCount(kTop);
+    for (int r = 0; r < top; ++r) {
+        const auto child = static_cast<size_t>(Child(kTop, r));
+        m_parent[child] = kTop;
+        m_row[child] = r;
+    }
+    for (int node = 0; node < static_cast<int>(count); ++node) {
+        const int children = ChildCount(node);
+        for (int r = 0; r < children; ++r) {
+            const auto child = static_cast<size_t>(Child(node, r));
+            m_parent[child] = node;
+            m_row[child] = r;
+        }
+    }
+}
+
+QModelIndex CStateTreeModel::IndexOf(int node) const
+{
+    if (node < 0 || node >= static_cast<int>(m_row.size())) return QModelIndex();
+    return createIndex(m_row[static_cast<size_t>(node)], 0, static_cast<quintptr>(node));
+}
+
+QModelIndex CStateTreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    const int node = NodeOf(parent);
+    if (column != 0 || row < 0 || row >= ChildCount(node)) return QModelIndex();
+    return createIndex(row, 0, static_cast<quintptr>(Child(node, row)));
+}
+
+QModelIndex CStateTreeModel::parent(const QModelIndex& child) const
+{
+    const int node = NodeOf(child);
+    if (node == kTop) return QModelIndex();
+    return IndexOf(m_parent[static_cast<size_t>(node)]);
+}
+
+int CStateTreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid() && parent.column() != 0) return 0;
+    return ChildCount(NodeOf(parent));
+}
+
+int CStateTreeModel::columnCount(const QModelIndex&) const { return 1; }
+
+bool CStateTreeModel::hasChildren(const QModelIndex& parent) const { return rowCount(parent) > 0; }
+
+QVariant CStateTreeModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) return QVariant();
+    const int node = NodeOf(index);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return Label(node);
+    case kItemDataRole: return ItemData(node);
+    case kPictureRole: {
+        const int picture = Picture(node);
+        return picture >= 0 ? QVariant(picture) : QVariant();
+    }
+    case kStateRole: return State(node);
+    case Qt::DecorationRole: {
+        const int picture = Picture(node);
+        if (!m_icons || picture < 0 || picture >= static_cast<int>(m_icons->size())) return QVariant();
+        return (*m_icons)[static_cast<size_t>(picture)];
+    }
+    default: return QVariant();
+    }
+}
+
+bool CStateTreeModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid()) return false;
+    const int node = NodeOf(index);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: SetLabel(node, value.toString()); break;
+    case kPictureRole: SetPicture(node, value.isValid() ? value.toInt() : -1); break;
+    case kStateRole: SetStateQuiet(node, value.toInt()); break;
+    default: return false;
+    }
+    emit dataChanged(index, index, {role});
+    return true;
+}

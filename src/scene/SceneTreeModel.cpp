@@ -1,0 +1,50 @@
+#include "scene/SceneTreeModel.h"
+
+#include "SceneResources.h"
+#include "platform/GbkText.h"
+
+void SceneTreeModel::Show(SceneTreePlan&& plan, const SceneNodeRecord& root)
+{
+    // The old plan goes only once the view has let go of its items.
+    beginResetModel();
+    m_plan = std::move(plan);
+    m_noData = m_plan.items.empty();
+    if (m_noData) {
+        PlannedItem& only = m_plan.items.emplace_back();
+        only.label = kSceneNoDataText;
+        only.picture = PictureNoData;
+        only.kept = true;
+    }
+    // The planned root is the copy the plan was made from; the tree shows the scene in hand.
+    m_plan.items[0].node = &root;
+    RecomputeShape(m_noData ? StateUnchecked : StateChecked);
+    endResetModel();
+}
+
+void SceneTreeModel::Clear()
+{
+    beginResetModel();
+    m_plan = SceneTreePlan();
+    m_noData = false;
+    RecomputeShape(StateNone);
+    endResetModel();
+}
+
+void SceneTreeModel::Reshow() { ShapeChanged(m_noData ? StateUnchecked : StateChecked); }
+
+int SceneTreeModel::ChildCount(int node) const
+{
+    if (node == kTop) return m_plan.items.empty() ? 0 : 1;
+    const PlannedItem& item = Item(node);
+    return item.kept ? item.childCount : 0;
+}
+
+int SceneTreeModel::Child(int node, int row) const
+{
+    if (node == kTop) return 0;
+    return m_plan.children[static_cast<size_t>(Item(node).firstChild + row)];
+}
+
+QString SceneTreeModel::Label(int node) const { return FromGbk(Item(node).label); }
+
+void SceneTreeModel::SetLabel(int node, const QString& label) { Item(node).label = ToGbk(label); }
