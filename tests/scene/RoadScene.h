@@ -5,16 +5,8 @@
 #include <string>
 
 #include "scene/SceneLabels.h"
+#include "support/HostRecords.h"
 #include "support/RecordingHost.h"
-
-// A library record with only its id and name set.
-inline MaterialRecord Material(int id, const std::string& name)
-{
-    MaterialRecord m;
-    m.m_nId = id;
-    m.m_strName = name;
-    return m;
-}
 
 inline void SetUpRoadScene(RecordingHost& host)
 {

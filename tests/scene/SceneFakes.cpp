@@ -132,16 +132,10 @@ ReminderAnswer FakeSceneUi::RemindNodes(const ReminderRequest& request)
 int FakeSceneUi::PickMaterial(int preselectId)
 {
     preselected.push_back(preselectId);
-    if (duringModal) duringModal();
-    return picked;
+    return RunPicker();
 }
 
-MaterialRecord FakeSceneUi::EditMaterial(int materialId)
-{
-    editedIds.push_back(materialId);
-    if (duringModal) duringModal();
-    return editorResult;
-}
+MaterialRecord FakeSceneUi::EditMaterial(int materialId) { return RunEditor(materialId); }
 
 SchemePickerResult FakeSceneUi::PickScheme(const SchemePickerRequest& request)
 {

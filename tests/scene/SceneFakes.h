@@ -11,6 +11,7 @@
 #include "scene/SceneCommands.h"
 #include "support/RecordingHost.h"
 #include "support/SceneHostScope.h"
+#include "support/ScriptedMaterialDialogs.h"
 
 struct FakeSceneNode {
     int planned = -1;  // its item in the plan shown
@@ -67,7 +68,7 @@ private:
     const SceneNodeRecord* m_root = nullptr;
 };
 
-class FakeSceneUi : public ISceneManagerUi {
+class FakeSceneUi : public ISceneManagerUi, public ScriptedMaterialDialogs {
 public:
     void Inform(const std::string& text) override { informs.push_back(text); }
     ReminderAnswer RemindNodes(const ReminderRequest& request) override;
@@ -78,14 +79,11 @@ public:
     void ReloadSchemeManager() override { ++schemeReloads; }
     void ReloadMaterialList() override { ++materialReloads; }
 
-    std::function<void()> duringModal;  // runs inside every reminder, picker and editor
     std::vector<std::string> informs;
     std::vector<ReminderRequest> reminders;
     ReminderAnswer reminderAnswer{true, false};
     std::vector<int> preselected;  // the material picker's preselections
-    int picked = -1;
-    std::vector<int> editedIds;
-    MaterialRecord editorResult;
+    // duringModal also runs inside every reminder and scheme picker.
     std::vector<SchemePickerRequest> schemeRequests;
     SchemePickerResult schemeResult;
     std::vector<MaterialAssignment> changes;

@@ -7,22 +7,10 @@
 #include "scene/ScenePaths.h"
 #include "scene/SceneTreeFilter.h"
 #include "scene/SceneTreePlan.h"
+#include "support/HostRecords.h"
 #include "support/RecordingHost.h"
 
 namespace {
-NodeInfo Info(const std::string& scheme, const std::string& type, const std::string& material, int nodeType,
-              bool schemeInherited, bool materialInherited)
-{
-    NodeInfo i;
-    i.scheme = scheme;
-    i.modelType = type;
-    i.material = material;
-    i.nodeType = nodeType;
-    i.schemeInherited = schemeInherited;
-    i.materialInherited = materialInherited;
-    return i;
-}
-
 SchemeMap Schemes()
 {
     SchemeMap m;
@@ -44,23 +32,23 @@ TEST(SceneLabels, LabelsAndPictures)
         std::string label;
         int picture;
     } cases[] = {
-        {"own material", ModelNode, Info("S", "T", "M", 1, false, false), all, "N[类型： T] [材质：M]", PictureOwnMaterial},
-        {"inherited material", ModelNode, Info("S", "T", "M", 1, false, true), all, "N[类型： T] [材质：继承-M]",
+        {"own material", ModelNode, NodeInfoOf("S", "T", "M", 1, false, false), all, "N[类型： T] [材质：M]", PictureOwnMaterial},
+        {"inherited material", ModelNode, NodeInfoOf("S", "T", "M", 1, false, true), all, "N[类型： T] [材质：继承-M]",
          PictureInheritedMaterial},
-        {"material postfix off", ModelNode, Info("S", "T", "M", 1, false, false), LabelPostfixes{true, true, false},
+        {"material postfix off", ModelNode, NodeInfoOf("S", "T", "M", 1, false, false), LabelPostfixes{true, true, false},
          "N[类型： T]", PictureOwnMaterial},
-        {"unknown type", ModelNode, Info("S", "X", "", 1, false, false), all, "N[未知类型： X]", PictureNoMaterial},
-        {"unknown scheme is not an unknown type", ModelNode, Info("Q", "X", "", 1, false, false), all, "N[类型： X]",
+        {"unknown type", ModelNode, NodeInfoOf("S", "X", "", 1, false, false), all, "N[未知类型： X]", PictureNoMaterial},
+        {"unknown scheme is not an unknown type", ModelNode, NodeInfoOf("Q", "X", "", 1, false, false), all, "N[类型： X]",
          PictureNoMaterial},
-        {"node type 0 shows no material", ModelNode, Info("S", "T", "M", 0, false, false), all, "N[类型： T]",
+        {"node type 0 shows no material", ModelNode, NodeInfoOf("S", "T", "M", 0, false, false), all, "N[类型： T]",
          PictureOtherNode},
         {"no info (host failed)", ModelNode, NodeInfo(), all, "N[类型： ]", PictureOtherNode},
-        {"inherited scheme", SchemeNode, Info("S", "", "", 0, true, true), all, "N[配材方案：继承-S]",
+        {"inherited scheme", SchemeNode, NodeInfoOf("S", "", "", 0, true, true), all, "N[配材方案：继承-S]",
          PictureInheritedScheme},
-        {"own scheme", SchemeNode, Info("S", "", "", 0, false, true), all, "N[配材方案：S]", PictureOwnScheme},
+        {"own scheme", SchemeNode, NodeInfoOf("S", "", "", 0, false, true), all, "N[配材方案：S]", PictureOwnScheme},
         {"no scheme", SchemeNode, NodeInfo(), all, "N", PictureNoScheme},
-        {"postfixes off", SchemeNode, Info("S", "", "", 0, false, true), none, "N", PictureOwnScheme},
-        {"another kind", 7, Info("S", "T", "M", 1, false, false), all, "N", PictureOtherNode},
+        {"postfixes off", SchemeNode, NodeInfoOf("S", "", "", 0, false, true), none, "N", PictureOwnScheme},
+        {"another kind", 7, NodeInfoOf("S", "T", "M", 1, false, false), all, "N", PictureOtherNode},
     };
     for (const Case& c : cases) {
         const SceneNodeRecord node = RecordingHost::Node(1, "N", c.kind);
@@ -69,9 +57,9 @@ TEST(SceneLabels, LabelsAndPictures)
     }
     // A changed (scheme, model type) pair overrides every picture.
     const SchemeModelPairs changed{{"S", "T"}};
-    EXPECT_EQ(ChooseNodeImage(RecordingHost::Node(1, "N", ModelNode), Info("S", "T", "M", 1, false, false), changed),
+    EXPECT_EQ(ChooseNodeImage(RecordingHost::Node(1, "N", ModelNode), NodeInfoOf("S", "T", "M", 1, false, false), changed),
               PictureChangedType);
-    EXPECT_EQ(ChooseNodeImage(RecordingHost::Node(1, "N", SchemeNode), Info("S", "T", "", 0, false, false), changed),
+    EXPECT_EQ(ChooseNodeImage(RecordingHost::Node(1, "N", SchemeNode), NodeInfoOf("S", "T", "", 0, false, false), changed),
               PictureChangedType);
 }
 

@@ -100,19 +100,6 @@ bool FakeSchemeUi::Confirm(const std::string& text, bool emptyCaption)
     return a;
 }
 
-int FakeSchemeUi::PickMaterial()
-{
-    if (duringModal) duringModal();
-    return picked;
-}
-
-MaterialRecord FakeSchemeUi::EditMaterial(int materialId)
-{
-    editedIds.push_back(materialId);
-    if (duringModal) duringModal();
-    return editorResult;
-}
-
 SchemeLogicFixture::SchemeLogicFixture()
 {
     host.library = {Material(1, "沥青"), Material(2, "草地"), Material(3, "砖墙")};

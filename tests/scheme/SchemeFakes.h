@@ -9,6 +9,7 @@
 
 #include "scheme/SchemeCommands.h"
 #include "support/HostRecords.h"
+#include "support/ScriptedMaterialDialogs.h"
 #include "support/RecordingHost.h"
 #include "support/SceneHostScope.h"
 
@@ -64,12 +65,12 @@ struct SeenQuestion {
     bool emptyCaption;
 };
 
-class FakeSchemeUi : public ISchemeManagerUi {
+class FakeSchemeUi : public ISchemeManagerUi, public ScriptedMaterialDialogs {
 public:
     void Inform(const std::string& text) override { informs.push_back(text); }
     bool Confirm(const std::string& text, bool emptyCaption) override;
-    int PickMaterial() override;
-    MaterialRecord EditMaterial(int materialId) override;
+    int PickMaterial() override { return RunPicker(); }
+    MaterialRecord EditMaterial(int materialId) override { return RunEditor(materialId); }
     void NotifyTypeMaterialChanged(const MaterialAssignment& change) override { changes.push_back(change); }
     void ReloadOtherSchemeManager() override { ++reloadsOther; }
     void ReloadMaterialList() override { ++reloadsMaterialList; }
@@ -77,10 +78,6 @@ public:
     std::deque<bool> answers;  // Confirm's answers in order; OK when none is left
     std::vector<std::string> informs;
     std::vector<SeenQuestion> questions;
-    int picked = -1;
-    std::function<void()> duringModal;  // runs inside the picker or the editor
-    std::vector<int> editedIds;
-    MaterialRecord editorResult;
     std::vector<MaterialAssignment> changes;
     int reloadsOther = 0;
     int reloadsMaterialList = 0;
