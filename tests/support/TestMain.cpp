@@ -12,6 +12,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("QorVexaTestHost"));
     QTemporaryDir settingsDir;
+    qunsetenv("QORVEXA_SETTINGS_FILE");  // a file named outside would win over the run's folder
     SetModuleFolderOverride(ToGbk(settingsDir.path()));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
