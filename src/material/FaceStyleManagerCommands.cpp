@@ -239,7 +239,7 @@ bool CDlgFaceStyleManager::CommitEditedMaterial(MaterialRecord record)
         m_model->SetName(item, record.m_strName);
         std::string folder;
         if (!host->GetTextureFolder(&folder)) return false;
-        if (!ReplaceThumbnails(item, m_model->Row(item).image, JoinPath(folder, record.m_strTexture))) return false;
+        if (!ReplaceThumbnails(item, m_model->Row(item).image, TextureFilePath(folder, record.m_strTexture))) return false;
         // Another window changed the library meanwhile: pictures and materials are rebuilt together.
         if (!LibraryMatchesPictures()) ReloadMaterialList();
     }

@@ -12,6 +12,7 @@
 #include "material/MaterialListModel.h"
 #include "material/MaterialRecordOps.h"
 #include "material/MaterialThumbnails.h"
+#include "material/TextureFiles.h"
 #include "material/UsedMaterialFilter.h"
 #include "platform/FileOps.h"
 #include "platform/GbkText.h"
@@ -146,7 +147,7 @@ void CDlgFaceStyleManager::ShowOnlyUsedMaterials(bool on)
     std::string folder;
     auto texturePath = [&](int libraryIndex) {
         if (libraryIndex < 0 || libraryIndex >= static_cast<int>(m_library.size())) return std::string();
-        return JoinPath(folder, m_library[static_cast<size_t>(libraryIndex)].m_strTexture);
+        return TextureFilePath(folder, m_library[static_cast<size_t>(libraryIndex)].m_strTexture);
     };
     std::vector<MaterialListRow> rows;
     if (on) {

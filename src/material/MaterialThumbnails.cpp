@@ -13,8 +13,8 @@ bool ReadMaterialPicture(const MaterialRecord& material, QImage* picture, std::s
     if (!host) return false;
     std::string folder;
     if (!host->GetTextureFolder(&folder)) return false;
-    if (!material.m_strTexture.empty()) {
-        const std::string texture = JoinPath(folder, material.m_strTexture);
+    const std::string texture = TextureFilePath(folder, material.m_strTexture);
+    if (!texture.empty()) {
         QSize announced;
         const bool tooLarge = PeekPictureSize(texture, &announced) && !WithinPixelBudget(announced);
         QImage read;

@@ -156,7 +156,11 @@ std::string ToGbk(const QString& text)
 bool IsGbkLeadByte(const std::string& text, size_t i)
 {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    return c >= 0x81 && c <= 0xFE && i + 1 < text.size();
+    if (c < 0x81 || c > 0xFE || i + 1 >= text.size()) return false;
+    // Only a byte that can end a double-byte character is taken as its second byte: after a
+    // byte that is no character, "/" or "]" is itself again.
+    const unsigned char t = static_cast<unsigned char>(text[i + 1]);
+    return t >= 0x40 && t <= 0xFE && t != 0x7F;
 }
 
 std::string FoldLatinCase(const std::string& gbk)
