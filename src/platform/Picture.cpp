@@ -43,7 +43,7 @@ namespace {
 // the target pixel's area (shares sum to 1).
 struct Span {
     int first = 0;
-    std::vector<float> weights;
+    std::vector<double> weights;  // double: a span of a million pixels must still sum to 1
 };
 
 std::vector<Span> AreaSpans(int sourceLength, int targetLength)
@@ -61,7 +61,7 @@ std::vector<Span> AreaSpans(int sourceLength, int targetLength)
         for (int s = first; s <= last; ++s) {
             const double lo = s > from ? s : from;
             const double hi = s + 1 < to ? s + 1 : to;
-            span.weights.push_back(static_cast<float>((hi - lo) / scale));
+            span.weights.push_back((hi - lo) / scale);
         }
     }
     return spans;
@@ -78,24 +78,25 @@ void ScaleLine(const std::vector<Span>& spans, At at, float* out)
 {
     for (size_t x = 0; x < spans.size(); ++x) {
         const Span& span = spans[x];
-        float r = 0, g = 0, b = 0;
+        double r = 0, g = 0, b = 0;
         for (size_t k = 0; k < span.weights.size(); ++k) {
-            const float w = span.weights[k];
+            const double w = span.weights[k];
             const float* p = at(span.first + static_cast<int>(k));
             r += w * p[0];
             g += w * p[1];
             b += w * p[2];
         }
-        out[x * 3] = r;
-        out[x * 3 + 1] = g;
-        out[x * 3 + 2] = b;
+        out[x * 3] = static_cast<float>(r);
+        out[x * 3 + 1] = static_cast<float>(g);
+        out[x * 3 + 2] = static_cast<float>(b);
     }
 }
 
-void StoreRow(const float* sum, int width, uchar* line)
+template <typename T>
+void StoreRow(const T* sum, int width, uchar* line)
 {
     for (int x = 0; x < width * 3; ++x) {
-        const int rounded = static_cast<int>(sum[x] + 0.5f);
+        const int rounded = static_cast<int>(sum[x] + T(0.5));
         line[x] = static_cast<uchar>(rounded < 0 ? 0 : rounded > 255 ? 255 : rounded);
     }
 }
@@ -128,12 +129,12 @@ void ScaleRowsFirst(const QImage& src, const std::vector<Span>& across, const st
         keptRow[slot] = y;
         return kept[slot].data();
     };
-    Channels sum(static_cast<size_t>(width) * 3);
+    std::vector<double> sum(static_cast<size_t>(width) * 3);
     for (int y = 0; y < result->height(); ++y) {
         const Span& span = down[static_cast<size_t>(y)];
-        std::fill(sum.begin(), sum.end(), 0.0f);
+        std::fill(sum.begin(), sum.end(), 0.0);
         for (size_t k = 0; k < span.weights.size(); ++k) {
-            const float w = span.weights[k];
+            const double w = span.weights[k];
             const float* row = squeezed(span.first + static_cast<int>(k));
             for (int x = 0; x < width * 3; ++x) sum[static_cast<size_t>(x)] += w * row[x];
         }
@@ -142,7 +143,8 @@ void ScaleRowsFirst(const QImage& src, const std::vector<Span>& across, const st
 }
 
 // Columns first: each target row is the weighted sum of the source rows it covers at the source
-// width (summed in double: a thin picture puts many rows into one), then squeezed across.
+// width, then squeezed across. Sums are kept in double: a thin picture puts a million pixels
+// into one.
 void ScaleColumnsFirst(const QImage& src, const std::vector<Span>& across, const std::vector<Span>& down,
                        QImage* result)
 {

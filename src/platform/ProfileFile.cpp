@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <map>
 #include <memory>
@@ -14,6 +17,8 @@
 
 namespace {
 constexpr int kLockWaitMs = 10000;
+constexpr int kLockPollMs = 100;
+constexpr int kNamelessLockMs = 1000;
 
 // What tells one version of a file from another without reading it.
 struct FileStamp {
@@ -94,6 +99,26 @@ void Remember(const QByteArray& nativePath, std::shared_ptr<const ProfileText> t
     Cache()[nativePath] = CachedFile{StampOf(nativePath), std::move(text)};
 }
 
+// A lock is stale when its owner is gone, however long a live owner holds it. A writer killed
+// between creating the lock file and writing its owner into it leaves a file that names nobody:
+// once it is older than any live writer's would be, it is stale too.
+bool TakeLock(QLockFile* lock)
+{
+    lock->setStaleLockTime(0);
+    QElapsedTimer waited;
+    waited.start();
+    while (!lock->tryLock(kLockPollMs)) {
+        if (lock->error() != QLockFile::LockFailedError || waited.elapsed() > kLockWaitMs) return false;
+        qint64 pid = 0;
+        QString host, app;
+        const QFileInfo file(lock->fileName());
+        if (!lock->getLockInfo(&pid, &host, &app) && file.exists() &&
+            file.lastModified().msecsTo(QDateTime::currentDateTime()) > kNamelessLockMs)
+            lock->removeStaleLockFile();
+    }
+    return true;
+}
+
 QByteArray Native(const std::string& path) { return QFile::encodeName(NativePath(path)); }
 }  // namespace
 
@@ -120,8 +145,7 @@ bool WriteProfileString(const std::string& path, const std::string& section,
     if (FileExists(path) && !IsFileWritable(path)) return false;
     // Without a lock file (a folder that takes no new files) the file is rewritten unlocked.
     QLockFile lock(QFile::decodeName(native) + QStringLiteral(".lock"));
-    lock.setStaleLockTime(0);  // a lock is stale only when its owner is gone, however long it runs
-    const bool locked = lock.tryLock(kLockWaitMs);
+    const bool locked = TakeLock(&lock);
     if (!locked && lock.error() != QLockFile::PermissionError) return false;
     if (locked) RemoveStaleTemporaries(native.toStdString());
 

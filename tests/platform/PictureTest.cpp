@@ -135,3 +135,14 @@ TEST(Picture, AreaScaleOfAThinPictureWorksInBoundedMemory)
         near(50, 50, qRgb(0x33, 0x66, 0x99));
     }
 }
+
+TEST(Picture, AreaScaleOfOneColourGivesThatColourWhateverTheSpan)
+{
+    // A million pixels into one: the sum of their shares must still be the whole pixel.
+    for (QSize size : {QSize(1 << 20, 1), QSize(1, 1 << 20), QSize(1000, 1000)}) {
+        QImage one(size, QImage::Format_RGB32);
+        one.fill(qRgb(0xC7, 0x80, 0x11));
+        for (int edge : {1, 7, 99}) EXPECT_EQ(ScalePictureArea(one, edge, edge).pixel(0, 0), qRgb(0xC7, 0x80, 0x11))
+            << size.width() << "x" << size.height() << " to " << edge;
+    }
+}
