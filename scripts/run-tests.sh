@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and runs every test (offscreen, no X server needed).
+# Sets up what is missing, builds, and runs every test (offscreen, no X server needed), then
+# runs them all again in a sanitizer build.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD"
 ctest --output-on-failure -j"$(nproc)"
+# The same tests again under the address, undefined-behaviour and leak sanitizers.
+bash "$ROOT/scripts/sanitizer-tests.sh"
