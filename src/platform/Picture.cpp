@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/FileOps.h"
@@ -31,6 +32,9 @@ bool LoadPicture(const std::string& path, QImage* picture, int64_t budget)
     reader.setDecideFormatFromContent(true);
     const QSize announced = reader.size();
     if (announced.isValid() && !WithinPixelBudget(announced, budget)) return false;
+    // A format that tells no size in its header is still held to the budget while it decodes
+    // (four bytes a pixel, as the pictures are kept).
+    reader.setAllocationLimit(static_cast<int>(std::min<int64_t>(budget * 4 / (1024 * 1024) + 1, INT32_MAX)));
     QImage img;
     if (!reader.read(&img) || img.isNull()) return false;
     if (!WithinPixelBudget(img.size(), budget)) return false;
