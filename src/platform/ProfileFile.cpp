@@ -131,13 +131,6 @@ std::string ReadProfileString(const std::string& path, const std::string& sectio
     return result;
 }
 
-bool ProfileHasKey(const std::string& path, const std::string& section, const std::string& key)
-{
-    std::string ignored;
-    auto text = Current(Native(path));
-    return text && text->Find(section, key, &ignored);
-}
-
 bool WriteProfileString(const std::string& path, const std::string& section,
                         const std::string& key, const std::string& value)
 {

@@ -11,8 +11,6 @@
 std::string ReadProfileString(const std::string& path, const std::string& section,
                               const std::string& key, const std::string& def,
                               size_t bufferSize = 1024);
-// Whether section/key is in the file at all.
-bool ProfileHasKey(const std::string& path, const std::string& section, const std::string& key);
 
 // Writes key=value, creating the file, the section or the key as needed and keeping every other
 // line (and each line's ending). The file is replaced atomically and durably; the whole
