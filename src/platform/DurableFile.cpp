@@ -86,8 +86,11 @@ bool ReplaceFileDurably(const std::string& nativePath, const std::string& conten
         const std::string self = "/proc/self/fd/" + std::to_string(fd);
         ok = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
     }
+    // The rename follows the naming at once: only a kill between the two leaves the (whole, new)
+    // file under the temporary name, and the next writer removes it.
+    ok = ok && ::rename(temp.c_str(), nativePath.c_str()) == 0;
     ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temp.c_str(), nativePath.c_str()) != 0) {
+    if (!ok) {
         ::unlink(temp.c_str());
         return false;
     }
