@@ -4,13 +4,27 @@
 #include "FuzzSupport.h"
 #include "platform/GbkText.h"
 
+namespace {
+bool OnlyDoubleByte(const std::string& bytes)
+{
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) continue;
+        if (!IsGbkLeadByte(bytes, i)) return false;
+        ++i;
+    }
+    return true;
+}
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const QString text = FromGbk(bytes);
     const std::string back = ToGbk(text);
-    // Text without replacement characters came from whole characters: it goes back unchanged.
-    if (!text.contains(QChar(0xFFFD))) FUZZ_CHECK(back == bytes);
+    // ASCII and double-byte characters go back unchanged. (A few four-byte codes name characters
+    // that also have a double-byte code, 95 32 97 30 and FE 53 for instance: they go back as the
+    // double-byte one.)
+    if (OnlyDoubleByte(bytes)) FUZZ_CHECK(back == bytes);
     // Whatever was decoded decodes the same again.
     FUZZ_CHECK(FromGbk(back) == text);
     FUZZ_CHECK(ToGbkKeeping(text, bytes) == bytes);
