@@ -73,6 +73,9 @@ int FindKey(const Lines& l, const QByteArray& section, const QByteArray& key, in
 
 QString ModuleSettingsPath()
 {
+    // The module reads and writes the file the environment names, when it names one.
+    const QByteArray named = qgetenv("QORVEXA_SETTINGS_FILE");
+    if (!named.isEmpty()) return QFile::decodeName(named);
     Dl_info info{};
     if (!dladdr(reinterpret_cast<void*>(&QorVexaSceneCenter::Init), &info) || !info.dli_fname) return QString();
     return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() + QStringLiteral("/QorVexaSceneCenter.ini");

@@ -1,6 +1,6 @@
-// The module's settings file "QorVexaSceneCenter.ini" beside the loaded module, for a screenshot
-// run that needs a setting on while windows open (the advanced entries lead to the scheme
-// picker) and then puts it back as it was.
+// The module's settings file (the one QORVEXA_SETTINGS_FILE names, else "QorVexaSceneCenter.ini"
+// beside the loaded module), for a screenshot run that needs a setting on while windows open (the
+// advanced entries lead to the scheme picker) and then puts it back as it was.
 #pragma once
 
 #include <QByteArray>
@@ -13,7 +13,7 @@ struct SavedModuleSetting {
     QByteArray value;
 };
 
-// The settings file of the loaded module; empty when it cannot be found.
+// The settings file the loaded module uses; empty when it cannot be found.
 QString ModuleSettingsPath();
 // Sets section/key (ASCII names) to value, keeping every other line; saved receives what was there.
 bool SetModuleSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,

@@ -2,7 +2,9 @@
 // offers every tool window. See demo/README.md.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -67,6 +69,11 @@ int main(int argc, char** argv)
         PrintError(T("无法创建截图文件夹：") + options.screenshotFolder);
         return 1;
     }
+    // A screenshot run keeps the module's settings in a file of its own, so the settings it needs
+    // for the pictures never reach the user's, even when the run is killed.
+    QTemporaryDir runSettings;
+    if (!options.screenshotFolder.isEmpty())
+        qputenv("QORVEXA_SETTINGS_FILE", QFile::encodeName(runSettings.filePath(QStringLiteral("QorVexaSceneCenter.ini"))));
 
     MemoryHost host;
     DemoScene scene;

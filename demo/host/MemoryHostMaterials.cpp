@@ -1,5 +1,6 @@
 // The material library, the texture pictures and the material schemes of MemoryHost.
 #include <algorithm>
+#include <climits>
 
 #include <QDir>
 #include <QImage>
@@ -44,8 +45,9 @@ bool MemoryHost::AddMaterial(MaterialRecord* record, int* newId, int flag)
     if (!m_doc || !record || !newId) return Note("AddMaterial", args, false);
     if (record->m_strName.empty()) return Note("AddMaterial", args, false, FromGbk("（名称为空）"));
     if (MaterialByName(record->m_strName)) return Note("AddMaterial", args, false, FromGbk("（名称已存在）"));
+    if (m_doc->nextMaterialId > INT_MAX) return Note("AddMaterial", args, false, FromGbk("（没有可用的材质标识）"));
     MaterialRecord stored = *record;
-    stored.m_nId = m_doc->nextMaterialId++;
+    stored.m_nId = static_cast<int>(m_doc->nextMaterialId++);
     m_doc->materials.push_back(stored);
     *newId = stored.m_nId;
     Changed(false);

@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <set>
 
@@ -326,8 +328,13 @@ std::unique_ptr<SceneDocument> SceneDocument::FromJson(const QByteArray& json, c
         }
         doc->materials.push_back(m);
     }
-    doc->nextMaterialId = std::max(top.value(QLatin1String("nextMaterialId")).toInt(1), maxId + 1);
-    for (size_t i : withoutId) doc->materials[i].m_nId = doc->nextMaterialId++;
+    // In 64 bits: the largest int in use leaves no id above it, and nothing may wrap around.
+    const int64_t noIdLeft = static_cast<int64_t>(INT_MAX) + 1;
+    doc->nextMaterialId = std::clamp<int64_t>(top.value(QLatin1String("nextMaterialId")).toInteger(1),
+                                              static_cast<int64_t>(maxId) + 1, noIdLeft);
+    if (!withoutId.empty() && doc->nextMaterialId + static_cast<int64_t>(withoutId.size()) > noIdLeft)
+        return fail(Text("没有可用的材质标识：") + FromGbk(doc->materials[withoutId.front()].m_strName));
+    for (size_t i : withoutId) doc->materials[i].m_nId = static_cast<int>(doc->nextMaterialId++);
 
     // Schemes.
     QJsonArray schemeArray;
@@ -414,7 +421,7 @@ QByteArray SceneDocument::ToJson() const
     top.insert(QLatin1String("version"), kVersion);
     top.insert(QLatin1String("textureFolder"), textureFolder);
     top.insert(QLatin1String("systemScheme"), FromGbk(systemScheme));
-    top.insert(QLatin1String("nextMaterialId"), nextMaterialId);
+    top.insert(QLatin1String("nextMaterialId"), static_cast<qint64>(nextMaterialId));
     top.insert(QLatin1String("root"), NodeToJson(root, *this));
     top.insert(QLatin1String("materials"), ArrayOf(materials, MaterialToJson));
     top.insert(QLatin1String("schemes"), ArrayOf(schemes, SchemeToJson));

@@ -86,7 +86,7 @@ public:
     SceneNodeRecord root;  // the tree; NodeEntry::record points into it, so it never changes shape
     std::unordered_map<QorVexa::ID, NodeEntry, IdHash, IdEqual> nodes;
     std::vector<MaterialRecord> materials;
-    int nextMaterialId = 1;
+    int64_t nextMaterialId = 1;  // above INT_MAX: no id left to hand out
     SchemeMap schemes;
     std::string systemScheme;
     std::vector<WaterStyle> waterStyles;  // m_modelNames is derived from waterModels on demand

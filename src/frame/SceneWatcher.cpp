@@ -1,6 +1,7 @@
 #include "frame/SceneWatcher.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 #include <memory>
 
@@ -15,7 +16,9 @@ constexpr int kPeriodMs = 1000;
 
 struct WatcherState {
     std::unique_ptr<SceneSnapshot> snapshot;
-    std::unique_ptr<QTimer> timer;
+    // Owned by the application object, which deletes it when the host program ends it; the
+    // pointer then reads null, and a later unload has nothing to free.
+    QPointer<QTimer> timer;
     unsigned timerId = 0;
 };
 
@@ -36,9 +39,9 @@ SceneSnapshot* StartSceneWatcher()
     SceneHost* host = GetSceneHost();
     if (!host) return nullptr;
     s.snapshot = std::move(snapshot);
-    s.timer = std::make_unique<QTimer>();
+    s.timer = new QTimer(QCoreApplication::instance());
     s.timer->setInterval(kPeriodMs);
-    QObject::connect(s.timer.get(), &QTimer::timeout, [] { SceneWatcherTick(); });
+    QObject::connect(s.timer.data(), &QTimer::timeout, [] { SceneWatcherTick(); });
     s.timer->start();
     s.timerId = static_cast<unsigned>(s.timer->timerId());
     host->PollSceneChanges(s.snapshot.get(), 0);
@@ -70,11 +73,6 @@ bool IsSceneWatcherRunning() { return State().timer && State().timer->isActive()
 void StopSceneWatcher()
 {
     WatcherState& s = State();
-    if (s.timer) {
-        s.timer->stop();
-        // A timer can only be destroyed while the application object lives.
-        if (QCoreApplication::instance()) s.timer.reset();
-        else (void)s.timer.release();
-    }
+    delete s.timer.data();  // null once the application object took it along
     s.snapshot.reset();
 }

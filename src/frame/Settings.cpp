@@ -1,5 +1,7 @@
 #include "frame/Settings.h"
 
+#include "frame/SettingsLocation.h"
+#include "platform/FileOps.h"
 #include "platform/GbkText.h"
 #include "platform/ModuleFile.h"
 #include "platform/ProfileFile.h"
@@ -14,6 +16,8 @@ std::string& FolderCache()
     static std::string cache;
     return cache;
 }
+
+SettingsPlace CurrentPlace() { return ChooseSettingsPlace(CurrentSettingsPlaceFacts(GetModuleFolder())); }
 }  // namespace
 
 void SetModuleFolderOverride(const std::string& folder) { FolderCache() = folder; }
@@ -30,13 +34,20 @@ std::string GetModuleFolder()
     return cache;
 }
 
-std::string GetSettingsFilePath() { return GetModuleFolder() + "/QorVexaSceneCenter.ini"; }
+std::string GetSettingsFilePath() { return CurrentPlace().file; }
+
+std::string GetSettingsDefaultsPath() { return CurrentPlace().defaults; }
 
 std::string ReadSetting(const std::string& section, const std::string& key, const std::string& def,
                         bool writeDefault)
 {
-    std::string value = ReadProfileString(GetSettingsFilePath(), section, key, kMissing, kReadBuffer);
+    const SettingsPlace place = CurrentPlace();
+    std::string value = ReadProfileString(place.file, section, key, kMissing, kReadBuffer);
     if (value != kMissing) return value;
+    if (!place.defaults.empty()) {
+        value = ReadProfileString(place.defaults, section, key, kMissing, kReadBuffer);
+        if (value != kMissing) return value;
+    }
     if (writeDefault) WriteSetting(section, key, def);
     return def;
 }
@@ -44,7 +55,10 @@ std::string ReadSetting(const std::string& section, const std::string& key, cons
 void WriteSetting(const std::string& section, const std::string& key, const std::string& value)
 {
     // Each write replaces the file at once, so a read right after sees it; failures are ignored.
-    WriteProfileString(GetSettingsFilePath(), section, key, value);
+    const std::string file = GetSettingsFilePath();
+    const size_t cut = file.rfind('/');
+    if (cut != std::string::npos && cut > 0) MakeFolders(file.substr(0, cut));
+    WriteProfileString(file, section, key, value);
 }
 
 bool ReadBoolSetting(const std::string& section, const std::string& key, const std::string& def,

@@ -1,11 +1,14 @@
-// The module's settings file "QorVexaSceneCenter.ini" beside the module, and the reads and
-// writes every manager uses. Texts are GBK; booleans are "1" or "0".
+// The module's settings file "QorVexaSceneCenter.ini" (where it lies: SettingsLocation.h), and
+// the reads and writes every manager uses. Texts are GBK; booleans are "1" or "0".
 #pragma once
 
 #include <string>
 
 std::string GetModuleFolder();
+// The file settings are read from and written to.
 std::string GetSettingsFilePath();
+// The file that gives defaults for keys the settings file lacks ("" for none).
+std::string GetSettingsDefaultsPath();
 // Points the module folder elsewhere (tests, and hosts that keep settings apart).
 void SetModuleFolderOverride(const std::string& folder);
 

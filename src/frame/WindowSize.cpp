@@ -1,6 +1,8 @@
 #include "frame/WindowSize.h"
 
 #include <QScreen>
+#include <algorithm>
+#include <limits>
 #include <QWidget>
 
 #include "frame/Settings.h"
@@ -20,8 +22,13 @@ void LoadWindowSize(QWidget* window, const std::string& section)
     const int height = ReadIntSetting(section, "DlgHeight", FormatInt(outer.height()));
     const int width = ReadIntSetting(section, "DlgWidth", FormatInt(outer.width()));
     const QSize extra = FrameExtra(window);
-    // A stored size smaller than the minimum (or nonsense) ends at the minimum.
-    window->resize(std::max(width - extra.width(), 1), std::max(height - extra.height(), 1));
+    // A stored size smaller than the minimum (or nonsense) ends at the minimum, one larger than
+    // the screen's free area (another monitor, or an edited file) at that area.
+    QSize limit(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    if (QScreen* screen = window->screen()) limit = screen->availableGeometry().size();
+    const int clientWidth = std::clamp(width, 1, std::max(limit.width(), 1)) - extra.width();
+    const int clientHeight = std::clamp(height, 1, std::max(limit.height(), 1)) - extra.height();
+    window->resize(std::max(clientWidth, 1), std::max(clientHeight, 1));
     CentreOnOwner(window);
 }
 

@@ -134,7 +134,7 @@ bool MaterialCommands::CommitEditedMaterial(MaterialEditMode mode, const Materia
         m_list.SetName(item, record.m_strName);
         std::string folder;
         if (!host->GetTextureFolder(&folder)) return false;
-        if (!m_list.RedrawItem(item, JoinPath(folder, record.m_strTexture))) return false;
+        if (!m_list.RedrawItem(item, TextureFilePath(folder, record.m_strTexture))) return false;
         // Another window changed the library meanwhile: pictures and materials are rebuilt together.
         if (!m_list.PicturesMatch(m_library.size())) m_list.Reload();
     }
@@ -199,7 +199,7 @@ void MaterialCommands::ShowOnlyUsedMaterials(bool on)
     std::string folder;
     auto describe = [&](MaterialListRow& row, int libraryIndex) {
         if (libraryIndex < 0 || libraryIndex >= static_cast<int>(m_library.size())) return;
-        const std::string path = JoinPath(folder, m_library[static_cast<size_t>(libraryIndex)].m_strTexture);
+        const std::string path = TextureFilePath(folder, m_library[static_cast<size_t>(libraryIndex)].m_strTexture);
         if (!path.empty()) DescribePictureFile(path, &row.columns);
     };
     std::vector<MaterialListRow> rows;

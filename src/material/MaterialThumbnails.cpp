@@ -78,9 +78,9 @@ MaterialThumbnails MakeMaterialThumbnails(const MaterialRecord& material)
     std::string folder;
     if (host && host->GetTextureFolder(&folder)) {
         ThumbnailPair pair;
-        const std::string texture = JoinPath(folder, material.m_strTexture);
+        const std::string texture = TextureFilePath(folder, material.m_strTexture);
         const std::string placeholder = JoinPath(folder, kPlaceholderTexture);
-        if (!material.m_strTexture.empty() && Thumbnails(ThumbnailReader::Host, HostRead, host, texture, &pair))
+        if (!material.m_strTexture.empty() && !texture.empty() && Thumbnails(ThumbnailReader::Host, HostRead, host, texture, &pair))
             Take(pair, texture, &t);
         else if (Thumbnails(ThumbnailReader::Module, ModuleRead, host, placeholder, &pair))
             Take(pair, placeholder, &t);

@@ -5,6 +5,11 @@
 #include "platform/FileOps.h"
 #include "platform/UniqueName.h"
 
+std::string TextureFilePath(const std::string& folder, const std::string& name)
+{
+    return StaysInsideFolder(folder, name) ? JoinPath(folder, name) : std::string();
+}
+
 std::string CopiedTextureExtension(const std::string& sourcePath)
 {
     const std::string file = FileNamePart(sourcePath);
@@ -15,7 +20,11 @@ std::string CopiedTextureExtension(const std::string& sourcePath)
 std::string FirstFreeUserTextureName(const std::string& folder, const std::string& extension)
 {
     return FirstFreeName([&](int n) { return "User_" + std::to_string(n) + "." + extension; },
-                         [&](const std::string& name) { return CanOpenForReading(JoinPath(folder, name)); });
+                         [&](const std::string& name) {
+                             // A link that leads nowhere is taken too: a copy must not write through it.
+                             const std::string path = JoinPath(folder, name);
+                             return CanOpenForReading(path) || AnythingAt(path);
+                         });
 }
 
 bool TextureFileStillNeeded(const std::vector<MaterialRecord>& library, int skip, const std::string& file)
@@ -29,14 +38,14 @@ bool TextureFileStillNeeded(const std::vector<MaterialRecord>& library, int skip
 bool DeleteUnneededTextureFile(const std::string& folder, const std::string& file,
                                const std::vector<MaterialRecord>& library, int skip)
 {
-    if (!IsPlainFileName(file) || TextureFileStillNeeded(library, skip, file)) return false;
+    if (!StaysInsideFolder(folder, file) || TextureFileStillNeeded(library, skip, file)) return false;
     return DeleteFileAt(JoinPath(folder, file));
 }
 
 bool MaterialFileRenamePaths(const std::string& folder, const std::string& oldName,
                              const std::string& newName, std::string* from, std::string* to)
 {
-    if (!IsPlainFileName(oldName) || !IsPlainFileName(newName)) return false;
+    if (!StaysInsideFolder(folder, oldName) || !StaysInsideFolder(folder, newName)) return false;
     *from = JoinPath(folder, oldName);
     *to = JoinPath(folder, newName);
     return true;
@@ -46,6 +55,8 @@ TextureCopyResult CopyTextureIntoLibrary(MaterialEditMode mode, const std::strin
                                          const std::string& folder, const std::string& currentTexture)
 {
     TextureCopyResult result;
+    // The host's name for the current picture is held to the folder's rules before it is used.
+    const bool currentInside = !currentTexture.empty() && StaysInsideFolder(folder, currentTexture);
     const std::string current = JoinPath(folder, currentTexture);
     std::string source = sourcePath;
     switch (mode) {
@@ -53,12 +64,12 @@ TextureCopyResult CopyTextureIntoLibrary(MaterialEditMode mode, const std::strin
         if (source.empty()) return result;
         break;
     case MaterialCopy:
-        if (source.empty()) source = currentTexture.empty() ? std::string() : current;
+        if (source.empty()) source = currentInside ? current : std::string();
         if (source.empty() || !CanOpenForReading(source)) return result;
         break;
     default:
         if (source.empty() || source == current) return result;
-        if (!currentTexture.empty() && FileExists(current)) result.replacedFile = currentTexture;
+        if (currentInside && FileExists(current)) result.replacedFile = currentTexture;
         break;
     }
     const std::string name = FirstFreeUserTextureName(folder, CopiedTextureExtension(source));

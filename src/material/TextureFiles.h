@@ -1,5 +1,6 @@
 // The texture folder's files as the material commands touch them. Every file operation here
-// stays inside the folder: a name that could leave it is never used.
+// stays inside the folder: a name that could leave it, or a link that leads out of it, is never
+// used.
 #pragma once
 
 #include <string>
@@ -11,10 +12,15 @@
 // The placeholder picture of the texture folder.
 constexpr const char* kPlaceholderTexture = "default.jpg";
 
+// folder/name for a texture name the host gave, or "" when the name (or the link it names)
+// would lead out of the folder: such a name is never read, copied or deleted.
+std::string TextureFilePath(const std::string& folder, const std::string& name);
+
 // The extension a copied picture keeps: what follows the last "." of the source's file name, or
 // the whole file name when it has none.
 std::string CopiedTextureExtension(const std::string& sourcePath);
-// "User_%d.%s" with the first n from 0 whose file cannot be opened for reading in folder.
+// "User_%d.%s" with the first n from 0 whose file cannot be opened for reading in folder and is
+// no link either.
 std::string FirstFreeUserTextureName(const std::string& folder, const std::string& extension);
 
 // True when the file must outlive the material at index skip: it is the placeholder, or another

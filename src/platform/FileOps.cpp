@@ -1,5 +1,8 @@
 #include "platform/FileOps.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,22 +36,46 @@ bool CanOpenForReading(const std::string& path)
     return QFileInfo(f).isFile() && f.open(QIODevice::ReadOnly);
 }
 
-bool IsFileWritable(const std::string& path)
+namespace {
+// This process may write it (access), and its bits allow writing (root passes access anyway).
+bool MayWrite(const QString& native)
 {
-    QFile f(NativePath(path));
-    return (f.permissions() & QFileDevice::WriteOwner) != 0;
+    return ::access(QFile::encodeName(native).constData(), W_OK) == 0 &&
+           (QFile(native).permissions() & QFileDevice::WriteOwner) != 0;
 }
+}  // namespace
+
+bool IsFileWritable(const std::string& path) { return MayWrite(NativePath(path)); }
 
 bool IsFolderWritable(const std::string& path)
 {
-    QFileInfo fi(NativePath(path));
-    return fi.isDir() && (fi.permissions() & QFileDevice::WriteOwner) != 0;
+    return QFileInfo(NativePath(path)).isDir() && MayWrite(NativePath(path));
+}
+
+bool MakeFolders(const std::string& path) { return QDir().mkpath(NativePath(path)); }
+
+bool AnythingAt(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(NativePath(path)).constData(), &st) == 0;
+}
+
+bool StaysInsideFolder(const std::string& folder, const std::string& name)
+{
+    if (!IsPlainFileName(name)) return false;
+    const QFileInfo fi(NativePath(JoinPath(folder, name)));
+    if (!fi.isSymLink()) return true;
+    // A link is followed only to a file inside the folder; a dangling one leads nowhere known.
+    const QString target = fi.canonicalFilePath();
+    const QString inside = QFileInfo(NativePath(folder)).canonicalFilePath();
+    return !target.isEmpty() && !inside.isEmpty() && QFileInfo(target).absolutePath() == inside;
 }
 
 bool CopyFileOverwrite(const std::string& from, const std::string& to)
 {
     const QString src = NativePath(from), dst = NativePath(to);
     if (!QFileInfo(src).isFile()) return false;
+    if (QFileInfo(dst).isSymLink()) return false;  // never written through
     if (QFileInfo(src).canonicalFilePath() == QFileInfo(dst).canonicalFilePath()) return true;
     // Copy beside the target first, so a failed copy leaves the old target as it was.
     const QString tmp = dst + QStringLiteral(".qvtmp");
@@ -58,7 +85,8 @@ bool CopyFileOverwrite(const std::string& from, const std::string& to)
         QFile::remove(tmp);
         return false;
     }
-    if (!QFile::rename(tmp, dst)) {
+    // rename(2) itself: it replaces the name, where a copying fallback would write through it.
+    if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(dst).constData()) != 0) {
         QFile::remove(tmp);
         return false;
     }
@@ -69,7 +97,7 @@ bool DeleteFileAt(const std::string& path) { return QFile::remove(NativePath(pat
 
 bool RenameFileAt(const std::string& from, const std::string& to)
 {
-    if (QFileInfo(NativePath(to)).exists()) return false;
+    if (AnythingAt(to)) return false;  // also a dangling link
     return QFile::rename(NativePath(from), NativePath(to));
 }
 
@@ -84,16 +112,15 @@ bool GetFileStatus(const std::string& path, FileStatus* status)
 
 bool IsPlainFileName(const std::string& name)
 {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (IsGbkLeadByte(name, i)) {
-            // A double-byte character's second byte may be 0x5C ("\") without being one.
-            ++i;
-            continue;
-        }
-        const char c = name[i];
-        if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
-    }
+    // Judged on the name the file system sees: a double-byte character's second byte may be
+    // 0x5C ("\") without being one, and a byte that is no character is no part of one.
+    const QString onDisk = NativePath(name);
+    if (onDisk.isEmpty() || onDisk == QLatin1String(".") || onDisk == QLatin1String("..")) return false;
+    if (ToGbk(onDisk) != name) return false;  // bytes that are no characters: another name on disk
+    for (QChar c : onDisk)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20 ||
+            c.unicode() == 0x7F)
+            return false;
     return true;
 }
 

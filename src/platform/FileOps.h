@@ -16,6 +16,8 @@ bool CanOpenForReading(const std::string& path);
 // False for a file whose permission bits forbid writing (also when running as root).
 bool IsFileWritable(const std::string& path);
 bool IsFolderWritable(const std::string& path);
+// Creates the folder and its missing parents; true when it exists afterwards.
+bool MakeFolders(const std::string& path);
 bool CopyFileOverwrite(const std::string& from, const std::string& to);
 bool DeleteFileAt(const std::string& path);
 bool RenameFileAt(const std::string& from, const std::string& to);
@@ -26,9 +28,14 @@ struct FileStatus {
 };
 bool GetFileStatus(const std::string& path, FileStatus* status);
 
-// A plain file name that stays inside its folder: not empty, no "/" or "\", no drive
-// designator, and not "." or "..".
+// A plain file name that stays inside its folder, judged on the name on disk: not empty, no "/"
+// or "\", no drive designator, no control character, not "." or "..", and only bytes that are
+// GBK characters.
 bool IsPlainFileName(const std::string& name);
+// A plain file name whose file, when it is a symbolic link, leads to a file inside folder.
+bool StaysInsideFolder(const std::string& folder, const std::string& name);
+// Something is at path, a link that leads nowhere included.
+bool AnythingAt(const std::string& path);
 // The part after the last "." of a file name ("" when there is none).
 std::string FileExtension(const std::string& name);
 // The part after the last "/" or "\".

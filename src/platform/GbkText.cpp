@@ -61,6 +61,31 @@ const char16_t* DoubleByteTable()
 }
 
 QString FromGbkByIconv(const std::string& gbk);
+
+// Private-use characters that older tables gave to 24 double-byte codes; the converter now gives
+// those codes standard characters and refuses the private-use ones. Text typed or pasted with
+// them still means those codes.
+struct PrivateUseHome {
+    char16_t unit;
+    char gbk[2];
+};
+constexpr PrivateUseHome kPrivateUseHomes[] = {
+    {0xE78D, {'\xA6', '\xD9'}}, {0xE78E, {'\xA6', '\xDA'}}, {0xE78F, {'\xA6', '\xDB'}},
+    {0xE790, {'\xA6', '\xDC'}}, {0xE791, {'\xA6', '\xDD'}}, {0xE792, {'\xA6', '\xDE'}},
+    {0xE793, {'\xA6', '\xDF'}}, {0xE794, {'\xA6', '\xEC'}}, {0xE795, {'\xA6', '\xED'}},
+    {0xE796, {'\xA6', '\xF3'}}, {0xE816, {'\xFE', '\x51'}}, {0xE817, {'\xFE', '\x52'}},
+    {0xE818, {'\xFE', '\x53'}}, {0xE81E, {'\xFE', '\x59'}}, {0xE826, {'\xFE', '\x61'}},
+    {0xE82B, {'\xFE', '\x66'}}, {0xE82C, {'\xFE', '\x67'}}, {0xE831, {'\xFE', '\x6C'}},
+    {0xE832, {'\xFE', '\x6D'}}, {0xE83B, {'\xFE', '\x76'}}, {0xE843, {'\xFE', '\x7E'}},
+    {0xE854, {'\xFE', '\x90'}}, {0xE855, {'\xFE', '\x91'}}, {0xE864, {'\xFE', '\xA0'}},
+};
+
+const PrivateUseHome* HomeOf(char16_t unit)
+{
+    for (const PrivateUseHome& h : kPrivateUseHomes)
+        if (h.unit == unit) return &h;
+    return nullptr;
+}
 }  // namespace
 
 QString FromGbk(const std::string& gbk)
@@ -144,7 +169,10 @@ std::string ToGbk(const QString& text)
         result.append(out.data(), out.size() - oLeft);
         if (r == static_cast<size_t>(-1)) {
             if (errno == E2BIG) continue;
-            result.push_back('?');  // a lone surrogate: nothing GB18030 can hold
+            char16_t unit = 0;
+            if (inLeft >= 2) std::memcpy(&unit, in, 2);
+            if (const PrivateUseHome* home = HomeOf(unit)) result.append(home->gbk, 2);
+            else result.push_back('?');  // a lone surrogate: nothing GB18030 can hold
             in += 2;
             inLeft = inLeft >= 2 ? inLeft - 2 : 0;
             iconv(conv.cd(), nullptr, nullptr, nullptr, nullptr);
@@ -156,7 +184,11 @@ std::string ToGbk(const QString& text)
 bool IsGbkLeadByte(const std::string& text, size_t i)
 {
     const unsigned char c = static_cast<unsigned char>(text[i]);
-    return c >= 0x81 && c <= 0xFE && i + 1 < text.size();
+    if (c < 0x81 || c > 0xFE || i + 1 >= text.size()) return false;
+    // Only a byte that can end a double-byte character is taken as its second byte: after a
+    // byte that is no character, "/" or "]" is itself again.
+    const unsigned char t = static_cast<unsigned char>(text[i + 1]);
+    return t >= 0x40 && t <= 0xFE && t != 0x7F;
 }
 
 std::string FoldLatinCase(const std::string& gbk)

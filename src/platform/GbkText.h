@@ -12,7 +12,8 @@ std::string ToGbk(const QString& text);
 // that are not GBK (shown as replacement characters) survive an edit that did not touch them.
 std::string ToGbkKeeping(const QString& text, const std::string& original);
 
-// True when byte i of text opens a double-byte GBK character (and a second byte follows).
+// True when byte i of text opens a double-byte GBK character: a first byte (0x81-0xFE) followed
+// by a second byte (0x40-0xFE but 0x7F).
 bool IsGbkLeadByte(const std::string& text, size_t i);
 // Lower-cases A-Z only, never inside a double-byte character (its second byte may look like a letter).
 std::string FoldLatinCase(const std::string& gbk);

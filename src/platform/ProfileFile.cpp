@@ -1,99 +1,132 @@
 #include "platform/ProfileFile.h"
 
+#include <sys/stat.h>
+
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <map>
+#include <memory>
+#include <mutex>
 
-#include <vector>
-
+#include "platform/DurableFile.h"
 #include "platform/FileOps.h"
-#include "platform/GbkText.h"
+#include "platform/ProfileText.h"
 
 namespace {
-struct Line {
-    std::string text;  // without its line ending
+constexpr int kLockWaitMs = 10000;
+constexpr int kLockPollMs = 100;
+constexpr int kNamelessLockMs = 1000;
+
+// What tells one version of a file from another without reading it.
+struct FileStamp {
+    bool exists = false;
+    off_t size = 0;
+    timespec modified{};
+    ino_t inode = 0;
+    dev_t device = 0;
+    bool operator==(const FileStamp& o) const
+    {
+        return exists == o.exists && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec && inode == o.inode && device == o.device;
+    }
 };
 
-std::string Trim(const std::string& s)
+FileStamp StampOf(const QByteArray& nativePath)
 {
-    size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-    return s.substr(b, e - b);
+    FileStamp stamp;
+    struct stat st {};
+    if (::stat(nativePath.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return stamp;
+    stamp.exists = true;
+    stamp.size = st.st_size;
+    stamp.modified = st.st_mtim;
+    stamp.inode = st.st_ino;
+    stamp.device = st.st_dev;
+    return stamp;
 }
 
-bool ReadAll(const std::string& path, std::string* content)
+struct CachedFile {
+    FileStamp stamp;
+    std::shared_ptr<const ProfileText> text;
+};
+
+std::mutex& CacheMutex()
 {
-    QFile f(NativePath(path));
+    static std::mutex m;
+    return m;
+}
+
+std::map<QByteArray, CachedFile>& Cache()
+{
+    static std::map<QByteArray, CachedFile> cache;
+    return cache;
+}
+
+bool ReadAll(const QByteArray& nativePath, std::string* content)
+{
+    QFile f(QFile::decodeName(nativePath));
     if (!f.open(QIODevice::ReadOnly)) return false;
-    QByteArray data = f.readAll();
+    const QByteArray data = f.readAll();
     content->assign(data.constData(), static_cast<size_t>(data.size()));
     return true;
 }
 
-std::vector<std::string> SplitLines(const std::string& content, bool* crlf)
+// The parsed file as it is now; null when it is missing or cannot be read.
+std::shared_ptr<const ProfileText> Current(const QByteArray& nativePath)
 {
-    std::vector<std::string> lines;
-    *crlf = false;
-    size_t start = 0;
-    bool sawEnding = false;
-    while (start < content.size()) {
-        size_t nl = content.find('\n', start);
-        if (nl == std::string::npos) {
-            lines.push_back(content.substr(start));
-            break;
-        }
-        size_t end = nl;
-        if (end > start && content[end - 1] == '\r') {
-            --end;
-            if (!sawEnding) *crlf = true;
-        }
-        sawEnding = true;
-        lines.push_back(content.substr(start, end - start));
-        start = nl + 1;
+    const FileStamp stamp = StampOf(nativePath);
+    std::lock_guard<std::mutex> guard(CacheMutex());
+    auto& cache = Cache();
+    if (!stamp.exists) {
+        cache.erase(nativePath);
+        return nullptr;
     }
-    return lines;
+    auto it = cache.find(nativePath);
+    if (it != cache.end() && it->second.stamp == stamp) return it->second.text;
+    std::string content;
+    if (!ReadAll(nativePath, &content)) return nullptr;
+    // Stamped before the read: a change during the read makes the next read look again.
+    auto text = std::make_shared<const ProfileText>(content);
+    cache[nativePath] = CachedFile{stamp, text};
+    return text;
 }
 
-// "[name]" gives name; anything else is not a section line.
-bool SectionName(const std::string& line, std::string* name)
+void Remember(const QByteArray& nativePath, std::shared_ptr<const ProfileText> text)
 {
-    std::string t = Trim(line);
-    if (t.size() < 2 || t.front() != '[') return false;
-    size_t close = t.find(']');
-    if (close == std::string::npos) return false;
-    *name = Trim(t.substr(1, close - 1));
+    std::lock_guard<std::mutex> guard(CacheMutex());
+    Cache()[nativePath] = CachedFile{StampOf(nativePath), std::move(text)};
+}
+
+// A lock is stale when its owner is gone, however long a live owner holds it. A writer killed
+// between creating the lock file and writing its owner into it leaves a file that names nobody:
+// once it is older than any live writer's would be, it is stale too.
+bool TakeLock(QLockFile* lock)
+{
+    lock->setStaleLockTime(0);
+    QElapsedTimer waited;
+    waited.start();
+    while (!lock->tryLock(kLockPollMs)) {
+        if (lock->error() != QLockFile::LockFailedError || waited.elapsed() > kLockWaitMs) return false;
+        qint64 pid = 0;
+        QString host, app;
+        const QFileInfo file(lock->fileName());
+        if (!lock->getLockInfo(&pid, &host, &app) && file.exists() &&
+            file.lastModified().msecsTo(QDateTime::currentDateTime()) > kNamelessLockMs)
+            lock->removeStaleLockFile();
+    }
     return true;
 }
 
-bool KeyValue(const std::string& line, std::string* key, std::string* value)
-{
-    size_t eq = line.find('=');
-    if (eq == std::string::npos) return false;
-    *key = Trim(line.substr(0, eq));
-    if (value) *value = Trim(line.substr(eq + 1));
-    return true;
-}
+QByteArray Native(const std::string& path) { return QFile::encodeName(NativePath(path)); }
 }  // namespace
 
 std::string ReadProfileString(const std::string& path, const std::string& section,
                               const std::string& key, const std::string& def, size_t bufferSize)
 {
     std::string result = def;
-    std::string content;
-    if (ReadAll(path, &content)) {
-        bool crlf = false;
-        bool inSection = false;
-        for (const std::string& line : SplitLines(content, &crlf)) {
-            std::string name, k, v;
-            if (SectionName(line, &name)) {
-                if (inSection) break;
-                inSection = EqualsFoldedCase(name, section);
-            } else if (inSection && KeyValue(line, &k, &v) && EqualsFoldedCase(k, key)) {
-                result = v;
-                break;
-            }
-        }
-    }
+    if (auto text = Current(Native(path))) text->Find(section, key, &result);
     if (bufferSize > 0 && result.size() > bufferSize - 1) result.resize(bufferSize - 1);
     return result;
 }
@@ -101,57 +134,20 @@ std::string ReadProfileString(const std::string& path, const std::string& sectio
 bool WriteProfileString(const std::string& path, const std::string& section,
                         const std::string& key, const std::string& value)
 {
+    const QByteArray native = Native(path);
+    if (FileExists(path) && !IsFileWritable(path)) return false;
+    // Without a lock file (a folder that takes no new files) the file is rewritten unlocked.
+    QLockFile lock(QFile::decodeName(native) + QStringLiteral(".lock"));
+    const bool locked = TakeLock(&lock);
+    if (!locked && lock.error() != QLockFile::PermissionError) return false;
+    if (locked) RemoveStaleTemporaries(native.toStdString());
+
+    // Read under the lock: what another writer stored before is kept.
     std::string content;
-    const bool exists = FileExists(path);
-    if (exists) {
-        if (!IsFileWritable(path) || !ReadAll(path, &content)) return false;
-    }
-    bool crlf = false;
-    std::vector<std::string> lines = SplitLines(content, &crlf);
-    // One value is one line: a line break inside it would make new keys out of its text.
-    std::string oneLine = value;
-    for (char& c : oneLine)
-        if (c == '\r' || c == '\n') c = ' ';
-    const std::string newLine = key + "=" + oneLine;
-
-    // Find the section and, inside it, the key or the last value line.
-    int sectionLine = -1, keyLine = -1, lastInSection = -1;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        std::string name, k;
-        if (SectionName(lines[i], &name)) {
-            if (sectionLine >= 0) break;
-            if (EqualsFoldedCase(name, section)) {
-                sectionLine = static_cast<int>(i);
-                lastInSection = static_cast<int>(i);
-            }
-        } else if (sectionLine >= 0) {
-            if (KeyValue(lines[i], &k, nullptr)) {
-                if (EqualsFoldedCase(k, key)) {
-                    keyLine = static_cast<int>(i);
-                    break;
-                }
-            }
-            if (!Trim(lines[i]).empty()) lastInSection = static_cast<int>(i);
-        }
-    }
-    if (keyLine >= 0) {
-        lines[keyLine] = newLine;
-    } else if (sectionLine >= 0) {
-        lines.insert(lines.begin() + lastInSection + 1, newLine);
-    } else {
-        lines.push_back("[" + section + "]");
-        lines.push_back(newLine);
-    }
-
-    const std::string ending = crlf ? "\r\n" : "\n";
-    std::string out;
-    for (const std::string& l : lines) out += l + ending;
-
-    QSaveFile f(NativePath(path));
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size())) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    if (FileExists(path) && !ReadAll(native, &content)) return false;
+    auto text = std::make_shared<ProfileText>(content);
+    text->Set(section, key, value);
+    if (!ReplaceFileDurably(native.toStdString(), text->Text())) return false;
+    Remember(native, std::move(text));
+    return true;
 }

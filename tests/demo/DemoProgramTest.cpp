@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,11 +20,12 @@ struct DemoRun {
 
 QString DemoBinary() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("qorvexa-demo")); }
 
-DemoRun RunDemo(const QStringList& arguments)
+DemoRun RunDemo(const QStringList& arguments, const QString& settingsFile = QString())
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!settingsFile.isEmpty()) env.insert(QStringLiteral("QORVEXA_SETTINGS_FILE"), settingsFile);
     process.setProcessEnvironment(env);
     process.start(DemoBinary(), arguments);
     DemoRun run;
@@ -167,4 +169,35 @@ TEST_F(DemoProgram, AScreenshotRunWaitsForALongMaterialReload)
     EXPECT_TRUE(QFileInfo::exists(QDir(Path("shots")).filePath(QStringLiteral("QProgressDialog.png"))))
         << "the library was too small to show the progress dialog";
     EXPECT_TRUE(QFileInfo::exists(QDir(Path("shots")).filePath(QStringLiteral("CDlgFaceStyleManager.png"))));
+}
+
+namespace {
+// Every settings file the module could use outside a screenshot run: the one beside the module
+// and the one the environment names, each with its content and time ("" when absent).
+QStringList SettingsFilesState(const QString& named)
+{
+    QStringList state;
+    const QDir lib(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib"));
+    for (const QString& path : {lib.filePath(QStringLiteral("QorVexaSceneCenter.ini")), named}) {
+        QFile f(path);
+        state << path;
+        if (f.open(QIODevice::ReadOnly))
+            state << QString::fromLatin1(f.readAll().toHex()) << QFileInfo(path).lastModified().toString(Qt::ISODateWithMs);
+    }
+    return state;
+}
+}  // namespace
+
+TEST_F(DemoProgram, ScreenshotRunNeverTouchesTheUsersSettings)
+{
+    const QString user = Path("user.ini");
+    QFile f(user);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[SceneManager]\nAdvanceSetting=0\n");
+    f.close();
+    const QStringList before = SettingsFilesState(user);
+    const DemoRun run = RunDemo({QStringLiteral("--screenshot"), Path("shots"), QStringLiteral("--workdir"), Path("work")}, user);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(SettingsFilesState(user), before);
 }

@@ -175,3 +175,32 @@ TEST(MemoryHostMaterials, TheTextureFolderIsTheDocumentsResolvedFolder)
     EXPECT_FALSE(host.GetTextureFolder(&folder));
     EXPECT_FALSE(host.GetTextureFolder(nullptr));
 }
+
+TEST(MemoryHostMaterials, TheLargestIdInUseLeavesNoIdToHandOutAndNothingWraps)
+{
+    MemoryHost host;
+    QString error;
+    // A material without an id needs one above the largest: there is none.
+    EXPECT_FALSE(host.LoadJson("{\"root\": {\"name\": \"R\"}, \"materials\": [{\"id\": 2147483647, \"name\": \"A\"},"
+                               " {\"name\": \"B\"}]}",
+                               QString(), QString(), &error));
+    EXPECT_TRUE(error.contains(FromGbk("标识"))) << error.toStdString();
+    for (const char* json : {"{\"root\": {\"name\": \"R\"}, \"materials\": [{\"id\": 2147483647, \"name\": \"A\"}]}",
+                             "{\"root\": {\"name\": \"R\"}, \"nextMaterialId\": 2147483647, \"materials\": []}"}) {
+        ASSERT_TRUE(host.LoadJson(json, QString(), QString(), &error)) << error.toStdString();
+        MaterialRecord m;
+        m.m_strName = "C";
+        int id = -7;
+        const bool added = host.AddMaterial(&m, &id, 0);
+        // The last id may be handed out once; after it the host refuses, never a negative id.
+        if (added) {
+            EXPECT_EQ(id, 2147483647) << json;
+        }
+        MaterialRecord d;
+        d.m_strName = "D";
+        int other = -7;
+        EXPECT_FALSE(host.AddMaterial(&d, &other, 0)) << json;
+        EXPECT_EQ(other, -7);
+        for (const MaterialRecord& r : Library(host)) EXPECT_GE(r.m_nId, 0) << json;
+    }
+}

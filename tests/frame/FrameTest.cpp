@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "FakeWindows.h"
@@ -134,4 +136,22 @@ TEST_F(FrameTest, WindowDeletedByItsOwnerEmptiesTheSlot)
     delete parent;  // the host's main window takes its children with it
     EXPECT_EQ(SlotWindow(WindowSlot::SceneManager), nullptr);
     EXPECT_TRUE(QorVexaSceneCenter::Init(nullptr, nullptr));
+}
+
+TEST_F(FrameTest, WatcherTimerEndsWithTheApplicationObject)
+{
+    // The application object owns the timer: when the host program ends it, the timer goes
+    // with it, and unloading the module later has nothing left to free or to leak.
+    StartSceneWatcher();
+    ASSERT_TRUE(IsSceneWatcherRunning());
+    const auto watcherTimers = [] {
+        int n = 0;
+        for (QTimer* t : QCoreApplication::instance()->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+            if (t->isActive() && t->interval() == 1000) ++n;
+        return n;
+    };
+    EXPECT_EQ(watcherTimers(), 1);
+    StopSceneWatcher();
+    EXPECT_FALSE(IsSceneWatcherRunning());
+    EXPECT_EQ(watcherTimers(), 0);
 }

@@ -1,3 +1,4 @@
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -48,4 +49,21 @@ TEST(WindowSize, IsCentredOnItsOwner)
     w.resize(100, 50);
     CentreOnOwner(&w);
     EXPECT_EQ(w.frameGeometry().center(), owner.frameGeometry().center());
+}
+
+TEST(WindowSize, StoredSizeBeyondTheScreenIsClampedToItsAvailableArea)
+{
+    for (const char* stored : {"99999999999999999999", "16777219", "-5"}) {
+        ResetSettingsFile();
+        WriteSetting("SceneManager", "DlgWidth", stored);
+        WriteSetting("SceneManager", "DlgHeight", stored);
+        QWidget w;
+        w.resize(300, 200);
+        LoadWindowSize(&w, "SceneManager");
+        const QRect area = w.screen()->availableGeometry();
+        EXPECT_LE(w.frameGeometry().width(), area.width()) << stored;
+        EXPECT_LE(w.frameGeometry().height(), area.height()) << stored;
+        EXPECT_GE(w.width(), 1);
+        EXPECT_TRUE(area.contains(w.frameGeometry())) << stored;  // all of it on the screen
+    }
 }

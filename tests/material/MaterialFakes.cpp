@@ -118,7 +118,7 @@ bool MaterialLogicFixture::FileInFolder(const std::string& name) const
 
 int MaterialLogicFixture::AddMaterial(const std::string& name, const std::string& texture)
 {
-    host.library.push_back(Material(host.nextMaterialId++, name, texture));
+    host.library.push_back(Material(static_cast<int>(host.nextMaterialId++), name, texture));
     return host.library.back().m_nId;
 }
 

@@ -116,3 +116,77 @@ TEST(TextureFiles, RenamePathsStayInsideTheFolder)
         EXPECT_FALSE(MaterialFileRenamePaths("/tex", "Brick", bad, &from, &to)) << bad;
     EXPECT_FALSE(MaterialFileRenamePaths("/tex", "../Brick", "Stone", &from, &to));
 }
+
+namespace {
+// A texture folder beside a folder outside it, for names and links that try to leave.
+struct FolderWithOutside {
+    QTemporaryDir dir;
+    std::string folder = ToGbk(dir.filePath("textures"));
+    std::string outside = ToGbk(dir.filePath("outside"));
+    FolderWithOutside()
+    {
+        QDir().mkpath(dir.filePath("textures"));
+        QDir().mkpath(dir.filePath("outside"));
+        Write(outside + "/victim.txt", "outside");
+    }
+    void Link(const std::string& name, const std::string& target) const
+    {
+        ASSERT_TRUE(QFile::link(NativePath(target), NativePath(JoinPath(folder, name))));
+    }
+    QStringList Entries(const std::string& f) const
+    {
+        return QDir(NativePath(f)).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    }
+};
+}  // namespace
+
+TEST(TextureFiles, NameWithAByteThatIsNoCharacterCannotReachThroughALinkedFolder)
+{
+    FolderWithOutside f;
+    // "link" + 0x81 shows as "link" + U+FFFD on disk: a link of that name leads outside.
+    ASSERT_TRUE(QFile::link(NativePath(f.outside), FromGbk(f.folder) + QStringLiteral("/link\uFFFD")));
+    const std::string name = "link\x81/victim.txt";
+    EXPECT_FALSE(DeleteUnneededTextureFile(f.folder, name, {}, -1));
+    std::string from, to;
+    EXPECT_FALSE(MaterialFileRenamePaths(f.folder, name, "moved.txt", &from, &to));
+    EXPECT_FALSE(MaterialFileRenamePaths(f.folder, "moved.txt", name, &from, &to));
+    EXPECT_EQ(Read(f.outside + "/victim.txt"), "outside");
+}
+
+TEST(TextureFiles, DanglingLinkIsNotAFreeNameAndIsNeverWrittenThrough)
+{
+    FolderWithOutside f;
+    f.Link("User_0.jpg", f.outside + "/planted.jpg");  // points at nothing yet
+    Write(f.outside + "/../src.jpg", "picture");
+    const TextureCopyResult r = CopyTextureIntoLibrary(MaterialAdd, f.outside + "/../src.jpg", f.folder, "");
+    EXPECT_EQ(r.outcome, TextureCopyResult::Copied);
+    EXPECT_EQ(r.newFile, "User_1.jpg");
+    EXPECT_EQ(Read(f.folder + "/User_1.jpg"), "picture");
+    EXPECT_EQ(f.Entries(f.outside), QStringList{"victim.txt"});
+}
+
+TEST(TextureFiles, CopyModeNeverCopiesAFileFromOutsideTheFolder)
+{
+    FolderWithOutside f;
+    f.Link("grass.jpg", f.outside + "/victim.txt");
+    for (const char* current : {"../outside/victim.txt", "grass.jpg"}) {
+        const TextureCopyResult r = CopyTextureIntoLibrary(MaterialCopy, "", f.folder, current);
+        EXPECT_EQ(r.outcome, TextureCopyResult::Nothing) << current;
+    }
+    EXPECT_EQ(f.Entries(f.folder), QStringList{"grass.jpg"});
+}
+
+TEST(TextureFiles, LinksLeadingOutOfTheFolderAreNotDeletedOrMoved)
+{
+    FolderWithOutside f;
+    f.Link("grass.jpg", f.outside + "/victim.txt");
+    Write(f.folder + "/own.jpg", "inside");
+    f.Link("inner.jpg", f.folder + "/own.jpg");
+    EXPECT_FALSE(DeleteUnneededTextureFile(f.folder, "grass.jpg", {}, -1));
+    std::string from, to;
+    EXPECT_FALSE(MaterialFileRenamePaths(f.folder, "grass.jpg", "Stone", &from, &to));
+    EXPECT_TRUE(MaterialFileRenamePaths(f.folder, "inner.jpg", "Stone", &from, &to));  // stays inside
+    EXPECT_TRUE(DeleteUnneededTextureFile(f.folder, "inner.jpg", {}, -1));
+    EXPECT_EQ(Read(f.outside + "/victim.txt"), "outside");
+    EXPECT_EQ(Read(f.folder + "/own.jpg"), "inside");
+}

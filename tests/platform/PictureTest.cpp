@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include "platform/GbkText.h"
@@ -103,4 +104,45 @@ TEST(Picture, SaveInTheFormatOfTheExtension)
     EXPECT_FALSE(SavePicture(img, ToGbk(dir.filePath("noextension"))));
     EXPECT_FALSE(SavePicture(img, ToGbk(dir.filePath("missing/folder/t.png"))));
     EXPECT_FALSE(SavePicture(QImage(), ToGbk(dir.filePath("null.png"))));
+}
+
+TEST(Picture, AreaScaleOfAThinPictureWorksInBoundedMemory)
+{
+    // 20 million pixels, inside the budget: a row-first scale would keep 100 floats x 3 per
+    // source row (24 GB) and fail.
+    for (QSize size : {QSize(1, 20'000'000), QSize(20'000'000, 1)}) {
+        QImage thin(size, QImage::Format_RGB32);
+        ASSERT_FALSE(thin.isNull());
+        thin.fill(QColor(0x33, 0x66, 0x99));
+        // One differently coloured end, so the averaging is seen to reach across the picture.
+        for (int i = 0; i < 200'000; ++i)
+            thin.setPixel(size.width() == 1 ? 0 : i, size.width() == 1 ? i : 0, qRgb(0xFF, 0xFF, 0xFF));
+        QElapsedTimer clock;
+        clock.start();
+        const QImage out = ScalePictureArea(thin, 100, 100);
+        // The work follows the pixels: well under a second here, where one pass per source row
+        // into target-width rows took a minute and 24 GB.
+        EXPECT_LT(clock.elapsed(), 10'000) << size.width();
+        ASSERT_EQ(out.size(), QSize(100, 100)) << size.width();
+        const auto near = [&](int x, int y, QRgb want) {
+            const QRgb got = out.pixel(x, y);
+            EXPECT_NEAR(qRed(got), qRed(want), 1) << x << "," << y;
+            EXPECT_NEAR(qGreen(got), qGreen(want), 1);
+            EXPECT_NEAR(qBlue(got), qBlue(want), 1);
+        };
+        near(0, 0, qRgb(0xFF, 0xFF, 0xFF));
+        near(99, 99, qRgb(0x33, 0x66, 0x99));
+        near(50, 50, qRgb(0x33, 0x66, 0x99));
+    }
+}
+
+TEST(Picture, AreaScaleOfOneColourGivesThatColourWhateverTheSpan)
+{
+    // A million pixels into one: the sum of their shares must still be the whole pixel.
+    for (QSize size : {QSize(1 << 20, 1), QSize(1, 1 << 20), QSize(1000, 1000)}) {
+        QImage one(size, QImage::Format_RGB32);
+        one.fill(qRgb(0xC7, 0x80, 0x11));
+        for (int edge : {1, 7, 99}) EXPECT_EQ(ScalePictureArea(one, edge, edge).pixel(0, 0), qRgb(0xC7, 0x80, 0x11))
+            << size.width() << "x" << size.height() << " to " << edge;
+    }
 }

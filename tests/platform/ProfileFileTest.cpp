@@ -1,4 +1,6 @@
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -91,4 +93,79 @@ TEST_F(ProfileFileTest, WriteLeavesNoTemporaryFileBehind)
 {
     ASSERT_TRUE(WriteProfileString(path, "S", "k", "v"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"test.ini"});
+}
+
+TEST_F(ProfileFileTest, SectionWhoseNameEndsInABracketTrailByteIsFoundAndWrittenOnce)
+{
+    // "\x81\x5D" is one double-byte character; its second byte is "]".
+    const std::string section = "Scene\x81\x5D";
+    ASSERT_TRUE(WriteProfileString(path, section, "k", "1"));
+    ASSERT_TRUE(WriteProfileString(path, section, "k", "2"));
+    EXPECT_EQ(ReadProfileString(path, section, "k", "d"), "2");
+    EXPECT_EQ(Content(), QByteArray("[Scene\x81\x5D]\nk=2\n"));
+}
+
+TEST_F(ProfileFileTest, ByteOrderMarkIsKeptAndDoesNotHideTheFirstSection)
+{
+    Write("\xEF\xBB\xBF[S]\nk=1\n");
+    EXPECT_EQ(ReadProfileString(path, "S", "k", "d"), "1");
+    ASSERT_TRUE(WriteProfileString(path, "S", "k", "2"));
+    EXPECT_EQ(Content(), QByteArray("\xEF\xBB\xBF[S]\nk=2\n"));
+}
+
+TEST_F(ProfileFileTest, EveryLineKeepsItsOwnEnding)
+{
+    const struct {
+        QByteArray before, after;
+    } cases[] = {
+        {"[S]\r\nk=1\nj=2\r\n", "[S]\r\nk=9\nj=2\r\n"},          // mixed endings stay mixed
+        {"[S]\nk=1\n[T]\r\nx=1\r", "[S]\nk=9\n[T]\r\nx=1\r"},  // a lone CR at the end stays
+        {"[S]\rk=1\r", "[S]\rk=9\r"},                          // CR-only lines
+        {"[S]\nk=1", "[S]\nk=9"},                              // no ending on the last line
+    };
+    for (const auto& c : cases) {
+        Write(c.before);
+        ASSERT_TRUE(WriteProfileString(path, "S", "k", "9"));
+        EXPECT_EQ(Content(), c.after) << c.before.toStdString();
+        EXPECT_EQ(ReadProfileString(path, "T", "x", "d"), c.before.contains("[T]") ? "1" : "d");
+    }
+}
+
+TEST_F(ProfileFileTest, KeyAddedAfterALastLineWithoutEndingStartsALineOfItsOwn)
+{
+    Write("[S]\r\nk=1");
+    ASSERT_TRUE(WriteProfileString(path, "S", "j", "2"));
+    EXPECT_EQ(Content(), QByteArray("[S]\r\nk=1\r\nj=2\r\n"));
+}
+
+TEST_F(ProfileFileTest, AChangedFileIsReadAgain)
+{
+    Write("[S]\nk=1\n");
+    EXPECT_EQ(ReadProfileString(path, "S", "k", "d"), "1");
+    Write("[S]\nk=22\n");  // another size
+    EXPECT_EQ(ReadProfileString(path, "S", "k", "d"), "22");
+    Write("[S]\nk=33\n");  // the same size, rewritten in place: only the time tells
+    QFile f(FromGbk(path));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_EQ(ReadProfileString(path, "S", "k", "d"), "33");
+    QFile::remove(FromGbk(path));
+    EXPECT_EQ(ReadProfileString(path, "S", "k", "d"), "d");
+}
+
+TEST_F(ProfileFileTest, AnUnchangedLargeFileIsParsedOnceForManyReads)
+{
+    QByteArray big = "[Other]\n";
+    for (int i = 0; i < 400000; ++i) big += "key" + QByteArray::number(i) + "=some value text\n";
+    big += "[S]\nk=1\n";
+    Write(big);
+    QElapsedTimer t;
+    t.start();
+    ASSERT_EQ(ReadProfileString(path, "S", "k", "d"), "1");
+    const qint64 first = t.nsecsElapsed();
+    t.restart();
+    for (int i = 0; i < 12; ++i) ASSERT_EQ(ReadProfileString(path, "S", "k", "d"), "1");
+    // A window opening reads about a dozen keys: together far less than one parse.
+    EXPECT_LT(t.nsecsElapsed(), first);
 }

@@ -46,7 +46,7 @@ public:
     std::string relayText = "relay";          // RelayTextQuery's answer
     // --- MemoryHost's lists (set freely) ---
     std::vector<MaterialRecord>& library;
-    int& nextMaterialId;                      // the id AddMaterial hands out next (1000 at first)
+    int64_t& nextMaterialId;                  // the id AddMaterial hands out next (1000 at first)
     SchemeMap& schemes;
     std::vector<WaterStyle>& waterStyles;     // m_modelNames is answered from waterModels
     std::vector<WaterModel>& waterModels;

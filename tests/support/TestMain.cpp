@@ -13,6 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("QorVexaTestHost"));
     QTemporaryDir settingsDir;
+    qunsetenv("QORVEXA_SETTINGS_FILE");  // a file named outside would win over the run's folder
     SetModuleFolderOverride(ToGbk(settingsDir.path()));
     // The thumbnail cache of this run (and of the programs it starts), never the user's own;
     // static, so that it is removed only after the cache's last writes at exit.

@@ -1,0 +1,34 @@
+// Where the module keeps "QorVexaSceneCenter.ini". Paths are GBK.
+//
+// 1. QORVEXA_SETTINGS_FILE in the environment names the file outright (tests, screenshot runs,
+//    hosts that keep settings apart).
+// 2. Otherwise the file beside the module, when that folder takes new files or the file is
+//    already there and writable.
+// 3. Otherwise (a module installed into a system folder) $XDG_CONFIG_HOME/QorVexaSceneCenter/
+//    QorVexaSceneCenter.ini, ~/.config/... when the variable is unset or not absolute; the file
+//    beside the module, if any, then gives the first defaults.
+#pragma once
+
+#include <string>
+
+constexpr const char* kSettingsFileName = "QorVexaSceneCenter.ini";
+constexpr const char* kSettingsFileVariable = "QORVEXA_SETTINGS_FILE";
+
+struct SettingsPlaceFacts {
+    std::string overrideFile;   // the environment's file, "" when unset
+    std::string moduleFolder;
+    bool moduleFolderWritable = false;
+    bool besideFileExists = false;
+    bool besideFileWritable = false;
+    std::string configHome;     // $XDG_CONFIG_HOME, "" when unset
+    std::string home;           // $HOME
+};
+
+struct SettingsPlace {
+    std::string file;       // read and written
+    std::string defaults;   // read when file lacks a key; "" for none
+};
+
+SettingsPlace ChooseSettingsPlace(const SettingsPlaceFacts& facts);
+// The facts as they are now for moduleFolder.
+SettingsPlaceFacts CurrentSettingsPlaceFacts(const std::string& moduleFolder);
