@@ -133,14 +133,7 @@ std::string FileExtension(const std::string& name)
 
 std::string FileNamePart(const std::string& path)
 {
-    size_t cut = std::string::npos;
-    for (size_t i = 0; i < path.size(); ++i) {
-        if (IsGbkLeadByte(path, i)) {
-            ++i;
-            continue;
-        }
-        if (path[i] == '/' || path[i] == '\\') cut = i;
-    }
+    const size_t cut = FindLastSingleByteOf(path, "/\\");
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 

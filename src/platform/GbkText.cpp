@@ -191,6 +191,19 @@ bool IsGbkLeadByte(const std::string& text, size_t i)
     return t >= 0x40 && t <= 0xFE && t != 0x7F;
 }
 
+size_t FindLastSingleByteOf(const std::string& text, const char* chars)
+{
+    size_t last = std::string::npos;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (IsGbkLeadByte(text, i)) {
+            ++i;
+            continue;
+        }
+        if (text[i] != '\0' && std::strchr(chars, text[i])) last = i;
+    }
+    return last;
+}
+
 std::string FoldLatinCase(const std::string& gbk)
 {
     std::string out = gbk;

@@ -15,6 +15,9 @@ std::string ToGbkKeeping(const QString& text, const std::string& original);
 // True when byte i of text opens a double-byte GBK character: a first byte (0x81-0xFE) followed
 // by a second byte (0x40-0xFE but 0x7F).
 bool IsGbkLeadByte(const std::string& text, size_t i);
+// The position of the last single-byte character of text that is one of chars (never the second
+// byte of a double-byte character, which may look like "/" or "["); npos when there is none.
+size_t FindLastSingleByteOf(const std::string& text, const char* chars);
 // Lower-cases A-Z only, never inside a double-byte character (its second byte may look like a letter).
 std::string FoldLatinCase(const std::string& gbk);
 bool StartsWithFoldedCase(const std::string& text, const std::string& prefix);

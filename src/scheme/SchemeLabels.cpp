@@ -5,14 +5,7 @@
 std::string StripMaterialSuffix(const std::string& label)
 {
     // The second byte of a GBK character can be "[" (0x5B), so the search steps over characters.
-    size_t last = std::string::npos;
-    for (size_t i = 0; i < label.size(); ++i) {
-        if (IsGbkLeadByte(label, i)) {
-            ++i;
-            continue;
-        }
-        if (label[i] == '[') last = i;
-    }
+    const size_t last = FindLastSingleByteOf(label, "[");
     return last == std::string::npos ? label : label.substr(0, last);
 }
 
