@@ -121,6 +121,8 @@ private:
     WaterStyle* StyleByName(const std::string& name);
     WaterModel* ModelByName(const std::string& name);
     void Changed(bool sceneAffected);  // the document changed
+    // A water edit carried out: pending until committed; the call is logged as answered true.
+    bool WaterWritten(const char* operation, const QString& arguments);
 
     std::unique_ptr<QorVexaDemo::SceneDocument> m_doc;
     QString m_filePath;

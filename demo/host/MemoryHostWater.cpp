@@ -59,11 +59,16 @@ bool MemoryHost::SetWaterStyleParameter(std::string style, WaterStyleParameter* 
     for (WaterStyleParameter& p : s->m_params)
         if (p.m_nIndex == parameter->m_nIndex) {
             p.m_fValue = parameter->m_fValue;
-            m_waterPending = true;
-            Changed(false);
-            return Note("SetWaterStyleParameter", args, true);
+            return WaterWritten("SetWaterStyleParameter", args);
         }
     return Note("SetWaterStyleParameter", args, false, FromGbk("（未知参数序号）"));
+}
+
+bool MemoryHost::WaterWritten(const char* operation, const QString& arguments)
+{
+    m_waterPending = true;
+    Changed(false);
+    return Note(operation, arguments, true);
 }
 
 bool MemoryHost::CommitWaterChanges(int flag)
@@ -86,9 +91,7 @@ bool MemoryHost::AddWaterStyle(std::string newName, std::string sourceName)
     style.m_strName = newName;
     style.m_params = source->m_params;
     m_doc->waterStyles.push_back(style);
-    m_waterPending = true;
-    Changed(false);
-    return Note("AddWaterStyle", args, true);
+    return WaterWritten("AddWaterStyle", args);
 }
 
 bool MemoryHost::RenameWaterStyle(std::string oldName, std::string newName)
@@ -102,9 +105,7 @@ bool MemoryHost::RenameWaterStyle(std::string oldName, std::string newName)
     style->m_strName = newName;
     for (WaterModel& m : m_doc->waterModels)
         if (m.m_strStyleName == oldName) m.m_strStyleName = newName;
-    m_waterPending = true;
-    Changed(false);
-    return Note("RenameWaterStyle", args, true);
+    return WaterWritten("RenameWaterStyle", args);
 }
 
 bool MemoryHost::DeleteWaterStyle(std::string name)
@@ -118,9 +119,7 @@ bool MemoryHost::DeleteWaterStyle(std::string name)
             return Note("DeleteWaterStyle", args, false, FromGbk("（仍被水域模型使用）"));
     auto& list = m_doc->waterStyles;
     list.erase(list.begin() + (style - list.data()));
-    m_waterPending = true;
-    Changed(false);
-    return Note("DeleteWaterStyle", args, true);
+    return WaterWritten("DeleteWaterStyle", args);
 }
 
 bool MemoryHost::SetWaterModelStyle(std::string modelName, std::string styleName)
