@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "HeapCounter.h"
-#include "NullSceneHost.h"
 #include "controls/CStateTreeCtrl.h"
 #include "frame/ModuleState.h"
 #include "frame/SceneWatcher.h"

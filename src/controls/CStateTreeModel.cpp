@@ -15,6 +15,7 @@ void CStateTreeModel::RecomputeShape(int state)
     m_parent.resize(count);
     m_row.resize(count);
     m_state.assign(count, static_cast<uint8_t>(state));
+    m_hasChildren.assign(count, 0);
     // Node by node rather than from the top down: memory in order, and no stack however deep
     // the tree. A node that is not shown has no children, or children nobody reaches.
     const int top = ChildCount(kTop);
@@ -25,12 +26,21 @@ void CStateTreeModel::RecomputeShape(int state)
     }
     for (int node = 0; node < static_cast<int>(count); ++node) {
         const int children = ChildCount(node);
+        m_hasChildren[static_cast<size_t>(node)] = children > 0;
         for (int r = 0; r < children; ++r) {
             const auto child = static_cast<size_t>(Child(node, r));
             m_parent[child] = node;
             m_row[child] = r;
         }
     }
+}
+
+void CStateTreeModel::TakeShape(const StateTreeShape& shape, int state)
+{
+    m_parent = shape.parent;
+    m_row = shape.row;
+    m_hasChildren = shape.hasChildren;
+    m_state.assign(m_parent.size(), static_cast<uint8_t>(state));
 }
 
 QModelIndex CStateTreeModel::IndexOf(int node) const
@@ -61,7 +71,18 @@ int CStateTreeModel::rowCount(const QModelIndex& parent) const
 
 int CStateTreeModel::columnCount(const QModelIndex&) const { return 1; }
 
-bool CStateTreeModel::hasChildren(const QModelIndex& parent) const { return rowCount(parent) > 0; }
+bool CStateTreeModel::hasChildren(const QModelIndex& parent) const
+{
+    if (!parent.isValid()) return rowCount(parent) > 0;
+    return parent.column() == 0 && m_hasChildren[static_cast<size_t>(NodeOf(parent))];
+}
+
+Qt::ItemFlags CStateTreeModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractItemModel::flags(index);
+    if (index.isValid() && !hasChildren(index)) flags |= Qt::ItemNeverHasChildren;
+    return flags;
+}
 
 QVariant CStateTreeModel::data(const QModelIndex& index, int role) const
 {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/StateCheckLogic.h"
+#include "controls/StateTreeShape.h"
 
 constexpr int kItemDataRole = Qt::UserRole;
 constexpr int kPictureRole = Qt::UserRole + 1;  // index into the owner's picture list
@@ -47,6 +48,9 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
+    // A node without children says it never has any, so that the view skips asking about its
+    // expansion for every row it lays out.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
@@ -54,10 +58,14 @@ protected:
     // ShapeChanged without the reset around it, for a subclass that changes its shape inside
     // its own reset.
     void RecomputeShape(int state);
+    // The same from a shape the subclass knows already, which must be the one ChildCount and
+    // Child give: copying three arrays costs less than asking a million nodes one by one.
+    void TakeShape(const StateTreeShape& shape, int state);
 
 private:
     std::vector<int> m_parent;  // per node: its parent (kTop at the top)
     std::vector<int> m_row;     // per node: its row under the parent
     std::vector<uint8_t> m_state;
+    std::vector<uint8_t> m_hasChildren;  // per node: ChildCount > 0, read for every row laid out
     const std::vector<QIcon>* m_icons = nullptr;
 };
