@@ -37,7 +37,7 @@ public:
     void ShapeChanged(int state);
     int State(int node) const { return m_state[static_cast<size_t>(node)]; }
     void SetStateQuiet(int node, int state) { m_state[static_cast<size_t>(node)] = static_cast<uint8_t>(state); }
-    int ParentOf(int node) const { return m_parent[static_cast<size_t>(node)]; }
+    int ParentOf(int node) const { return m_shape->parent[static_cast<size_t>(node)]; }
     QModelIndex IndexOf(int node) const;
     static int NodeOf(const QModelIndex& index) { return index.isValid() ? static_cast<int>(index.internalId()) : kTop; }
     // The icons DecorationRole shows, by picture index; the list must outlive the model's use.
@@ -59,13 +59,13 @@ protected:
     // its own reset.
     void RecomputeShape(int state);
     // The same from a shape the subclass knows already, which must be the one ChildCount and
-    // Child give: copying three arrays costs less than asking a million nodes one by one.
+    // Child give and stay as it is until the next reset: read in place, it costs neither a pass
+    // over a million nodes nor a copy of them.
     void TakeShape(const StateTreeShape& shape, int state);
 
 private:
-    std::vector<int> m_parent;  // per node: its parent (kTop at the top)
-    std::vector<int> m_row;     // per node: its row under the parent
+    StateTreeShape m_ownShape;                    // as RecomputeShape found it
+    const StateTreeShape* m_shape = &m_ownShape;  // the one shown
     std::vector<uint8_t> m_state;
-    std::vector<uint8_t> m_hasChildren;  // per node: ChildCount > 0, read for every row laid out
     const std::vector<QIcon>* m_icons = nullptr;
 };

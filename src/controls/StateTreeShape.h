@@ -1,6 +1,6 @@
 // Where each node of a state tree is shown, as plain arrays by node number: its parent (-1 at
-// the top), its row under the parent and whether it shows children. Entries of nodes that are
-// not shown hold anything.
+// the top), its row under the parent and whether it shows children. Of a node that is not
+// shown only the parent may mean anything (to whoever made the shape).
 #pragma once
 
 #include <cstdint>

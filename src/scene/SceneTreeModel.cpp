@@ -41,7 +41,7 @@ void SceneTreeModel::TakePlanShape()
 {
     const int state = m_noData ? StateUnchecked : StateChecked;
     // A filtered plan knows where its items are shown; the no-data item is asked.
-    if (!m_noData && m_plan.shape.parent.size() == m_plan.items.size()) TakeShape(m_plan.shape, state);
+    if (!m_noData && m_plan.shape.row.size() == m_plan.items.size()) TakeShape(m_plan.shape, state);
     else RecomputeShape(state);
 }
 

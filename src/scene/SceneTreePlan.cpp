@@ -143,10 +143,10 @@ SceneTreePlan DescribeSceneTree(const SceneNodeRecord& root, const NodeInfoSourc
     // The first eight bytes of each label settle most comparisons, and most filters.
     std::vector<uint64_t>& keys = plan.keys;
     keys.resize(items.size());
-    plan.parents.resize(items.size());
+    plan.shape.parent.resize(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         keys[i] = SortKey(items[i].label);
-        plan.parents[i] = items[i].parent;
+        plan.shape.parent[i] = items[i].parent;
     }
     plan.sorted.resize(items.size(), 0);
     for (const PlannedItem& item : items) {
@@ -204,52 +204,41 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
     plan.expanded.clear();
     if (items.empty()) return;
     const size_t count = items.size();
-    // Which items stay and which open, in packed arrays: the passes below read them at random,
-    // and the items themselves are touched once, at the end.
-    std::vector<char> kept(count, filter.empty() ? 1 : 0);
-    std::vector<char> expand(count, 0);
-    kept[0] = 1;
-    expand[0] = 1;
+    // Which items stay and which open, one byte each: the passes below read them at random, and
+    // the items themselves are touched once, at the end.
+    enum : uint8_t { Kept = 1, Expand = 2, FilterBelow = 4 };  // below a match the filter no longer applies
+    std::vector<uint8_t> marks(count, filter.empty() ? Kept : 0);
+    marks[0] = Kept | Expand | FilterBelow;
 
     if (!filter.empty()) {
         const FilterMatch matches(filter);
-        // Whether the filter applies to an item's children: below a match it no longer does.
         // Parents come before their children.
-        std::vector<char> filterBelow(count, 0);
-        filterBelow[0] = 1;
         for (size_t c = 1; c < count; ++c) {
-            if (!filterBelow[static_cast<size_t>(plan.parents[c])]) {
-                kept[c] = 1;
+            if (!(marks[static_cast<size_t>(plan.shape.parent[c])] & FilterBelow)) {
+                marks[c] = Kept;
                 continue;
             }
-            const bool matched = matches(plan.keys[c], items[c].label);
-            kept[c] = matched;
-            filterBelow[c] = !matched;
+            marks[c] = matches(plan.keys[c], items[c].label) ? Kept : FilterBelow;
         }
         // Walking backwards settles every subtree before its parent.
         for (size_t i = count; i-- > 1;) {
-            if (!kept[i]) continue;
-            const auto parent = static_cast<size_t>(plan.parents[i]);
-            if (!kept[parent]) {
-                kept[parent] = 1;
-                expand[parent] = 1;
-            }
+            if (!(marks[i] & Kept)) continue;
+            uint8_t& parent = marks[static_cast<size_t>(plan.shape.parent[i])];
+            if (!(parent & Kept)) parent |= Kept | Expand;
         }
     }
 
     // In item order: the NodeInfo of a kept item never described, its kept children in the
     // order of all its children, and where each is shown.
     StateTreeShape& shape = plan.shape;
-    shape.parent.resize(count);
     shape.row.resize(count);
     shape.hasChildren.resize(count);
-    shape.parent[0] = -1;
     shape.row[0] = 0;
     plan.children.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         PlannedItem& item = items[i];
-        item.kept = kept[i] != 0;
-        item.expand = expand[i] != 0;
+        item.kept = (marks[i] & Kept) != 0;
+        item.expand = (marks[i] & Expand) != 0;
         item.firstChild = static_cast<int>(plan.children.size());
         item.childCount = 0;
         shape.hasChildren[i] = 0;
@@ -259,9 +248,8 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
         int row = 0;
         for (int s = item.allFirst; s < item.allFirst + item.allCount; ++s) {
             const auto c = static_cast<size_t>(plan.sorted[static_cast<size_t>(s)]);
-            if (!kept[c]) continue;
+            if (!(marks[c] & Kept)) continue;
             plan.children.push_back(static_cast<int>(c));
-            shape.parent[c] = static_cast<int>(i);
             shape.row[c] = row++;
         }
         item.childCount = row;

@@ -41,10 +41,10 @@ struct SceneTreePlan {
     std::vector<int> expanded;  // the kept items to expand, in item order
     SceneStringPool strings;
     // Per item, packed for the filter's passes over every item: the first bytes of its label as
-    // SortKey folds them, and its parent (-1 for the root).
+    // SortKey folds them.
     std::vector<uint64_t> keys;
-    std::vector<int> parents;
-    // Where each kept item is shown, as the filter left it.
+    // Where each kept item is shown, as the filter left it; shape.parent holds every item's
+    // parent (-1 for the root), kept or not.
     StateTreeShape shape;
 
     // Changes an item's label and what the plan keeps of it.
