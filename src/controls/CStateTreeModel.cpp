@@ -12,31 +12,42 @@ void CStateTreeModel::ShapeChanged(int state)
 void CStateTreeModel::RecomputeShape(int state)
 {
     const size_t count = static_cast<size_t>(NodeCount());
-    m_parent.resize(count);
-    m_row.resize(count);
+    StateTreeShape& shape = m_ownShape;
+    m_shape = &shape;
+    shape.parent.resize(count);
+    shape.row.resize(count);
+    shape.hasChildren.assign(count, 0);
     m_state.assign(count, static_cast<uint8_t>(state));
     // Node by node rather than from the top down: memory in order, and no stack however deep
     // the tree. A node that is not shown has no children, or children nobody reaches.
     const int top = ChildCount(kTop);
     for (int r = 0; r < top; ++r) {
         const auto child = static_cast<size_t>(Child(kTop, r));
-        m_parent[child] = kTop;
-        m_row[child] = r;
+        shape.parent[child] = kTop;
+        shape.row[child] = r;
     }
     for (int node = 0; node < static_cast<int>(count); ++node) {
         const int children = ChildCount(node);
+        shape.hasChildren[static_cast<size_t>(node)] = children > 0;
         for (int r = 0; r < children; ++r) {
             const auto child = static_cast<size_t>(Child(node, r));
-            m_parent[child] = node;
-            m_row[child] = r;
+            shape.parent[child] = node;
+            shape.row[child] = r;
         }
     }
 }
 
+void CStateTreeModel::TakeShape(const StateTreeShape& shape, int state)
+{
+    m_ownShape = StateTreeShape();  // its room is not needed while another shape is shown
+    m_shape = &shape;
+    m_state.assign(shape.parent.size(), static_cast<uint8_t>(state));
+}
+
 QModelIndex CStateTreeModel::IndexOf(int node) const
 {
-    if (node < 0 || node >= static_cast<int>(m_row.size())) return QModelIndex();
-    return createIndex(m_row[static_cast<size_t>(node)], 0, static_cast<quintptr>(node));
+    if (node < 0 || node >= static_cast<int>(m_shape->row.size())) return QModelIndex();
+    return createIndex(m_shape->row[static_cast<size_t>(node)], 0, static_cast<quintptr>(node));
 }
 
 QModelIndex CStateTreeModel::index(int row, int column, const QModelIndex& parent) const
@@ -50,7 +61,7 @@ QModelIndex CStateTreeModel::parent(const QModelIndex& child) const
 {
     const int node = NodeOf(child);
     if (node == kTop) return QModelIndex();
-    return IndexOf(m_parent[static_cast<size_t>(node)]);
+    return IndexOf(m_shape->parent[static_cast<size_t>(node)]);
 }
 
 int CStateTreeModel::rowCount(const QModelIndex& parent) const
@@ -61,7 +72,18 @@ int CStateTreeModel::rowCount(const QModelIndex& parent) const
 
 int CStateTreeModel::columnCount(const QModelIndex&) const { return 1; }
 
-bool CStateTreeModel::hasChildren(const QModelIndex& parent) const { return rowCount(parent) > 0; }
+bool CStateTreeModel::hasChildren(const QModelIndex& parent) const
+{
+    if (!parent.isValid()) return rowCount(parent) > 0;
+    return parent.column() == 0 && m_shape->hasChildren[static_cast<size_t>(NodeOf(parent))];
+}
+
+Qt::ItemFlags CStateTreeModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags flags = QAbstractItemModel::flags(index);
+    if (index.isValid() && !hasChildren(index)) flags |= Qt::ItemNeverHasChildren;
+    return flags;
+}
 
 QVariant CStateTreeModel::data(const QModelIndex& index, int role) const
 {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/StateCheckLogic.h"
+#include "controls/StateTreeShape.h"
 
 constexpr int kItemDataRole = Qt::UserRole;
 constexpr int kPictureRole = Qt::UserRole + 1;  // index into the owner's picture list
@@ -36,7 +37,7 @@ public:
     void ShapeChanged(int state);
     int State(int node) const { return m_state[static_cast<size_t>(node)]; }
     void SetStateQuiet(int node, int state) { m_state[static_cast<size_t>(node)] = static_cast<uint8_t>(state); }
-    int ParentOf(int node) const { return m_parent[static_cast<size_t>(node)]; }
+    int ParentOf(int node) const { return m_shape->parent[static_cast<size_t>(node)]; }
     QModelIndex IndexOf(int node) const;
     static int NodeOf(const QModelIndex& index) { return index.isValid() ? static_cast<int>(index.internalId()) : kTop; }
     // The icons DecorationRole shows, by picture index; the list must outlive the model's use.
@@ -47,6 +48,9 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
+    // A node without children says it never has any, so that the view skips asking about its
+    // expansion for every row it lays out.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
@@ -54,10 +58,14 @@ protected:
     // ShapeChanged without the reset around it, for a subclass that changes its shape inside
     // its own reset.
     void RecomputeShape(int state);
+    // The same from a shape the subclass knows already, which must be the one ChildCount and
+    // Child give and stay as it is until the next reset: read in place, it costs neither a pass
+    // over a million nodes nor a copy of them.
+    void TakeShape(const StateTreeShape& shape, int state);
 
 private:
-    std::vector<int> m_parent;  // per node: its parent (kTop at the top)
-    std::vector<int> m_row;     // per node: its row under the parent
+    StateTreeShape m_ownShape;                    // as RecomputeShape found it
+    const StateTreeShape* m_shape = &m_ownShape;  // the one shown
     std::vector<uint8_t> m_state;
     const std::vector<QIcon>* m_icons = nullptr;
 };

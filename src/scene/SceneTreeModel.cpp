@@ -17,7 +17,7 @@ void SceneTreeModel::Show(SceneTreePlan&& plan, const SceneNodeRecord& root)
     }
     // The planned root is the copy the plan was made from; the tree shows the scene in hand.
     m_plan.items[0].node = &root;
-    RecomputeShape(m_noData ? StateUnchecked : StateChecked);
+    TakePlanShape();
     endResetModel();
 }
 
@@ -30,7 +30,20 @@ void SceneTreeModel::Clear()
     endResetModel();
 }
 
-void SceneTreeModel::Reshow() { ShapeChanged(m_noData ? StateUnchecked : StateChecked); }
+void SceneTreeModel::Reshow()
+{
+    beginResetModel();
+    TakePlanShape();
+    endResetModel();
+}
+
+void SceneTreeModel::TakePlanShape()
+{
+    const int state = m_noData ? StateUnchecked : StateChecked;
+    // A filtered plan knows where its items are shown; the no-data item is asked.
+    if (!m_noData && m_plan.shape.row.size() == m_plan.items.size()) TakeShape(m_plan.shape, state);
+    else RecomputeShape(state);
+}
 
 int SceneTreeModel::ChildCount(int node) const
 {
@@ -47,4 +60,4 @@ int SceneTreeModel::Child(int node, int row) const
 
 QString SceneTreeModel::Label(int node) const { return FromGbk(Item(node).label); }
 
-void SceneTreeModel::SetLabel(int node, const QString& label) { Item(node).label = ToGbk(label); }
+void SceneTreeModel::SetLabel(int node, const QString& label) { m_plan.SetLabel(static_cast<size_t>(node), ToGbk(label)); }

@@ -19,6 +19,7 @@ public:
     const PlannedItem& Item(int node) const { return m_plan.items[static_cast<size_t>(node)]; }
     SceneItemData StringsOf(int node) const { return m_plan.DataOf(Item(node)); }
     void SetMaterial(int node, const std::string& material) { Item(node).material = m_plan.strings.Intern(material); }
+    void SetLabelGbk(int node, const std::string& label) { m_plan.SetLabel(static_cast<size_t>(node), label); }
 
     int NodeCount() const override { return static_cast<int>(m_plan.items.size()); }
     int ChildCount(int node) const override;
@@ -29,6 +30,8 @@ public:
     void SetPicture(int node, int picture) override { Item(node).picture = picture; }
 
 private:
+    void TakePlanShape();
+
     SceneTreePlan m_plan;
     bool m_noData = false;
 };

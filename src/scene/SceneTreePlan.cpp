@@ -140,9 +140,14 @@ SceneTreePlan DescribeSceneTree(const SceneNodeRecord& root, const NodeInfoSourc
             }
         }
     }
-    // The first eight bytes of each label settle most comparisons.
-    std::vector<uint64_t> keys(items.size(), 0);
-    for (size_t i = 1; i < items.size(); ++i) keys[i] = SortKey(items[i].label);
+    // The first eight bytes of each label settle most comparisons, and most filters.
+    std::vector<uint64_t>& keys = plan.keys;
+    keys.resize(items.size());
+    plan.shape.parent.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        keys[i] = SortKey(items[i].label);
+        plan.shape.parent[i] = items[i].parent;
+    }
     plan.sorted.resize(items.size(), 0);
     for (const PlannedItem& item : items) {
         const auto first = plan.sorted.begin() + item.allFirst;
@@ -157,6 +162,40 @@ SceneTreePlan DescribeSceneTree(const SceneNodeRecord& root, const NodeInfoSourc
 }
 }  // namespace
 
+namespace {
+// Whether a label begins with a filter, Latin letters folded, as LabelMatchesFilter says; the
+// label's key settles it alone when the filter is at most eight bytes without a zero byte
+// (a key is zero past the label's end).
+class FilterMatch {
+public:
+    explicit FilterMatch(const std::string& filter)
+        : m_filter(filter),
+          m_mask(filter.size() >= 8 ? ~uint64_t{0} : ~(~uint64_t{0} >> (8 * filter.size()))),
+          m_key(SortKey(filter) & m_mask),
+          m_keySettles(filter.size() <= 8 && filter.find('\0') == std::string::npos)
+    {
+    }
+    // Up to the first difference label and filter share their characters, so both are folded
+    // alike: equal keys mean equal folded bytes.
+    bool operator()(uint64_t key, const std::string& label) const
+    {
+        if ((key & m_mask) != m_key) return false;
+        return m_keySettles || LabelMatchesFilter(label, m_filter);
+    }
+
+private:
+    const std::string& m_filter;
+    uint64_t m_mask, m_key;
+    bool m_keySettles;
+};
+}  // namespace
+
+void SceneTreePlan::SetLabel(size_t item, std::string label)
+{
+    items[item].label = std::move(label);
+    if (item < keys.size()) keys[item] = SortKey(items[item].label);
+}
+
 void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeInfoSource& infoOf,
                      const SceneLabelContext& context)
 {
@@ -164,56 +203,57 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
     plan.children.clear();
     plan.expanded.clear();
     if (items.empty()) return;
-    // Which items stay, in a compact array: the passes below read it at random.
-    std::vector<char> kept(items.size(), filter.empty() ? 1 : 0);
-    kept[0] = 1;
-    for (PlannedItem& item : items) item.expand = false;
-    items[0].expand = true;
+    const size_t count = items.size();
+    // Which items stay and which open, one byte each: the passes below read them at random, and
+    // the items themselves are touched once, at the end.
+    enum : uint8_t { Kept = 1, Expand = 2, FilterBelow = 4 };  // below a match the filter no longer applies
+    std::vector<uint8_t> marks(count, filter.empty() ? Kept : 0);
+    marks[0] = Kept | Expand | FilterBelow;
 
     if (!filter.empty()) {
-        // Whether the filter applies to an item's children: below a match it no longer does.
-        std::vector<char> filterBelow(items.size(), 0);
-        filterBelow[0] = 1;
-        for (size_t i = 0; i < items.size(); ++i) {
-            const PlannedItem& parent = items[i];
-            const int end = parent.allFirst + parent.allCount;
-            if (!filterBelow[i]) {
-                std::fill(kept.begin() + parent.allFirst, kept.begin() + end, 1);
+        const FilterMatch matches(filter);
+        // Parents come before their children.
+        for (size_t c = 1; c < count; ++c) {
+            if (!(marks[static_cast<size_t>(plan.shape.parent[c])] & FilterBelow)) {
+                marks[c] = Kept;
                 continue;
             }
-            for (int c = parent.allFirst; c < end; ++c) {
-                const bool matched = LabelMatchesFilter(items[static_cast<size_t>(c)].label, filter);
-                kept[static_cast<size_t>(c)] = matched;
-                filterBelow[static_cast<size_t>(c)] = !matched;
-            }
+            marks[c] = matches(plan.keys[c], items[c].label) ? Kept : FilterBelow;
         }
-        // Children come after their parents, so walking backwards settles every subtree first.
-        for (size_t i = items.size(); i-- > 1;) {
-            if (!kept[i]) continue;
-            const auto parent = static_cast<size_t>(items[i].parent);
-            if (!kept[parent]) {
-                kept[parent] = 1;
-                items[parent].expand = true;
-            }
+        // Walking backwards settles every subtree before its parent.
+        for (size_t i = count; i-- > 1;) {
+            if (!(marks[i] & Kept)) continue;
+            uint8_t& parent = marks[static_cast<size_t>(plan.shape.parent[i])];
+            if (!(parent & Kept)) parent |= Kept | Expand;
         }
     }
 
-    // In item order: the NodeInfo of a kept item never described, and its kept children in the
-    // order of all its children.
-    plan.children.reserve(items.size());
-    for (size_t i = 0; i < items.size(); ++i) {
+    // In item order: the NodeInfo of a kept item never described, its kept children in the
+    // order of all its children, and where each is shown.
+    StateTreeShape& shape = plan.shape;
+    shape.row.resize(count);
+    shape.hasChildren.resize(count);
+    shape.row[0] = 0;
+    plan.children.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
         PlannedItem& item = items[i];
-        item.kept = kept[i] != 0;
+        item.kept = (marks[i] & Kept) != 0;
+        item.expand = (marks[i] & Expand) != 0;
         item.firstChild = static_cast<int>(plan.children.size());
         item.childCount = 0;
+        shape.hasChildren[i] = 0;
         if (!item.kept) continue;
         if (!item.described) TakeInfo(plan, item, infoOf(*item.node), context);
         if (item.expand) plan.expanded.push_back(static_cast<int>(i));
+        int row = 0;
         for (int s = item.allFirst; s < item.allFirst + item.allCount; ++s) {
-            const int c = plan.sorted[static_cast<size_t>(s)];
-            if (kept[static_cast<size_t>(c)]) plan.children.push_back(c);
+            const auto c = static_cast<size_t>(plan.sorted[static_cast<size_t>(s)]);
+            if (!(marks[c] & Kept)) continue;
+            plan.children.push_back(static_cast<int>(c));
+            shape.row[c] = row++;
         }
-        item.childCount = static_cast<int>(plan.children.size()) - item.firstChild;
+        item.childCount = row;
+        shape.hasChildren[i] = row > 0;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/StateTreeShape.h"
 #include "scene/SceneItemData.h"
 #include "scene/SceneLabels.h"
 #include "scene/SceneStringPool.h"
@@ -39,6 +40,15 @@ struct SceneTreePlan {
     std::vector<int> children;
     std::vector<int> expanded;  // the kept items to expand, in item order
     SceneStringPool strings;
+    // Per item, packed for the filter's passes over every item: the first bytes of its label as
+    // SortKey folds them.
+    std::vector<uint64_t> keys;
+    // Where each kept item is shown, as the filter left it; shape.parent holds every item's
+    // parent (-1 for the root), kept or not.
+    StateTreeShape shape;
+
+    // Changes an item's label and what the plan keeps of it.
+    void SetLabel(size_t item, std::string label);
 
     SceneItemData DataOf(const PlannedItem& item) const
     {

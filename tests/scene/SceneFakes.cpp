@@ -32,7 +32,7 @@ SceneTreePlan* FakeSceneTree::Plan()
         FakeSceneNode* n = stack.back();
         stack.pop_back();
         PlannedItem& p = m_plan.items[static_cast<size_t>(n->planned)];
-        p.label = n->label;
+        m_plan.SetLabel(static_cast<size_t>(n->planned), n->label);
         p.picture = n->picture;
         p.scheme = m_plan.strings.Intern(n->data.scheme);
         p.modelType = m_plan.strings.Intern(n->data.modelType);

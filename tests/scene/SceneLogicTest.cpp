@@ -325,3 +325,36 @@ TEST(SceneTreePlan, AnotherFilterOnAPlanGivesWhatANewPlanGivesAndAsksOnlyTheNode
     for (const auto& [id, count] : asked) EXPECT_EQ(count, 1) << id;
     EXPECT_EQ(asked.size(), 11u);  // every node, once, over all the filters
 }
+
+TEST(SceneTreePlan, AFilterKeepsExactlyTheLabelsThatBeginWithIt)
+{
+    const char* const labels[] = {"CAD图形", "cad", "Cadastre", "模型_1", "模型_123456", "模型_12345678",
+                                  "模型_1234567X", "模型_1234567x", "ABCDEFGH", "abcdefghij", "abcdefg",
+                                  "\xB5\x41x", "\xB5\x61x", "a", ""};
+    const std::string filters[] = {"cad", "CAD图", "模型_1", "模型_1234", "模型_12345", "模型_1234567x",
+                                   "abcdefgh", "ABCDEFGHI", "abcdefg", "\xB5\x41", "\xB5\x61", "\xB5",
+                                   std::string("a\0", 2), "aa", "模"};
+    Planned p;
+    std::vector<SceneNodeRecord> children;
+    uint32_t id = 2;
+    for (const char* label : labels) children.push_back(N(id++, label));
+    p.root = N(1, "场景", std::move(children));
+    for (const std::string& filter : filters) {
+        p.Make(filter);
+        for (size_t i = 1; i < p.plan.items.size(); ++i) {
+            const std::string& label = p.plan.items[i].label;
+            EXPECT_EQ(p.plan.items[i].kept, LabelMatchesFilter(label, filter)) << label << " / " << filter;
+        }
+    }
+}
+
+TEST(SceneTreePlan, AFilterSeesALabelChangedInThePlan)
+{
+    Planned p;
+    p.root = N(1, "场景", {N(2, "道路"), N(3, "建筑")});
+    p.Make("");
+    p.plan.SetLabel(static_cast<size_t>(p.Index("建筑")), "道路2");
+    FilterSceneTree(p.plan, "道路", [](const SceneNodeRecord&) { return NodeInfo(); },
+                    SceneLabelContext{p.schemes, p.changed, LabelPostfixes{}});
+    EXPECT_EQ(p.Children(0), (std::vector<std::string>{"道路", "道路2"}));
+}

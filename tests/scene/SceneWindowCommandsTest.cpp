@@ -332,3 +332,39 @@ TEST_F(SceneWindowCommands, AVeryDeepSceneIsBuiltWithoutRecursionTrouble)
     for (int i = 0; i < 10000; ++i) path += ".n";
     EXPECT_EQ(dlg->GetItemPath(dlg->FindItemByPath(path)), path);
 }
+
+namespace {
+// Every item shown under parent names it as its parent and knows its row; it has children
+// exactly when it shows some.
+void ExpectConsistentShape(const QAbstractItemModel& model, const QModelIndex& parent, const std::string& filter)
+{
+    for (int r = 0; r < model.rowCount(parent); ++r) {
+        const QModelIndex child = model.index(r, 0, parent);
+        const std::string label = Gbk(child.data().toString());
+        EXPECT_EQ(model.parent(child), parent) << filter << ": " << label;
+        EXPECT_EQ(child.row(), r) << filter << ": " << label;
+        const bool shows = model.rowCount(child) > 0;
+        EXPECT_EQ(model.hasChildren(child), shows) << filter << ": " << label;
+        EXPECT_EQ((child.flags() & Qt::ItemNeverHasChildren) != 0, !shows) << filter << ": " << label;
+        ExpectConsistentShape(model, child, filter);
+    }
+}
+}  // namespace
+
+TEST_F(SceneWindowCommands, EverySearchShowsItemsThatKnowTheirPlace)
+{
+    Open();
+    QTest::mouseClick(dlg->findChild<QCheckBox*>("10009"), Qt::LeftButton);
+    auto* combo = dlg->findChild<QComboBox*>("10002");
+    auto* query = dlg->findChild<QPushButton*>("10010");
+    for (const char* filter : {"道路", "", "cad", "路", "楼", ""}) {
+        combo->setEditText(FromGbk(filter));
+        QTest::mouseClick(query, Qt::LeftButton);
+        ExpectConsistentShape(*Tree()->model(), QModelIndex(), filter);
+        if (std::string(filter) == "cad") {
+            EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)).size(), 1u);
+        }
+    }
+    // From the whole tree again: the parent of a deep item is the one its path names.
+    EXPECT_EQ(Tree()->model()->parent(Item("路面")), Item("道路"));
+}
