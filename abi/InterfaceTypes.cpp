@@ -4,10 +4,9 @@
 #include "qorvexa/SceneCenter.h"
 #include "qorvexa/SceneHost.h"
 
-QORVEXA_EXPORT void QorVexaInterfaceTypes(SceneHost*, SceneSnapshot*, SceneNodeRecord*, NodeInfo*,
-                                          MaterialRecord*, SchemeMap*, UsedModelSet*, WaterStyle*,
-                                          WaterStyleParameter*, WaterModel*,
-                                          QorVexa::IVexa_RDBlockLibManager*, Data2D3DDwgFile*,
+QORVEXA_EXPORT void QorVexaInterfaceTypes(SceneHost*, SceneSnapshot*, SceneNodeRecord*, NodeInfo*, MaterialRecord*,
+                                          SchemeMap*, UsedModelSet*, WaterStyle*, WaterStyleParameter*,
+                                          WaterModel*, QorVexa::IVexa_RDBlockLibManager*, Data2D3DDwgFile*,
                                           VexaSoftwareType*, CVexaLibUitils*)
 {
 }

@@ -5,18 +5,18 @@
 // both end by draining pending events. "ratio" is the median of the pairs' reload / floor;
 // "write_behind_ms" how long the cache's disk writes (begun once the reload stopped asking for
 // more) went on after the list was shown; the floor never runs beside them.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDir>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <benchmark/benchmark.h>
 
-#include "host/MemoryHost.h"
 #include <chrono>
 #include <map>
 #include <memory>
+#include "host/MemoryHost.h"
 
 #include "frame/ModuleState.h"
 #include "material/CDlgFaceStyleManager.h"
@@ -117,7 +117,8 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-template <class Work> double Timed(Work work)
+template <class Work>
+double Timed(Work work)
 {
     const auto t0 = Clock::now();
     work();
@@ -176,6 +177,12 @@ void BM_MaterialListReload(benchmark::State& state)
 
 BENCHMARK(BM_MaterialListReload)
     ->ArgNames({"materials", "warmth"})
-    ->Args({100, Cold})->Args({100, WarmMemory})->Args({100, WarmDisk})
-    ->Args({1000, Cold})->Args({1000, WarmMemory})->Args({1000, WarmDisk})
-    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+    ->Args({100, Cold})
+    ->Args({100, WarmMemory})
+    ->Args({100, WarmDisk})
+    ->Args({1000, Cold})
+    ->Args({1000, WarmMemory})
+    ->Args({1000, WarmDisk})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);

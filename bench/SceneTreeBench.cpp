@@ -24,8 +24,8 @@
 #include "controls/CStateTreeCtrl.h"
 #include "frame/ModuleState.h"
 #include "frame/SceneWatcher.h"
-#include "platform/GbkText.h"
 #include "host/MemoryHost.h"
+#include "platform/GbkText.h"
 #include "qorvexa/SceneHost.h"
 #include "scene/CDlgSceneManager.h"
 
@@ -42,7 +42,10 @@ public:
         *info = infos[id.part[0]];
         return true;
     }
-    void GetMaterialSchemes(SchemeMap* schemes, int) override { (*schemes)["方案A"].m_modelMaterials["类型1"] = "材质1"; }
+    void GetMaterialSchemes(SchemeMap* schemes, int) override
+    {
+        (*schemes)["方案A"].m_modelMaterials["类型1"] = "材质1";
+    }
 };
 
 const char* const kCategories[] = {"CAD图形", "标志标线", "道路", "地形", "建筑", "路灯", "模型", "水域", "植物"};
@@ -328,10 +331,14 @@ void SceneTreeSearch(benchmark::State& state)
 // in hand.
 const bool g_registered = [] {
     for (int n : {1000, 10000, 100000, 1000000}) {
-        for (auto [name, run] : {std::pair{"SceneTreeRebuild", &SceneTreeRebuild},
-                                 std::pair{"SceneTreeFiltered", &SceneTreeFiltered},
-                                 std::pair{"SceneTreeSearch", &SceneTreeSearch}})
-            benchmark::RegisterBenchmark(name, run)->Arg(n)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+        for (auto [name, run] :
+             {std::pair{"SceneTreeRebuild", &SceneTreeRebuild}, std::pair{"SceneTreeFiltered", &SceneTreeFiltered},
+              std::pair{"SceneTreeSearch", &SceneTreeSearch}})
+            benchmark::RegisterBenchmark(name, run)
+                ->Arg(n)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->MinTime(1.0);
     }
     return true;
 }();

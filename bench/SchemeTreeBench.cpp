@@ -8,8 +8,8 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "host/MemoryHost.h"
 #include "frame/ModuleState.h"
+#include "host/MemoryHost.h"
 #include "platform/GbkText.h"
 #include "scheme/CDlgRenderStyleManager.h"
 #include "scheme/SchemeLabels.h"
@@ -42,7 +42,8 @@ public:
 std::string Numbered(const char* prefix, int n, int width)
 {
     std::string digits = std::to_string(n);
-    return prefix + std::string(static_cast<size_t>(std::max(0, width - static_cast<int>(digits.size()))), '0') + digits;
+    return prefix + std::string(static_cast<size_t>(std::max(0, width - static_cast<int>(digits.size()))), '0') +
+           digits;
 }
 
 struct BenchData {
@@ -63,7 +64,8 @@ struct BenchData {
             SchemeEntry& entry = host.schemes[scheme];
             for (int t = 0; t < kTypesPerScheme; ++t) {
                 const std::string type = Numbered("模型类型_", t, 3);
-                entry.m_modelMaterials[type] = host.library[static_cast<size_t>((s * kTypesPerScheme + t) % kMaterials)].m_strName;
+                entry.m_modelMaterials[type] =
+                    host.library[static_cast<size_t>((s * kTypesPerScheme + t) % kMaterials)].m_strName;
                 if (t % 2 == 0) host.used.insert({scheme, type});
             }
         }
@@ -125,7 +127,8 @@ void BM_SchemeTreeBuild(benchmark::State& state)
     CDlgRenderStyleManager& window = *data.window;
     window.m_bDisplayUsedInScene = state.range(0) != 0;
     window.m_bDisplayMltName = true;
-    const FloorItems floorItems = FloorFor(data.host.schemes, window.m_bDisplayUsedInScene ? &data.host.used : nullptr, true);
+    const FloorItems floorItems =
+        FloorFor(data.host.schemes, window.m_bDisplayUsedInScene ? &data.host.used : nullptr, true);
     QTreeWidget floor;
     floor.setHeaderHidden(true);
     floor.resize(window.size());

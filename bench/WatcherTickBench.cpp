@@ -2,10 +2,10 @@
 // beside its floor: the same tick with a host that answers at once without looking at any
 // scene. Ticks alternate between the two hosts and each drains pending events. "tree_copy_ms"
 // is what copying the whole tree into the snapshot costs, as a poll that always copies would.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QByteArray>
 #include <algorithm>
-#include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
 #include <vector>

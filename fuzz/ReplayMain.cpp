@@ -42,8 +42,8 @@ std::vector<Bytes> ReadCorpus(const std::string& folder)
 // erased, repeated, or a piece of another input spliced in.
 Bytes Mutate(Bytes b, const std::vector<Bytes>& corpus, std::mt19937& rng)
 {
-    static const unsigned char edges[] = {0x00, 0x0A, 0x0D, 0x20, 0x2F, 0x3D, 0x5B, 0x5C, 0x5D, 0x7F,
-                                          0x80, 0x81, 0xA1, 0xEF, 0xBB, 0xBF, 0xFE, 0xFF};
+    static const unsigned char edges[] = {0x00, 0x0A, 0x0D, 0x20, 0x2F, 0x3D, 0x5B, 0x5C, 0x5D,
+                                          0x7F, 0x80, 0x81, 0xA1, 0xEF, 0xBB, 0xBF, 0xFE, 0xFF};
     const auto pick = [&](size_t n) { return n ? static_cast<size_t>(rng() % n) : 0; };
     const int edits = 1 + static_cast<int>(rng() % 4);
     for (int e = 0; e < edits; ++e) {
@@ -54,9 +54,7 @@ Bytes Mutate(Bytes b, const std::vector<Bytes>& corpus, std::mt19937& rng)
         case 1:
             if (!b.empty()) b[pick(b.size())] = static_cast<char>(edges[pick(sizeof edges)]);
             break;
-        case 2:
-            b.insert(pick(b.size() + 1), 1 + pick(8), static_cast<char>(rng()));
-            break;
+        case 2: b.insert(pick(b.size() + 1), 1 + pick(8), static_cast<char>(rng())); break;
         case 3:
             if (!b.empty()) {
                 const size_t at = pick(b.size());
@@ -78,9 +76,7 @@ Bytes Mutate(Bytes b, const std::vector<Bytes>& corpus, std::mt19937& rng)
                 }
             }
             break;
-        default:
-            b.insert(pick(b.size() + 1), 1, static_cast<char>(edges[pick(sizeof edges)]));
-            break;
+        default: b.insert(pick(b.size() + 1), 1, static_cast<char>(edges[pick(sizeof edges)])); break;
         }
     }
     if (b.size() > 8192) b.resize(8192);

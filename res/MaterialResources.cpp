@@ -8,8 +8,8 @@ const ControlTemplate kManagerControls[] = {
 };
 
 const ControlTemplate kDeleteControls[] = {
-    {10022, ControlKind::Static, "材质正在漫游场景中使用，删除将会造成显示不全等问题，\n\n确定删除此材质吗？", 18, 15, 214, 33,
-     StyleNone},
+    {10022, ControlKind::Static, "材质正在漫游场景中使用，删除将会造成显示不全等问题，\n\n确定删除此材质吗？", 18,
+     15, 214, 33, StyleNone},
     {10021, ControlKind::CheckBox, "不再提醒", 19, 51, 83, 10, StyleNone},
     {1, ControlKind::DefPushButton, "确定", 117, 51, 50, 14, StyleNone},
     {2, ControlKind::PushButton, "取消", 171, 51, 50, 14, StyleNone},
@@ -100,23 +100,26 @@ const MenuEntry kManagerMenuEntries[] = {
 }  // namespace
 
 const DialogTemplate kMaterialManagerDialog = {
-    10001, "材质/贴图管理器", 279, 191, kManagerControls,
-    static_cast<int>(sizeof kManagerControls / sizeof kManagerControls[0]), 10002};
+    10001, "材质/贴图管理器", 279,
+    191,   kManagerControls,  static_cast<int>(sizeof kManagerControls / sizeof kManagerControls[0]),
+    10002};
 
 const DialogTemplate kMaterialDeleteDialog = {
-    10024, "材质删除提醒", 245, 79, kDeleteControls,
-    static_cast<int>(sizeof kDeleteControls / sizeof kDeleteControls[0]), 0};
+    10024, "材质删除提醒",  245,
+    79,    kDeleteControls, static_cast<int>(sizeof kDeleteControls / sizeof kDeleteControls[0]),
+    0};
 
 const DialogTemplate kMaterialEditorDialog = {
-    142, "材质编辑", 364, 297, kEditorControls,
-    static_cast<int>(sizeof kEditorControls / sizeof kEditorControls[0]), 0};
+    142, "材质编辑",      364,
+    297, kEditorControls, static_cast<int>(sizeof kEditorControls / sizeof kEditorControls[0]),
+    0};
 
 const MenuTemplate kMaterialManagerMenu = {
     10002, kManagerMenuEntries, static_cast<int>(sizeof kManagerMenuEntries / sizeof kManagerMenuEntries[0])};
 
 const MenuEntry kMaterialContextMenu[] = {
-    {nullptr, 1044, "添加材质", false}, {nullptr, 1045, "复制材质", false},
-    {nullptr, 1046, "修改材质", false}, {nullptr, 1047, "删除材质", false},
-    {nullptr, 1048, "动态预览", false}, {nullptr, 1049, "更新场景", false},
+    {nullptr, 1044, "添加材质", false}, {nullptr, 1045, "复制材质", false}, {nullptr, 1046, "修改材质", false},
+    {nullptr, 1047, "删除材质", false}, {nullptr, 1048, "动态预览", false}, {nullptr, 1049, "更新场景", false},
 };
-const int kMaterialContextMenuCount = static_cast<int>(sizeof kMaterialContextMenu / sizeof kMaterialContextMenu[0]);
+const int kMaterialContextMenuCount =
+    static_cast<int>(sizeof kMaterialContextMenu / sizeof kMaterialContextMenu[0]);

@@ -24,9 +24,8 @@ const MenuEntry kMenuEntries[] = {
 };
 }  // namespace
 
-const DialogTemplate kSceneManagerDialog = {10000, "场景资源管理器", 166, 276, kControls,
-                                            static_cast<int>(sizeof kControls / sizeof kControls[0]),
-                                            10001};
+const DialogTemplate kSceneManagerDialog = {
+    10000, "场景资源管理器", 166, 276, kControls, static_cast<int>(sizeof kControls / sizeof kControls[0]), 10001};
 
 const MenuTemplate kSceneManagerMenu = {10001, kMenuEntries,
                                         static_cast<int>(sizeof kMenuEntries / sizeof kMenuEntries[0])};

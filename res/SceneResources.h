@@ -45,6 +45,6 @@ extern const int kSceneContextMenuCount;
 extern const char* const kScenePictureFiles[];
 extern const int kScenePictureFileCount;
 
-extern const char* const kSceneSettingsSection;   // "SceneManager"
-extern const char* const kSceneDefaultSearch;     // the categories offered by the search box
-extern const char* const kSceneNoDataText;        // the one item shown without scene data
+extern const char* const kSceneSettingsSection;  // "SceneManager"
+extern const char* const kSceneDefaultSearch;    // the categories offered by the search box
+extern const char* const kSceneNoDataText;       // the one item shown without scene data

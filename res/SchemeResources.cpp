@@ -27,22 +27,16 @@ const MenuEntry kMenuEntries[] = {
 };
 
 const MenuEntry kSchemeItemEntries[] = {
-    {nullptr, 1032, "添加方案", false},
-    {nullptr, 1031, "修改方案", false},
-    {nullptr, 1030, "复制方案", false},
-    {nullptr, 1029, "删除方案", false},
-    {nullptr, 1034, "添加模型材质类型", false},
-    {nullptr, 1036, "删除模型材质类型", false},
+    {nullptr, 1032, "添加方案", false},         {nullptr, 1031, "修改方案", false},
+    {nullptr, 1030, "复制方案", false},         {nullptr, 1029, "删除方案", false},
+    {nullptr, 1034, "添加模型材质类型", false}, {nullptr, 1036, "删除模型材质类型", false},
     {nullptr, 1033, "更新场景", false},
 };
 
 const MenuEntry kModelItemEntries[] = {
-    {nullptr, 1035, "重命名", false},
-    {nullptr, 1034, "添加模型材质类型", false},
-    {nullptr, 1036, "删除模型材质类型", false},
-    {nullptr, 1037, "修改关联材质", false},
-    {nullptr, 1038, "修改材质参数", false},
-    {nullptr, 1033, "更新场景", false},
+    {nullptr, 1035, "重命名", false},           {nullptr, 1034, "添加模型材质类型", false},
+    {nullptr, 1036, "删除模型材质类型", false}, {nullptr, 1037, "修改关联材质", false},
+    {nullptr, 1038, "修改材质参数", false},     {nullptr, 1033, "更新场景", false},
 };
 
 const MenuEntry kNoItemEntries[] = {
@@ -51,10 +45,8 @@ const MenuEntry kNoItemEntries[] = {
 };
 
 const MenuEntry kPickerModelItemEntries[] = {
-    {nullptr, 1035, "重命名", false},
-    {nullptr, 1037, "修改关联材质", false},
-    {nullptr, 1038, "修改材质参数", false},
-    {nullptr, 1034, "添加模型材质类型", false},
+    {nullptr, 1035, "重命名", false},           {nullptr, 1037, "修改关联材质", false},
+    {nullptr, 1038, "修改材质参数", false},     {nullptr, 1034, "添加模型材质类型", false},
     {nullptr, 1036, "删除模型材质类型", false},
 };
 

@@ -63,24 +63,24 @@ const MenuEntry kManagerMenuEntries[] = {
 };
 }  // namespace
 
-const DialogTemplate kWaterManagerDialog = {10027, "水域管理器", 161, 306, kManagerControls,
-                                            Count(kManagerControls), 10005};
-const DialogTemplate kWaterParameterDialog = {5110, "修改水域风格参数", 209, 225, kParameterControls,
-                                              Count(kParameterControls), 0};
+const DialogTemplate kWaterManagerDialog = {
+    10027, "水域管理器", 161, 306, kManagerControls, Count(kManagerControls), 10005};
+const DialogTemplate kWaterParameterDialog = {
+    5110, "修改水域风格参数", 209, 225, kParameterControls, Count(kParameterControls), 0};
 const DialogTemplate kWaterNameDialog = {10046, "Dialog", 279, 92, kNameControls, Count(kNameControls), 0};
 
 const MenuTemplate kWaterManagerMenu = {10005, kManagerMenuEntries, Count(kManagerMenuEntries)};
 
 const MenuEntry kWaterStyleItemMenu[] = {
-    {nullptr, 1034, "修改水域风格名称", false}, {nullptr, 1035, "修改水域风格参数", false},
+    {nullptr, 1034, "修改水域风格名称", false},     {nullptr, 1035, "修改水域风格参数", false},
     {nullptr, 1036, "动态调整水域风格参数", false}, {nullptr, 1037, "复制水域风格", false},
-    {nullptr, 1038, "删除水域风格", false},     {nullptr, 1033, "添加水域风格", false},
+    {nullptr, 1038, "删除水域风格", false},         {nullptr, 1033, "添加水域风格", false},
 };
 const int kWaterStyleItemMenuCount = Count(kWaterStyleItemMenu);
 
 const MenuEntry kWaterModelItemMenu[] = {
-    {nullptr, 1032, "更换水域风格", false},     {nullptr, 1031, "居中定位", false},
-    {nullptr, 1034, "修改水域风格名称", false}, {nullptr, 1035, "修改水域风格参数", false},
+    {nullptr, 1032, "更换水域风格", false},         {nullptr, 1031, "居中定位", false},
+    {nullptr, 1034, "修改水域风格名称", false},     {nullptr, 1035, "修改水域风格参数", false},
     {nullptr, 1036, "动态调整水域风格参数", false}, {nullptr, 1033, "添加水域风格", false},
 };
 const int kWaterModelItemMenuCount = Count(kWaterModelItemMenu);

@@ -25,7 +25,6 @@
 #include "qorvexa/SceneCenter.h"
 #include "view/PlanView.h"
 
-
 namespace {
 constexpr int kLogLines = 20000;
 
@@ -119,7 +118,8 @@ void DemoMainWindow::BuildMenusAndToolbar()
     }
     windows->addSeparator();
     windows->addAction(T("关闭全部工具窗口"), this, [this] {
-        AppendLog(T("Init(null) → ") + (QorVexaSceneCenter::Init(nullptr, nullptr) ? T("true（已关闭全部工具窗口）") : T("false")));
+        AppendLog(T("Init(null) → ") +
+                  (QorVexaSceneCenter::Init(nullptr, nullptr) ? T("true（已关闭全部工具窗口）") : T("false")));
     });
 
     QMenu* log = menuBar()->addMenu(T("日志(&L)"));
@@ -154,14 +154,17 @@ QWidget* DemoMainWindow::BuildStatePanel()
 
 void DemoMainWindow::ShowInitResult(bool ok)
 {
-    AppendLog(T("QorVexaSceneCenter::Init(host, null) → ") + (ok ? QStringLiteral("true") : QStringLiteral("false")));
+    AppendLog(T("QorVexaSceneCenter::Init(host, null) → ") +
+              (ok ? QStringLiteral("true") : QStringLiteral("false")));
     if (ok) {
         m_initBanner->hide();
         return;
     }
-    m_initBanner->setText(T("模块初始化失败：QorVexaSceneCenter::Init 返回 false（兄弟模块初始化失败？"
-                            "检查 QORVEXA_BLOCKLIB_INIT / QORVEXA_TREEMANAGER_INIT）。场景监视未启动。"));
-    m_initBanner->setStyleSheet(QStringLiteral("QLabel { background: #fbe3e3; color: #8a1010; padding: 6px; font-weight: bold; }"));
+    m_initBanner->setText(
+        T("模块初始化失败：QorVexaSceneCenter::Init 返回 false（兄弟模块初始化失败？"
+          "检查 QORVEXA_BLOCKLIB_INIT / QORVEXA_TREEMANAGER_INIT）。场景监视未启动。"));
+    m_initBanner->setStyleSheet(
+        QStringLiteral("QLabel { background: #fbe3e3; color: #8a1010; padding: 6px; font-weight: bold; }"));
     m_initBanner->show();
 }
 
@@ -220,16 +223,17 @@ void DemoMainWindow::RefreshState()
     m_hidden->clear();
     for (const QorVexa::ID& id : m_host.HiddenNodes()) m_hidden->addItem(NodeText(id));
     m_sceneState->setText(m_host.SceneOutOfDate() ? T("场景有尚未更新的材质或方案修改（“更新场景”后生效）。")
-                                                   : T("场景已是最新。"));
+                                                  : T("场景已是最新。"));
     const QString file = m_host.FilePath().isEmpty() ? m_sceneLabel : QDir::toNativeSeparators(m_host.FilePath());
     setWindowTitle(T("QorVexa 场景演示 - ") + file + QStringLiteral("[*]"));
     setWindowModified(m_host.IsModified());
     const QByteArray softwareType = qgetenv("QORVEXA_SOFTWARE_TYPE");
-    m_statusScene->setText(T("场景：%1    节点：%2    贴图文件夹：%3    软件类型：%4")
-                               .arg(file)
-                               .arg(m_host.NodeCount())
-                               .arg(QDir::toNativeSeparators(m_host.TextureFolder()))
-                               .arg(softwareType.isEmpty() ? QStringLiteral("0") : QString::fromLatin1(softwareType)));
+    m_statusScene->setText(
+        T("场景：%1    节点：%2    贴图文件夹：%3    软件类型：%4")
+            .arg(file)
+            .arg(m_host.NodeCount())
+            .arg(QDir::toNativeSeparators(m_host.TextureFolder()))
+            .arg(softwareType.isEmpty() ? QStringLiteral("0") : QString::fromLatin1(softwareType)));
 }
 
 bool DemoMainWindow::SaveScene()
@@ -247,8 +251,8 @@ bool DemoMainWindow::SaveScene()
 
 bool DemoMainWindow::SaveSceneAs()
 {
-    const QString start =
-        m_host.FilePath().isEmpty() ? QDir(m_saveFolder).filePath(QStringLiteral("scene.json")) : m_host.FilePath();
+    const QString start = m_host.FilePath().isEmpty() ? QDir(m_saveFolder).filePath(QStringLiteral("scene.json"))
+                                                      : m_host.FilePath();
     const QString path = QFileDialog::getSaveFileName(this, T("场景另存为"), start, T("场景文件 (*.json)"));
     if (path.isEmpty()) return false;
     QString error;

@@ -19,7 +19,8 @@ class DemoMainWindow : public QMainWindow {
 public:
     // sceneLabel names the scene in the title when the host has no file (the built-in sample);
     // "Save As" starts in saveFolder.
-    DemoMainWindow(MemoryHost& host, const QString& sceneLabel, const QString& saveFolder, QWidget* parent = nullptr);
+    DemoMainWindow(MemoryHost& host, const QString& sceneLabel, const QString& saveFolder,
+                   QWidget* parent = nullptr);
     ~DemoMainWindow() override;
 
     // Init's answer, shown in the window (a false answer as a warning).

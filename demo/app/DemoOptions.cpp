@@ -10,17 +10,25 @@ bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QStrin
     QCommandLineParser parser;
     parser.setApplicationDescription(T("QorVexaSceneCenter 演示宿主：在示例道路场景上打开各个工具窗口。"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, T("显示本帮助。"));
-    const QCommandLineOption scene(QStringLiteral("scene"), T("载入场景文件（JSON），代替内置的示例场景。"), QStringLiteral("FILE"));
-    const QCommandLineOption work(QStringLiteral("workdir"), T("工作文件夹（贴图在此绘制），默认为用户的应用数据文件夹。"), QStringLiteral("DIR"));
-    const QCommandLineOption type(QStringLiteral("software-type"), T("软件类型（设置 QORVEXA_SOFTWARE_TYPE），1 为扩展模型。"), QStringLiteral("N"));
+    const QCommandLineOption scene(QStringLiteral("scene"), T("载入场景文件（JSON），代替内置的示例场景。"),
+                                   QStringLiteral("FILE"));
+    const QCommandLineOption work(QStringLiteral("workdir"),
+                                  T("工作文件夹（贴图在此绘制），默认为用户的应用数据文件夹。"),
+                                  QStringLiteral("DIR"));
+    const QCommandLineOption type(QStringLiteral("software-type"),
+                                  T("软件类型（设置 QORVEXA_SOFTWARE_TYPE），1 为扩展模型。"),
+                                  QStringLiteral("N"));
     QStringList keys;
     for (const ToolWindow& w : ToolWindows()) keys << QString::fromLatin1(w.key);
-    const QCommandLineOption open(QStringLiteral("open"),
-                                  T("启动后打开的工具窗口，以逗号分隔：") + keys.join(QLatin1Char(',')) + T("，或 all。"),
-                                  QStringLiteral("NAMES"));
-    const QCommandLineOption shot(QStringLiteral("screenshot"), T("打开工具窗口，把每个窗口存为 PNG 后退出。"), QStringLiteral("DIR"));
+    const QCommandLineOption open(
+        QStringLiteral("open"),
+        T("启动后打开的工具窗口，以逗号分隔：") + keys.join(QLatin1Char(',')) + T("，或 all。"),
+        QStringLiteral("NAMES"));
+    const QCommandLineOption shot(QStringLiteral("screenshot"), T("打开工具窗口，把每个窗口存为 PNG 后退出。"),
+                                  QStringLiteral("DIR"));
     const QCommandLineOption generate(QStringLiteral("generate"),
-                                      T("把一个 N 个节点的场景（城市街区的网格）写到标准输出后退出。"), QStringLiteral("N"));
+                                      T("把一个 N 个节点的场景（城市街区的网格）写到标准输出后退出。"),
+                                      QStringLiteral("N"));
     // The sibling stand-ins answer from the environment; these set their answers for this run.
     struct SiblingAnswer {
         const char* option;
@@ -34,8 +42,8 @@ bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QStrin
     QList<QCommandLineOption> siblingOptions;
     for (const SiblingAnswer& a : kSiblingAnswers)
         siblingOptions << QCommandLineOption(QString::fromLatin1(a.option),
-                                             T("块库/树管理模块替身的回答（设置 ") + QString::fromLatin1(a.variable) +
-                                                 T("）：0 为失败，1 为成功。"),
+                                             T("块库/树管理模块替身的回答（设置 ") +
+                                                 QString::fromLatin1(a.variable) + T("）：0 为失败，1 为成功。"),
                                              QStringLiteral("0|1"));
     parser.addOptions({help, scene, work, type, open, shot, generate});
     parser.addOptions(siblingOptions);
@@ -75,7 +83,8 @@ bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QStrin
         if (!parser.isSet(siblingOptions[i])) continue;
         const QString v = parser.value(siblingOptions[i]);
         if (v != QLatin1String("0") && v != QLatin1String("1")) {
-            *error = QStringLiteral("--") + QString::fromLatin1(kSiblingAnswers[i].option) + T(" 需要 0 或 1：") + v;
+            *error =
+                QStringLiteral("--") + QString::fromLatin1(kSiblingAnswers[i].option) + T(" 需要 0 或 1：") + v;
             return false;
         }
         options->siblingAnswers.append({QByteArray(kSiblingAnswers[i].variable), v.toLatin1()});

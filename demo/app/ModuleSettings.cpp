@@ -1,10 +1,10 @@
 #include "app/ModuleSettings.h"
 
+#include <dlfcn.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QSaveFile>
-#include <dlfcn.h>
 
 #include "qorvexa/SceneCenter.h"
 

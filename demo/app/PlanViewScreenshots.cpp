@@ -45,7 +45,8 @@ const PlanItem* Building(const SceneDocument& doc, const PlanView& view)
     for (const PlanItem& item : view.Scene().Items()) {
         const NodeShape* s = ShapeOf(doc, item);
         if (item.hidden || !s || s->kind != NodeShape::Kind::Polygon || s->height < 3) continue;
-        if (!best || Area(item.bounds) * s->height > Area(best->bounds) * ShapeOf(doc, *best)->height) best = &item;
+        if (!best || Area(item.bounds) * s->height > Area(best->bounds) * ShapeOf(doc, *best)->height)
+            best = &item;
     }
     return best;
 }
@@ -58,7 +59,9 @@ const PlanItem* Road(const SceneDocument& doc, const PlanView& view, QorVexa::ID
     for (const PlanItem& item : view.Scene().Items()) {
         const NodeShape* s = ShapeOf(doc, item);
         const NodeEntry* e = doc.Find(item.id);
-        if (item.hidden || !s || s->kind != NodeShape::Kind::Polyline || s->width < kLeastRoadWidth || !e->material.empty()) continue;
+        if (item.hidden || !s || s->kind != NodeShape::Kind::Polyline || s->width < kLeastRoadWidth ||
+            !e->material.empty())
+            continue;
         const QorVexa::ID object = ObjectOf(doc, view, item, 8);
         const double area = Area(view.Scene().BoundsOf(object));
         if (!best || area < bestArea) {
@@ -96,7 +99,8 @@ bool ChangeWaterStyle(MemoryHost& host, const PlanView& view)
         for (const WaterStyle& style : doc.waterStyles) {
             if (style.m_strName != model.m_strStyleName) continue;
             bool changed = false;
-            for (const auto& [name, value] : {std::pair<const char*, float>{kWaterRed, 40.f}, {kWaterGreen, 170.f}, {kWaterBlue, 90.f}})
+            for (const auto& [name, value] :
+                 {std::pair<const char*, float>{kWaterRed, 40.f}, {kWaterGreen, 170.f}, {kWaterBlue, 90.f}})
                 for (const WaterStyleParameter& p : style.m_params)
                     if (p.m_strName == name) {
                         WaterStyleParameter edited = p;
@@ -106,7 +110,8 @@ bool ChangeWaterStyle(MemoryHost& host, const PlanView& view)
             if (changed) return true;
         }
         for (const WaterStyle& other : doc.waterStyles)
-            if (other.m_strName != model.m_strStyleName) return host.SetWaterModelStyle(model.m_strModelName, other.m_strName);
+            if (other.m_strName != model.m_strStyleName)
+                return host.SetWaterModelStyle(model.m_strModelName, other.m_strName);
     }
     return false;
 }
@@ -127,7 +132,8 @@ bool PlanViewWalkPictures(ScreenshotSession& s)
     const SceneDocument* doc = host.Document();
     if (!doc || view->Scene().Items().empty()) return true;  // a scene without footprints shows nothing to walk
     bool ok = true;
-    if (const PlanItem* building = Building(*doc, *view)) host.SetNodeHidden(ObjectOf(*doc, *view, *building, 1.5), true, 0);
+    if (const PlanItem* building = Building(*doc, *view))
+        host.SetNodeHidden(ObjectOf(*doc, *view, *building, 1.5), true, 0);
     QorVexa::ID road{};
     const PlanItem* segment = Road(*doc, *view, &road);
     const QorVexa::ID segmentId = segment ? segment->id : QorVexa::ID{};

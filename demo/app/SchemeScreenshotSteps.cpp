@@ -1,9 +1,9 @@
 #include "app/SchemeScreenshotSteps.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QAbstractItemView>
 
 #include "app/DemoText.h"
 #include "app/ModuleSettings.h"
@@ -49,7 +49,8 @@ bool SchemeManagerSuffixPicture(ScreenshotSession& s)
 {
     QWidget* manager = FirstVisible(s, "CDlgRenderStyleManager");
     if (!manager) return true;  // not opened in this run
-    return s.SaveWithToggle(manager, kShowMaterialSuffix, QStringLiteral("CDlgRenderStyleManager_material_suffixes"));
+    return s.SaveWithToggle(manager, kShowMaterialSuffix,
+                            QStringLiteral("CDlgRenderStyleManager_material_suffixes"));
 }
 
 bool SchemePickerPicture(ScreenshotSession& s)

@@ -3,9 +3,9 @@
 #include <QWidget>
 
 #include "app/DemoMainWindow.h"
-#include "app/SchemeScreenshotSteps.h"
 #include "app/MaterialScreenshots.h"
 #include "app/PlanViewScreenshots.h"
+#include "app/SchemeScreenshotSteps.h"
 #include "app/ScreenshotSession.h"
 #include "app/ToolWindows.h"
 #include "app/WaterScreenshotSteps.h"
@@ -33,7 +33,8 @@ bool ToolWindowPictures(ScreenshotSession& s)
     bool ok = true;
     for (const ToolWindow& w : ToolWindows()) {
         if (!w.className) continue;
-        for (QWidget* window : s.VisibleWindowsOf(w.className)) ok = s.Save(window, QLatin1String(w.className)) && ok;
+        for (QWidget* window : s.VisibleWindowsOf(w.className))
+            ok = s.Save(window, QLatin1String(w.className)) && ok;
     }
     return ok;
 }

@@ -1,5 +1,5 @@
-#include <QAction>
 #include "app/ScreenshotSession.h"
+#include <QAction>
 
 #include <QApplication>
 #include <QDialog>
@@ -18,7 +18,8 @@
 #include "app/DemoText.h"
 #include "app/ScreenshotPlan.h"
 
-ScreenshotSession::ScreenshotSession(DemoMainWindow& mainWindow, const QString& folder, const QStringList& toolWindows)
+ScreenshotSession::ScreenshotSession(DemoMainWindow& mainWindow, const QString& folder,
+                                     const QStringList& toolWindows)
     : m_main(mainWindow), m_folder(folder), m_toolWindows(toolWindows)
 {
     // The timers run inside any nested loop a dialog opens, so they also free a blocked step.
@@ -27,7 +28,8 @@ ScreenshotSession::ScreenshotSession(DemoMainWindow& mainWindow, const QString& 
     m_modalWatch.start();
     m_timeout.setSingleShot(true);
     QObject::connect(&m_timeout, &QTimer::timeout, [] {
-        std::fprintf(stderr, "qorvexa-demo: the screenshot run did not finish in %d s\n", kScreenshotTimeoutMs / 1000);
+        std::fprintf(stderr, "qorvexa-demo: the screenshot run did not finish in %d s\n",
+                     kScreenshotTimeoutMs / 1000);
         std::fflush(stderr);
         std::_Exit(3);
     });
@@ -45,7 +47,8 @@ void ScreenshotSession::CloseUnexpectedDialog()
 bool ScreenshotSession::ExpectedProgress(QWidget* window)
 {
     if (!qobject_cast<QProgressDialog*>(window)) return false;
-    if (!m_progressPictured && window->isVisible()) m_progressPictured = Save(window, QStringLiteral("QProgressDialog"));
+    if (!m_progressPictured && window->isVisible())
+        m_progressPictured = Save(window, QStringLiteral("QProgressDialog"));
     return true;
 }
 
@@ -58,7 +61,8 @@ void ScreenshotSession::CloseAsUnexpected(QWidget* window)
     else window->close();
 }
 
-void ScreenshotSession::RunAnswering(const std::function<void()>& command, const DialogAnswer& answer, int intervalMs)
+void ScreenshotSession::RunAnswering(const std::function<void()>& command, const DialogAnswer& answer,
+                                     int intervalMs)
 {
     const bool closing = m_closeUnexpected;
     m_closeUnexpected = false;
@@ -94,7 +98,8 @@ QWidgetList ScreenshotSession::VisibleWindowsOf(const char* className) const
 bool ScreenshotSession::Save(QWidget* window, const QString& name)
 {
     QString file = QDir(m_folder).filePath(name + QStringLiteral(".png"));
-    for (int n = 2; saved.contains(file); ++n) file = QDir(m_folder).filePath(QStringLiteral("%1_%2.png").arg(name).arg(n));
+    for (int n = 2; saved.contains(file); ++n)
+        file = QDir(m_folder).filePath(QStringLiteral("%1_%2.png").arg(name).arg(n));
     const QPixmap picture = window->grab();
     if (picture.isNull() || !picture.save(file, "PNG")) {
         problems << T("无法保存 ") + file;
@@ -110,7 +115,8 @@ int RunScreenshots(ScreenshotSession& session)
         if (!step.run(session)) session.problems << T("步骤失败：") + QLatin1String(step.name);
     }
     for (const QString& file : session.saved) std::printf("%s\n", qPrintable(QDir::toNativeSeparators(file)));
-    for (const QString& problem : session.problems) std::fprintf(stderr, "qorvexa-demo: %s\n", qPrintable(problem));
+    for (const QString& problem : session.problems)
+        std::fprintf(stderr, "qorvexa-demo: %s\n", qPrintable(problem));
     std::fflush(stdout);
     return session.problems.isEmpty() ? 0 : 1;
 }

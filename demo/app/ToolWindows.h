@@ -8,8 +8,8 @@
 class QWidget;
 
 struct ToolWindow {
-    const char* key;        // the name --open takes
-    const char* title;      // menu and toolbar text (GBK)
+    const char* key;    // the name --open takes
+    const char* title;  // menu and toolbar text (GBK)
     bool (*show)(QWidget* parent, void* reserved, std::string& unused);
     const char* className;  // the window's class, or null when the window is another module's
 };

@@ -37,7 +37,8 @@ bool WaterModelsUnderStylesPicture(ScreenshotSession& s)
 {
     QWidget* manager = WaterManager(s);
     if (!manager) return true;  // not opened in this run
-    return s.SaveWithToggle(manager, kShowModelsUnderStyles, QStringLiteral("CDlgWaterAreaManager_models_under_styles"));
+    return s.SaveWithToggle(manager, kShowModelsUnderStyles,
+                            QStringLiteral("CDlgWaterAreaManager_models_under_styles"));
 }
 
 bool WaterParameterDialogPictures(ScreenshotSession& s)
@@ -52,20 +53,21 @@ bool WaterParameterDialogPictures(ScreenshotSession& s)
 
     // The command runs its dialogs modally: they are answered from inside their loops.
     bool ok = true, pictured = false;
-    s.RunAnswering([modify] { modify->trigger(); }, [&](QWidget* dialog, const QByteArray& kind) {
-        if (kind == "CDlgMltChangeReminder") {  // the style's models, listed before the edit
-            ok = s.Save(dialog, QStringLiteral("CDlgMltChangeReminder")) && ok;
-            Click(dialog, "1");
-            return true;
-        }
-        if (kind != "CDlgObjectSetting_Water") return false;
-        pictured = true;
-        ok = s.Save(dialog, QStringLiteral("CDlgObjectSetting_Water")) && ok;
-        Click(dialog, "1089");  // the next page
-        QApplication::processEvents();
-        ok = s.Save(dialog, QStringLiteral("CDlgObjectSetting_Water_page2")) && ok;
-        Click(dialog, "2");  // nothing is changed
-        return true;
-    });
+    s.RunAnswering([modify] { modify->trigger(); },
+                   [&](QWidget* dialog, const QByteArray& kind) {
+                       if (kind == "CDlgMltChangeReminder") {  // the style's models, listed before the edit
+                           ok = s.Save(dialog, QStringLiteral("CDlgMltChangeReminder")) && ok;
+                           Click(dialog, "1");
+                           return true;
+                       }
+                       if (kind != "CDlgObjectSetting_Water") return false;
+                       pictured = true;
+                       ok = s.Save(dialog, QStringLiteral("CDlgObjectSetting_Water")) && ok;
+                       Click(dialog, "1089");  // the next page
+                       QApplication::processEvents();
+                       ok = s.Save(dialog, QStringLiteral("CDlgObjectSetting_Water_page2")) && ok;
+                       Click(dialog, "2");  // nothing is changed
+                       return true;
+                   });
     return ok && pictured;
 }

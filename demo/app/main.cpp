@@ -29,7 +29,6 @@ bool CanAsk(const DemoOptions& options)
     return options.screenshotFolder.isEmpty() && QGuiApplication::platformName() != QLatin1String("offscreen");
 }
 
-
 // --generate needs no screen: the program then runs without a window system.
 bool OnlyGenerates(int argc, char** argv)
 {
@@ -73,7 +72,8 @@ int main(int argc, char** argv)
     // for the pictures never reach the user's, even when the run is killed.
     QTemporaryDir runSettings;
     if (!options.screenshotFolder.isEmpty())
-        qputenv("QORVEXA_SETTINGS_FILE", QFile::encodeName(runSettings.filePath(QStringLiteral("QorVexaSceneCenter.ini"))));
+        qputenv("QORVEXA_SETTINGS_FILE",
+                QFile::encodeName(runSettings.filePath(QStringLiteral("QorVexaSceneCenter.ini"))));
 
     MemoryHost host;
     DemoScene scene;

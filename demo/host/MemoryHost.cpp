@@ -1,17 +1,17 @@
 // The document, the view state, the scene queries and the relays of MemoryHost.
 #include "host/MemoryHost.h"
 
-#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
-#include "platform/GbkText.h"
 #include "host/HostCallText.h"
 #include "host/NodeId.h"
 #include "host/SceneDocument.h"
+#include "platform/GbkText.h"
 
 using namespace QorVexaDemo;
 
@@ -152,7 +152,10 @@ QStringList MemoryHost::LoadWarnings() const { return m_doc ? m_doc->warnings : 
 
 int MemoryHost::NodeCount() const { return m_doc ? CountNodes(m_doc->root) : 0; }
 
-std::string MemoryHost::NodePath(const QorVexa::ID& id) const { return m_doc ? m_doc->NodePath(id) : std::string(); }
+std::string MemoryHost::NodePath(const QorVexa::ID& id) const
+{
+    return m_doc ? m_doc->NodePath(id) : std::string();
+}
 
 bool MemoryHost::FindNode(const std::string& path, QorVexa::ID* id) const
 {
@@ -283,12 +286,14 @@ bool MemoryHost::UpdateScene(int flag)
 
 bool MemoryHost::RelayBlockRequest(int a, std::string text, double value, int b)
 {
-    return Note("RelayBlockRequest", Args({QString::number(a), Quoted(text), Number(value), QString::number(b)}), true);
+    return Note("RelayBlockRequest", Args({QString::number(a), Quoted(text), Number(value), QString::number(b)}),
+                true);
 }
 
 std::string MemoryHost::GetTempImagePath(std::string hint)
 {
-    if (!m_tempDir) m_tempDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qorvexa-host-XXXXXX"));
+    if (!m_tempDir)
+        m_tempDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qorvexa-host-XXXXXX"));
     if (!m_tempDir->isValid()) {
         Note("GetTempImagePath", Quoted(hint), false, FromGbk("（无法创建临时文件夹）"));
         return std::string();
@@ -315,7 +320,10 @@ std::string MemoryHost::RelayTextQuery()
     return answer;
 }
 
-void MemoryHost::RelayTextPair(std::string a, std::string b) { Note("RelayTextPair", Args({Quoted(a), Quoted(b)}), true); }
+void MemoryHost::RelayTextPair(std::string a, std::string b)
+{
+    Note("RelayTextPair", Args({Quoted(a), Quoted(b)}), true);
+}
 
 bool MemoryHost::RelayIntRequestA(int value) { return Note("RelayIntRequestA", QString::number(value), true); }
 bool MemoryHost::RelayIntRequestB(int value) { return Note("RelayIntRequestB", QString::number(value), true); }

@@ -35,8 +35,7 @@ public:
     // Replaces the document; on failure the current one stays and error says why.
     bool LoadFile(const QString& path, QString* error);
     // baseFolder resolves a relative texture folder; sourcePath becomes FilePath() (may be empty).
-    bool LoadJson(const QByteArray& json, const QString& baseFolder, const QString& sourcePath,
-                  QString* error);
+    bool LoadJson(const QByteArray& json, const QString& baseFolder, const QString& sourcePath, QString* error);
     // Writes the document atomically (a temporary file beside path, then renamed over it).
     bool SaveFile(const QString& path, QString* error);
     QByteArray ToJson() const;
@@ -127,13 +126,13 @@ private:
     std::unique_ptr<QorVexaDemo::SceneDocument> m_doc;
     QString m_filePath;
     bool m_modified = false;
-    bool m_sceneChanged = false;    // PollSceneChanges reports it once
+    bool m_sceneChanged = false;  // PollSceneChanges reports it once
     // The node tree's generation (a new document is a new tree) and the snapshot last filled
     // with it: a poll copies the tree only into a snapshot that does not hold it yet.
     quint64 m_treeStamp = 0;
     quint64 m_filledStamp = 0;
     const SceneSnapshot* m_filledSnapshot = nullptr;
-    bool m_waterPending = false;    // water edits that CommitWaterChanges has not committed
+    bool m_waterPending = false;  // water edits that CommitWaterChanges has not committed
     bool m_sceneOutOfDate = false;
     qint64 m_pixelBudget = kDefaultPixelBudget;
     Observer m_observer;

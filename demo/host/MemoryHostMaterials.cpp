@@ -6,10 +6,10 @@
 #include <QImage>
 #include <QImageReader>
 
-#include "platform/GbkText.h"
 #include "host/HostCallText.h"
 #include "host/MemoryHost.h"
 #include "host/SceneDocument.h"
+#include "platform/GbkText.h"
 
 using namespace QorVexaDemo;
 
@@ -45,7 +45,8 @@ bool MemoryHost::AddMaterial(MaterialRecord* record, int* newId, int flag)
     if (!m_doc || !record || !newId) return Note("AddMaterial", args, false);
     if (record->m_strName.empty()) return Note("AddMaterial", args, false, FromGbk("（名称为空）"));
     if (MaterialByName(record->m_strName)) return Note("AddMaterial", args, false, FromGbk("（名称已存在）"));
-    if (m_doc->nextMaterialId > INT_MAX) return Note("AddMaterial", args, false, FromGbk("（没有可用的材质标识）"));
+    if (m_doc->nextMaterialId > INT_MAX)
+        return Note("AddMaterial", args, false, FromGbk("（没有可用的材质标识）"));
     MaterialRecord stored = *record;
     stored.m_nId = static_cast<int>(m_doc->nextMaterialId++);
     m_doc->materials.push_back(stored);
@@ -229,7 +230,8 @@ static bool MaterialNameOf(int materialId, const MaterialRecord* found, std::str
 
 bool MemoryHost::AddSchemeModel(std::string scheme, std::string modelType, int materialId, int flag)
 {
-    const QString args = Args({Quoted(scheme), Quoted(modelType), QString::number(materialId), QString::number(flag)});
+    const QString args =
+        Args({Quoted(scheme), Quoted(modelType), QString::number(materialId), QString::number(flag)});
     if (!m_doc || modelType.empty()) return Note("AddSchemeModel", args, false);
     auto it = m_doc->schemes.find(scheme);
     if (it == m_doc->schemes.end()) return Note("AddSchemeModel", args, false, FromGbk("（未知方案）"));
@@ -245,7 +247,8 @@ bool MemoryHost::AddSchemeModel(std::string scheme, std::string modelType, int m
 
 bool MemoryHost::SetSchemeModelMaterial(std::string scheme, std::string modelType, int materialId, int flag)
 {
-    const QString args = Args({Quoted(scheme), Quoted(modelType), QString::number(materialId), QString::number(flag)});
+    const QString args =
+        Args({Quoted(scheme), Quoted(modelType), QString::number(materialId), QString::number(flag)});
     if (!m_doc) return Note("SetSchemeModelMaterial", args, false);
     auto it = m_doc->schemes.find(scheme);
     if (it == m_doc->schemes.end()) return Note("SetSchemeModelMaterial", args, false, FromGbk("（未知方案）"));

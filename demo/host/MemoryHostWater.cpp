@@ -3,10 +3,10 @@
 #include <cmath>
 #include <map>
 
-#include "platform/GbkText.h"
 #include "host/HostCallText.h"
 #include "host/MemoryHost.h"
 #include "host/SceneDocument.h"
+#include "platform/GbkText.h"
 
 using namespace QorVexaDemo;
 
@@ -54,7 +54,8 @@ bool MemoryHost::SetWaterStyleParameter(std::string style, WaterStyleParameter* 
     const QString args = Args({Quoted(style), parameter ? ParameterText(*parameter) : QStringLiteral("null")});
     WaterStyle* s = StyleByName(style);
     if (!s || !parameter) return Note("SetWaterStyleParameter", args, false, FromGbk("（未知风格）"));
-    if (!std::isfinite(parameter->m_fValue)) return Note("SetWaterStyleParameter", args, false, FromGbk("（数值无效）"));
+    if (!std::isfinite(parameter->m_fValue))
+        return Note("SetWaterStyleParameter", args, false, FromGbk("（数值无效）"));
     // The parameter is the one with the same display index.
     for (WaterStyleParameter& p : s->m_params)
         if (p.m_nIndex == parameter->m_nIndex) {

@@ -27,10 +27,7 @@ bool IdFromText(const QString& text, QorVexa::ID* id)
     return true;
 }
 
-bool SameId(const QorVexa::ID& a, const QorVexa::ID& b)
-{
-    return std::memcmp(a.part, b.part, sizeof a.part) == 0;
-}
+bool SameId(const QorVexa::ID& a, const QorVexa::ID& b) { return std::memcmp(a.part, b.part, sizeof a.part) == 0; }
 
 bool IsZeroId(const QorVexa::ID& id) { return SameId(id, QorVexa::ID{}); }
 

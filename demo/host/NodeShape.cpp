@@ -56,14 +56,17 @@ bool ReadNodeShape(const QJsonValue& value, NodeShape* shape, QString* why)
     const QJsonObject o = value.toObject();
     const bool polygon = o.contains(QLatin1String("polygon")), polyline = o.contains(QLatin1String("polyline")),
                point = o.contains(QLatin1String("point"));
-    if (int(polygon) + int(polyline) + int(point) != 1) return fail("形状必须且只能是 polygon、polyline、point 之一");
+    if (int(polygon) + int(polyline) + int(point) != 1)
+        return fail("形状必须且只能是 polygon、polyline、point 之一");
     NodeShape s;
     if (polygon) {
         s.kind = NodeShape::Kind::Polygon;
-        if (!ReadPoints(o.value(QLatin1String("polygon")), 3, &s.points)) return fail("polygon 须有至少三个 [x, y] 坐标");
+        if (!ReadPoints(o.value(QLatin1String("polygon")), 3, &s.points))
+            return fail("polygon 须有至少三个 [x, y] 坐标");
     } else if (polyline) {
         s.kind = NodeShape::Kind::Polyline;
-        if (!ReadPoints(o.value(QLatin1String("polyline")), 2, &s.points)) return fail("polyline 须有至少两个 [x, y] 坐标");
+        if (!ReadPoints(o.value(QLatin1String("polyline")), 2, &s.points))
+            return fail("polyline 须有至少两个 [x, y] 坐标");
         if (!ReadMeasure(o, "width", true, true, &s.width)) return fail("polyline 须有大于 0 的 width");
     } else {
         s.kind = NodeShape::Kind::Point;
@@ -83,11 +86,8 @@ QJsonObject NodeShapeToJson(const NodeShape& shape)
     QJsonArray points;
     for (const QPointF& p : shape.points) points.append(PointJson(p));
     switch (shape.kind) {
-    case NodeShape::Kind::None:
-        return o;
-    case NodeShape::Kind::Polygon:
-        o.insert(QLatin1String("polygon"), points);
-        break;
+    case NodeShape::Kind::None: return o;
+    case NodeShape::Kind::Polygon: o.insert(QLatin1String("polygon"), points); break;
     case NodeShape::Kind::Polyline:
         o.insert(QLatin1String("polyline"), points);
         o.insert(QLatin1String("width"), shape.width);

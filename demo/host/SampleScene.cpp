@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QSaveFile>
 
-#include "platform/GbkText.h"
 #include "host/TexturePainter.h"
+#include "platform/GbkText.h"
 
 // The resource lives in a static library, so it is registered by hand before first use.
 static void RegisterSampleResource() { Q_INIT_RESOURCE(sample); }
@@ -21,7 +21,10 @@ QByteArray SampleSceneJson()
     return file.readAll();
 }
 
-QString SampleTextureFolder(const QString& workFolder) { return QDir(workFolder).filePath(QStringLiteral("textures")); }
+QString SampleTextureFolder(const QString& workFolder)
+{
+    return QDir(workFolder).filePath(QStringLiteral("textures"));
+}
 
 bool PrepareTextureFolder(const QString& folder, QStringList* written, QString* error)
 {
@@ -37,7 +40,8 @@ bool PrepareTextureFolder(const QString& folder, QStringList* written, QString* 
         // Written through a temporary file, so an interrupted run leaves no half picture behind.
         QSaveFile file(path);
         const QByteArray format = name.endsWith(QLatin1String(".png")) ? "PNG" : "JPG";
-        if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, format.constData(), format == "PNG" ? -1 : 90) || !file.commit()) {
+        if (!file.open(QIODevice::WriteOnly) ||
+            !picture.save(&file, format.constData(), format == "PNG" ? -1 : 90) || !file.commit()) {
             if (error) *error = FromGbk("无法写入贴图：") + path;
             return false;
         }

@@ -48,7 +48,10 @@ public:
         return false;
     }
 
-    std::string Gbk(const QJsonObject& o, const char* key) { return ToGbk(o.value(QLatin1String(key)).toString()); }
+    std::string Gbk(const QJsonObject& o, const char* key)
+    {
+        return ToGbk(o.value(QLatin1String(key)).toString());
+    }
 
     bool ReadId(const QJsonObject& o, const char* key, QorVexa::ID* id, bool* present)
     {
@@ -70,8 +73,7 @@ public:
         if (node->hasId) {
             if (IsZeroId(node->id)) return Fail(Text("节点标识不能全为零：") + where);
             std::vector<uint32_t> key(node->id.part, node->id.part + 4);
-            if (!explicitIds.insert(key).second)
-                return Fail(Text("节点标识重复：") + IdToText(node->id));
+            if (!explicitIds.insert(key).second) return Fail(Text("节点标识重复：") + IdToText(node->id));
         }
         node->name = Gbk(o, "name");
         node->kind = o.value(QLatin1String("kind")).toInt(0);
@@ -346,7 +348,8 @@ std::unique_ptr<SceneDocument> SceneDocument::FromJson(const QByteArray& json, c
         if (name.empty()) return fail(Text("配材方案名称不能为空"));
         if (doc->schemes.count(name)) return fail(Text("配材方案名称重复：") + FromGbk(name));
         SchemeEntry& entry = doc->schemes[name];
-        entry.m_strText = o.contains(QLatin1String("text")) ? ToGbk(o.value(QLatin1String("text")).toString()) : name;
+        entry.m_strText =
+            o.contains(QLatin1String("text")) ? ToGbk(o.value(QLatin1String("text")).toString()) : name;
         const QJsonValue models = o.value(QLatin1String("models"));
         if (!models.isUndefined() && !models.isObject())
             return fail(Text("配材方案的 models 必须是对象：") + FromGbk(name));

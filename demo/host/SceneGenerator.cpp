@@ -9,9 +9,9 @@
 
 namespace QorVexaDemo {
 namespace {
-constexpr double kBlock = 100;      // metres between road centre lines
+constexpr double kBlock = 100;  // metres between road centre lines
 constexpr double kRoadWidth = 12;
-constexpr double kGridLeft = 400;   // east of the sample's water
+constexpr double kGridLeft = 400;  // east of the sample's water
 constexpr int kNodesPerBlock = 35;
 
 QJsonArray Point(double x, double y) { return QJsonArray{x, y}; }
@@ -32,7 +32,8 @@ private:
     int m_left;
 };
 
-QJsonObject Node(const QString& name, int kind, const QString& modelType = QString(), const QJsonObject& shape = {})
+QJsonObject Node(const QString& name, int kind, const QString& modelType = QString(),
+                 const QJsonObject& shape = {})
 {
     QJsonObject o{{QStringLiteral("name"), name}, {QStringLiteral("kind"), kind}};
     if (!modelType.isEmpty()) o.insert(QStringLiteral("modelType"), modelType);
@@ -77,10 +78,12 @@ QJsonObject Block(Budget& budget, int index, double x, double y)
     Group block(budget, QStringLiteral("街区_%1").arg(index));
     Group roads(budget, QStringLiteral("道路"), QStringLiteral("城市道路方案"));
     const double e = 0.05;
-    roads.Leaf(QStringLiteral("路面_1"), QStringLiteral("沥青路面"),
-               {{"polyline", QJsonArray{Point(x, y), Point(x + kBlock, y)}}, {"width", kRoadWidth}, {"elevation", e}});
-    roads.Leaf(QStringLiteral("路面_2"), QStringLiteral("沥青路面"),
-               {{"polyline", QJsonArray{Point(x, y), Point(x, y + kBlock)}}, {"width", kRoadWidth}, {"elevation", e}});
+    roads.Leaf(
+        QStringLiteral("路面_1"), QStringLiteral("沥青路面"),
+        {{"polyline", QJsonArray{Point(x, y), Point(x + kBlock, y)}}, {"width", kRoadWidth}, {"elevation", e}});
+    roads.Leaf(
+        QStringLiteral("路面_2"), QStringLiteral("沥青路面"),
+        {{"polyline", QJsonArray{Point(x, y), Point(x, y + kBlock)}}, {"width", kRoadWidth}, {"elevation", e}});
     for (int i = 0; i < 2; ++i)
         roads.Leaf(QStringLiteral("路灯_%1").arg(i + 1), QStringLiteral("路灯杆"),
                    {{"point", Point(x + 25 + 50 * i, y + kRoadWidth / 2 + 1)}, {"radius", 0.6}, {"height", 9}});
@@ -91,15 +94,18 @@ QJsonObject Block(Budget& budget, int index, double x, double y)
     for (int i = 0; i < 6; ++i) {
         const double bx = inner + (i % 3) * 29, by = base + (i / 3) * 52, h = 12 + (index * 7 + i * 5) % 30;
         Group house(budget, QStringLiteral("楼_%1").arg(i + 1));
-        house.Leaf(QStringLiteral("墙体"), QStringLiteral("墙体"), {{"polygon", Rect(bx, by, bx + 24, by + 22)}, {"height", h}});
-        house.Leaf(QStringLiteral("屋顶"), QStringLiteral("屋顶"),
-                   {{"polygon", Rect(bx + 0.8, by + 0.8, bx + 23.2, by + 21.2)}, {"height", 0.8}, {"elevation", h}});
+        house.Leaf(QStringLiteral("墙体"), QStringLiteral("墙体"),
+                   {{"polygon", Rect(bx, by, bx + 24, by + 22)}, {"height", h}});
+        house.Leaf(
+            QStringLiteral("屋顶"), QStringLiteral("屋顶"),
+            {{"polygon", Rect(bx + 0.8, by + 0.8, bx + 23.2, by + 21.2)}, {"height", 0.8}, {"elevation", h}});
         buildings.Child(house);
     }
     block.Child(buildings);
 
     Group plants(budget, QStringLiteral("植物"), QStringLiteral("植物方案"));
-    plants.Leaf(QStringLiteral("草坪_1"), QStringLiteral("草坪"), {{"polygon", Rect(inner, base + 24, inner + 82, base + 48)}});
+    plants.Leaf(QStringLiteral("草坪_1"), QStringLiteral("草坪"),
+                {{"polygon", Rect(inner, base + 24, inner + 82, base + 48)}});
     for (int i = 0; i < 8; ++i)
         plants.Leaf(QStringLiteral("树_%1").arg(i + 1), QStringLiteral("乔木"),
                     {{"point", Point(inner + 6 + i * 10, base + 36)}, {"radius", 3}, {"height", 8}});

@@ -279,7 +279,7 @@ const std::vector<Painting>& Paintings()
         {u"concrete.jpg", QColor(172, 172, 168), 15, Concrete},
         {u"wood.jpg", QColor(150, 98, 52), 16, Wood},
         {u"paving.jpg", QColor(120, 116, 110), 17, Paving},  // grout
-        {u"glass.png", QColor(150, 200, 220), 18, Glass},  // (a gradient covers the ground)
+        {u"glass.png", QColor(150, 200, 220), 18, Glass},    // (a gradient covers the ground)
         {u"leaves.png", QColor(28, 70, 30), 19, Leaves},
         {u"metal.jpg", QColor(126, 134, 146), 20, Metal},
         {u"dirt.jpg", QColor(128, 96, 62), 21, Dirt},

@@ -22,7 +22,7 @@ struct PlanBox {
 
 struct PlanOverlay {
     std::vector<PlanBox> boxes;
-    QRectF highlight;         // scene metres; empty: none
+    QRectF highlight;             // scene metres; empty: none
     qreal highlightStrength = 0;  // 1 just centred, fading to 0
 };
 

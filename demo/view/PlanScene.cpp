@@ -7,9 +7,9 @@
 #include <cmath>
 #include <map>
 
-#include "platform/GbkText.h"
 #include "host/MemoryHost.h"
 #include "host/SceneDocument.h"
+#include "platform/GbkText.h"
 
 namespace QorVexaDemo {
 namespace {
@@ -28,8 +28,7 @@ QPainterPath OutlineOf(const NodeShape& s)
 {
     QPainterPath path;
     switch (s.kind) {
-    case NodeShape::Kind::None:
-        break;
+    case NodeShape::Kind::None: break;
     case NodeShape::Kind::Polygon:
         path.addPolygon(QPolygonF(QVector<QPointF>(s.points.begin(), s.points.end())));
         path.closeSubpath();
@@ -44,9 +43,7 @@ QPainterPath OutlineOf(const NodeShape& s)
         path = stroker.createStroke(line);
         break;
     }
-    case NodeShape::Kind::Point:
-        path.addEllipse(s.points.front(), s.radius, s.radius);
-        break;
+    case NodeShape::Kind::Point: path.addEllipse(s.points.front(), s.radius, s.radius); break;
     }
     return path;
 }
@@ -188,7 +185,8 @@ int PlanScene::FillFor(const MemoryHost& host, const QorVexa::ID& id)
         };
         fill.flat = QColor(channel(r, kDefaultWaterColour.red()), channel(g, kDefaultWaterColour.green()),
                            channel(b, kDefaultWaterColour.blue()));
-        const double transparency = t ? std::clamp(static_cast<double>(t->m_fValue), 0.0, 1.0) : kDefaultWaterTransparency;
+        const double transparency =
+            t ? std::clamp(static_cast<double>(t->m_fValue), 0.0, 1.0) : kDefaultWaterTransparency;
         fill.opacity = 1.0 - kWaterOpacityLoss * transparency;
     }
     m_fills.push_back(std::move(fill));

@@ -23,22 +23,22 @@ namespace QorVexaDemo {
 // the flat colour (the picture's average, or the default). Opacity from the material's
 // transparency or the water style's.
 struct PlanFill {
-    QImage texture;          // null: flat
-    QTransform pattern;      // picture pixels to scene metres (texture width/length, X/Y offsets)
-    QColor flat;             // used without a picture, and when zoomed out too far for one
+    QImage texture;      // null: flat
+    QTransform pattern;  // picture pixels to scene metres (texture width/length, X/Y offsets)
+    QColor flat;         // used without a picture, and when zoomed out too far for one
     qreal opacity = 1.0;
-    qreal tileMetres = 0;    // the smaller side of one pattern tile
+    qreal tileMetres = 0;  // the smaller side of one pattern tile
     bool water = false;
 };
 
 struct PlanItem {
     QorVexa::ID id{};
-    QPainterPath outline;    // filled; polylines and points already widened
+    QPainterPath outline;  // filled; polylines and points already widened
     QRectF bounds;
-    double top = 0;          // elevation + height: the draw order
-    double height = 0;       // the shadow's length (a roof on its walls adds none of its own)
-    int fill = 0;            // into PlanScene::Fills()
-    bool hidden = false;     // the node or one of its ancestors
+    double top = 0;       // elevation + height: the draw order
+    double height = 0;    // the shadow's length (a roof on its walls adds none of its own)
+    int fill = 0;         // into PlanScene::Fills()
+    bool hidden = false;  // the node or one of its ancestors
 };
 
 // Water without the colour parameters in its style is drawn in this colour and transparency.
@@ -59,7 +59,7 @@ public:
     const std::vector<PlanItem>& Items() const { return m_items; }  // in the document's tree order
     const std::vector<PlanFill>& Fills() const { return m_fills; }
     const std::vector<int>& DrawOrder() const { return m_drawOrder; }  // low to high
-    QRectF Extent() const { return m_extent; }  // of every item, hidden or not
+    QRectF Extent() const { return m_extent; }                         // of every item, hidden or not
     // The union of the node's own footprint and its descendants'; empty when none has one.
     QRectF BoundsOf(const QorVexa::ID& id) const;
     // The item of a node, or -1 when it has no footprint.

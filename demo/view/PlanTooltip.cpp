@@ -1,8 +1,8 @@
 #include "view/PlanTooltip.h"
 
-#include "platform/GbkText.h"
 #include "host/MemoryHost.h"
 #include "host/SceneDocument.h"
+#include "platform/GbkText.h"
 
 namespace QorVexaDemo {
 namespace {

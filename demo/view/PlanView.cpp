@@ -11,10 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GbkText.h"
 #include "host/NodeId.h"
+#include "platform/GbkText.h"
 #include "view/PlanTooltip.h"
-
 
 namespace {
 constexpr double kMinScale = 1e-4, kMaxScale = 400;  // pixels per metre
@@ -139,7 +138,8 @@ QorVexaDemo::PlanOverlay PlanView::Overlay() const
     }
     if (m_highlight.state() == QAbstractAnimation::Running || m_move.state() == QAbstractAnimation::Running) {
         overlay.highlight = m_scene.BoundsOf(m_highlighted);
-        overlay.highlightStrength = m_move.state() == QAbstractAnimation::Running ? 1.0 : m_highlight.currentValue().toDouble();
+        overlay.highlightStrength =
+            m_move.state() == QAbstractAnimation::Running ? 1.0 : m_highlight.currentValue().toDouble();
     }
     return overlay;
 }
@@ -242,8 +242,10 @@ QWidget* MakePlanPanel(PlanView* view)
     QAction* fit = bar->addAction(FromGbk("全部显示"), view, &PlanView::FitAll);
     fit->setObjectName(QStringLiteral("planFitAll"));
     fit->setToolTip(FromGbk("全部显示（F 或 Home）"));
-    bar->addAction(FromGbk("放大"), view, [view] { view->ZoomBy(kButtonZoom); })->setObjectName(QStringLiteral("planZoomIn"));
-    bar->addAction(FromGbk("缩小"), view, [view] { view->ZoomBy(1 / kButtonZoom); })->setObjectName(QStringLiteral("planZoomOut"));
+    bar->addAction(FromGbk("放大"), view, [view] { view->ZoomBy(kButtonZoom); })
+        ->setObjectName(QStringLiteral("planZoomIn"));
+    bar->addAction(FromGbk("缩小"), view, [view] { view->ZoomBy(1 / kButtonZoom); })
+        ->setObjectName(QStringLiteral("planZoomOut"));
     layout->addWidget(bar);
     layout->addWidget(view, 1);
     return panel;

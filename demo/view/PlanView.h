@@ -57,7 +57,7 @@ private:
     MemoryHost& m_host;
     QorVexaDemo::PlanScene m_scene;
     QPointF m_centre;
-    double m_scale = 1;  // pixels per metre
+    double m_scale = 1;    // pixels per metre
     bool m_moved = false;  // by the user or a host call, away from "fit all"
     bool m_looksPending = false;
     QPoint m_dragFrom;

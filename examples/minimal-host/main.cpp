@@ -1,6 +1,8 @@
 // A minimal host: a SceneHost over a tiny scene held in memory, every tool window opened through
 // the exports and closed with Init(nullptr, nullptr). --smoke opens each window offscreen, checks
 // the calls the module made and exits (0 when all were seen).
+#include <qorvexa/SceneCenter.h>
+#include <qorvexa/SceneHost.h>
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
@@ -8,8 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <qorvexa/SceneCenter.h>
-#include <qorvexa/SceneHost.h>
 
 namespace {
 SceneNodeRecord Node(uint32_t id, const char* name, int kind, std::vector<SceneNodeRecord> children = {})
@@ -29,7 +29,12 @@ class TinyHost : public SceneHost {
 public:
     std::map<std::string, int> calls;  // operation name to number of calls
     // Reads answer from the scene below; edits are refused, which every window handles.
-    bool PollSceneChanges(SceneSnapshot* s, int) override { Hit("PollSceneChanges"); s->root = root_; return false; }
+    bool PollSceneChanges(SceneSnapshot* s, int) override
+    {
+        Hit("PollSceneChanges");
+        s->root = root_;
+        return false;
+    }
     bool IsSceneReady() override { return Hit("IsSceneReady"); }
     void SetNodeHidden(QorVexa::ID, bool, int) override { Hit("SetNodeHidden"); }
     bool CenterOnNode(QorVexa::ID, double) override { return Hit("CenterOnNode"); }
@@ -43,25 +48,52 @@ public:
         return true;
     }
     bool ShowBoundingBox(QorVexa::ID, int) override { return Hit("ShowBoundingBox"); }
-    bool GetMaterialLibrary(std::vector<MaterialRecord>* library, int) override { *library = materials_; return Hit("GetMaterialLibrary"); }
+    bool GetMaterialLibrary(std::vector<MaterialRecord>* library, int) override
+    {
+        *library = materials_;
+        return Hit("GetMaterialLibrary");
+    }
     bool AddMaterial(MaterialRecord*, int*, int) override { return !Hit("AddMaterial"); }
     bool UpdateMaterial(MaterialRecord*, int) override { return !Hit("UpdateMaterial"); }
     void DeleteMaterial(int, int) override { Hit("DeleteMaterial"); }
     bool LoadTextureImage(std::string, QImage*, int) override { return !Hit("LoadTextureImage"); }
-    void GetUsedMaterialNames(std::set<std::string>* names, int) override { Hit("GetUsedMaterialNames"); *names = {"沥青", "湖水"}; }
+    void GetUsedMaterialNames(std::set<std::string>* names, int) override
+    {
+        Hit("GetUsedMaterialNames");
+        *names = {"沥青", "湖水"};
+    }
     bool GetTextureFolder(std::string*) override { return !Hit("GetTextureFolder"); }
-    void GetMaterialSchemes(SchemeMap* schemes, int) override { Hit("GetMaterialSchemes"); *schemes = {{"默认方案", {"", {{"路面", "沥青"}, {"水面", "湖水"}}}}}; }
+    void GetMaterialSchemes(SchemeMap* schemes, int) override
+    {
+        Hit("GetMaterialSchemes");
+        *schemes = {{"默认方案", {"", {{"路面", "沥青"}, {"水面", "湖水"}}}}};
+    }
     bool AddScheme(std::string, int) override { return !Hit("AddScheme"); }
     bool RenameScheme(std::string, std::string, int) override { return !Hit("RenameScheme"); }
     bool DeleteScheme(std::string, int) override { return !Hit("DeleteScheme"); }
-    bool GetUsedSchemeModels(UsedModelSet* used, int) override { *used = {{"默认方案", "路面"}, {"默认方案", "水面"}}; return Hit("GetUsedSchemeModels"); }
+    bool GetUsedSchemeModels(UsedModelSet* used, int) override
+    {
+        *used = {{"默认方案", "路面"}, {"默认方案", "水面"}};
+        return Hit("GetUsedSchemeModels");
+    }
     bool AddSchemeModel(std::string, std::string, int, int) override { return !Hit("AddSchemeModel"); }
-    bool SetSchemeModelMaterial(std::string, std::string, int, int) override { return !Hit("SetSchemeModelMaterial"); }
+    bool SetSchemeModelMaterial(std::string, std::string, int, int) override
+    {
+        return !Hit("SetSchemeModelMaterial");
+    }
     bool DeleteSchemeModel(std::string, std::string, int) override { return !Hit("DeleteSchemeModel"); }
     // Relayed for the sibling libraries; this host has nothing for them.
     bool RelayBlockRequest(int, std::string, double, int) override { return !Hit("RelayBlockRequest"); }
-    std::string GetTempImagePath(std::string) override { Hit("GetTempImagePath"); return {}; }
-    std::string RelayTextQuery() override { Hit("RelayTextQuery"); return {}; }
+    std::string GetTempImagePath(std::string) override
+    {
+        Hit("GetTempImagePath");
+        return {};
+    }
+    std::string RelayTextQuery() override
+    {
+        Hit("RelayTextQuery");
+        return {};
+    }
     void RelayTextPair(std::string, std::string) override { Hit("RelayTextPair"); }
     bool RelayIntRequestA(int) override { return !Hit("RelayIntRequestA"); }
     bool RelayIntRequestB(int) override { return !Hit("RelayIntRequestB"); }
@@ -73,8 +105,15 @@ public:
         *styles = {{"湖水", 0, {"湖面"}, {{"波浪高度", 0.0f, 2.0f, 0, 0.5f}}}};
         return Hit("GetWaterStyles");
     }
-    bool GetWaterModels(std::vector<WaterModel>* models) override { *models = {{"场景/水域/湖面", "湖面", "湖水"}}; return Hit("GetWaterModels"); }
-    bool SetWaterStyleParameter(std::string, WaterStyleParameter*) override { return !Hit("SetWaterStyleParameter"); }
+    bool GetWaterModels(std::vector<WaterModel>* models) override
+    {
+        *models = {{"场景/水域/湖面", "湖面", "湖水"}};
+        return Hit("GetWaterModels");
+    }
+    bool SetWaterStyleParameter(std::string, WaterStyleParameter*) override
+    {
+        return !Hit("SetWaterStyleParameter");
+    }
     bool CommitWaterChanges(int) override { return !Hit("CommitWaterChanges"); }
     bool AddWaterStyle(std::string, std::string) override { return !Hit("AddWaterStyle"); }
     bool RenameWaterStyle(std::string, std::string) override { return !Hit("RenameWaterStyle"); }
@@ -82,12 +121,17 @@ public:
     bool SetWaterModelStyle(std::string, std::string) override { return !Hit("SetWaterModelStyle"); }
 
 private:
-    bool Hit(const char* name) { ++calls[name]; return true; }
+    bool Hit(const char* name)
+    {
+        ++calls[name];
+        return true;
+    }
     // A dozen nodes: the root, four categories, seven models.
-    SceneNodeRecord root_ = Node(1, "示例场景", 0, {
-        Node(2, "道路", 0, {Node(3, "主路", 1), Node(4, "辅路", 1), Node(5, "匝道", 1)}),
-        Node(6, "路灯", 0, {Node(7, "路灯1", 1), Node(8, "路灯2", 1)}),
-        Node(9, "水域", 0, {Node(10, "湖面", 1)}), Node(11, "植物", 0, {Node(12, "行道树", 1)})});
+    SceneNodeRecord root_ =
+        Node(1, "示例场景", 0,
+             {Node(2, "道路", 0, {Node(3, "主路", 1), Node(4, "辅路", 1), Node(5, "匝道", 1)}),
+              Node(6, "路灯", 0, {Node(7, "路灯1", 1), Node(8, "路灯2", 1)}),
+              Node(9, "水域", 0, {Node(10, "湖面", 1)}), Node(11, "植物", 0, {Node(12, "行道树", 1)})});
     std::vector<MaterialRecord> materials_ = {Material(1, "沥青"), Material(2, "湖水"), Material(3, "草地")};
 };
 }  // namespace

@@ -120,7 +120,8 @@ int TwoWriters(const std::string& folder, int writes)
     for (const char* prefix : {"A", "B"})
         for (int i = 0; i < writes; ++i) {
             const std::string key = prefix + std::to_string(i);
-            if (ReadProfileString(path, "S", key, "lost") != std::to_string(i * 7)) return Fail("key " + key + " was lost");
+            if (ReadProfileString(path, "S", key, "lost") != std::to_string(i * 7))
+                return Fail("key " + key + " was lost");
         }
     std::printf("two writers: %d keys each, none lost\n", writes);
     return 0;
@@ -140,7 +141,8 @@ int KillDuringWrite(const std::string& folder, int kills)
     if (!WriteProfileString(path, "State", "Flip", "B")) return Fail("second write");
     const auto writeTime = std::chrono::steady_clock::now() - start;
     const std::string newText = ReadBytes(path);
-    const long spanUs = std::max<long>(200, std::chrono::duration_cast<std::chrono::microseconds>(writeTime).count() * 3);
+    const long spanUs =
+        std::max<long>(200, std::chrono::duration_cast<std::chrono::microseconds>(writeTime).count() * 3);
 
     std::mt19937 rng(1224);
     int named = 0;
@@ -177,11 +179,14 @@ int KillDuringWrite(const std::string& folder, int kills)
     // The next writer takes over the dead writer's lock at once and leaves the folder clean.
     const auto before = std::chrono::steady_clock::now();
     if (!WriteProfileString(path, "State", "Flip", "A")) return Fail("a write after the kills");
-    if (std::chrono::steady_clock::now() - before > std::chrono::seconds(5)) return Fail("the dead writer's lock held");
-    if (Entries(folder) != std::vector<std::string>{"QorVexaSceneCenter.ini"}) return Fail("files left after the last write");
-    std::printf("kill during write: %d kills, the file always whole; %d kills fell between naming the new "
-                "file and its rename (a whole copy left for the next writer), no other file left\n",
-                kills, named);
+    if (std::chrono::steady_clock::now() - before > std::chrono::seconds(5))
+        return Fail("the dead writer's lock held");
+    if (Entries(folder) != std::vector<std::string>{"QorVexaSceneCenter.ini"})
+        return Fail("files left after the last write");
+    std::printf(
+        "kill during write: %d kills, the file always whole; %d kills fell between naming the new "
+        "file and its rename (a whole copy left for the next writer), no other file left\n",
+        kills, named);
     return 0;
 }
 }  // namespace

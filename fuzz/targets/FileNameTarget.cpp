@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // A plain name is one name on disk: nothing of it is cut off as a folder.
         FUZZ_CHECK(part == name);
         const QString onDisk = NativePath(name);
-        FUZZ_CHECK(!onDisk.contains(QLatin1Char('/')) && onDisk != QLatin1String("..") && onDisk != QLatin1String("."));
+        FUZZ_CHECK(!onDisk.contains(QLatin1Char('/')) && onDisk != QLatin1String("..") &&
+                   onDisk != QLatin1String("."));
         FUZZ_CHECK(ToGbk(onDisk) == name);
         const QString joined = NativePath(JoinPath("/textures", name));
         FUZZ_CHECK(joined == QStringLiteral("/textures/") + onDisk);

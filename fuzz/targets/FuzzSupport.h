@@ -10,12 +10,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
-#define FUZZ_CHECK(cond)                                                                   \
-    do {                                                                                   \
-        if (!(cond)) {                                                                     \
+#define FUZZ_CHECK(cond)                                                                 \
+    do {                                                                                 \
+        if (!(cond)) {                                                                   \
             std::fprintf(stderr, "%s:%d: rule broken: %s\n", __FILE__, __LINE__, #cond); \
-            std::abort();                                                                  \
-        }                                                                                  \
+            std::abort();                                                                \
+        }                                                                                \
     } while (0)
 
 class FuzzInput {
@@ -32,7 +32,8 @@ public:
     std::string Piece(char separator)
     {
         std::string s;
-        while (m_at < m_size && static_cast<char>(m_data[m_at]) != separator) s += static_cast<char>(m_data[m_at++]);
+        while (m_at < m_size && static_cast<char>(m_data[m_at]) != separator)
+            s += static_cast<char>(m_data[m_at++]);
         if (m_at < m_size) ++m_at;
         return s;
     }

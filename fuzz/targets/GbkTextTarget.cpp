@@ -30,12 +30,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(ToGbkKeeping(text, bytes) == bytes);
 
     // The same bytes as UTF-16 text, lone surrogates included: every unit but those is kept.
-    const QString units = QString::fromUtf16(reinterpret_cast<const char16_t*>(data), static_cast<qsizetype>(size / 2));
+    const QString units =
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(data), static_cast<qsizetype>(size / 2));
     const std::string encoded = ToGbk(units);
     bool lone = false;
     for (qsizetype i = 0; i < units.size(); ++i) {
         const char16_t u = units[i].unicode();
-        if (QChar::isHighSurrogate(u) && i + 1 < units.size() && QChar::isLowSurrogate(units[i + 1].unicode())) ++i;
+        if (QChar::isHighSurrogate(u) && i + 1 < units.size() && QChar::isLowSurrogate(units[i + 1].unicode()))
+            ++i;
         else if (QChar::isSurrogate(u)) lone = true;
     }
     if (!lone) FUZZ_CHECK(encoded.find('?') == std::string::npos || units.contains(QLatin1Char('?')));

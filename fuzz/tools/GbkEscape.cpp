@@ -74,7 +74,8 @@ int main(int argc, char** argv)
                     quote = c;
                     // u"", U"", L"", u8"" and QStringLiteral() text is not narrow: it stays.
                     const char before = i > 0 ? src[i - 1] : ' ';
-                    wide = before == 'u' || before == 'U' || before == 'L' || (before == '8' && i > 1 && src[i - 2] == 'u') ||
+                    wide = before == 'u' || before == 'U' || before == 'L' ||
+                           (before == '8' && i > 1 && src[i - 2] == 'u') ||
                            (i >= 15 && src.compare(i - 15, 15, "QStringLiteral(") == 0);
                 }
             }

@@ -55,8 +55,8 @@ struct MaterialRecord {
     std::string m_strTexture;
     double m_dTextureWeight = 0.0, m_dTextureWidth = 0.0, m_dTextureLength = 0.0;
     int32_t m_nMapping = 1;
-    double m_dAmbient = 0.2, m_dDiffuse = 0.6, m_dSpecular = 0.2, m_dShininess = 100.0,
-           m_dTransparency = 0.0, m_dOffsetX = 0.0, m_dOffsetY = 0.0;
+    double m_dAmbient = 0.2, m_dDiffuse = 0.6, m_dSpecular = 0.2, m_dShininess = 100.0, m_dTransparency = 0.0,
+           m_dOffsetX = 0.0, m_dOffsetY = 0.0;
     bool m_bCastShadow = true;
     bool operator==(const MaterialRecord&) const;
     bool operator!=(const MaterialRecord&) const;
@@ -176,9 +176,9 @@ inline bool MaterialRecord::operator==(const MaterialRecord& o) const
     return m_nId == o.m_nId && m_strName == o.m_strName && m_bTexture == o.m_bTexture &&
            m_bLighting == o.m_bLighting && m_strTexture == o.m_strTexture &&
            m_dTextureWeight == o.m_dTextureWeight && m_dTextureWidth == o.m_dTextureWidth &&
-           m_dTextureLength == o.m_dTextureLength && m_nMapping == o.m_nMapping &&
-           m_dAmbient == o.m_dAmbient && m_dDiffuse == o.m_dDiffuse && m_dSpecular == o.m_dSpecular &&
-           m_dShininess == o.m_dShininess && m_dTransparency == o.m_dTransparency &&
-           m_dOffsetX == o.m_dOffsetX && m_dOffsetY == o.m_dOffsetY && m_bCastShadow == o.m_bCastShadow;
+           m_dTextureLength == o.m_dTextureLength && m_nMapping == o.m_nMapping && m_dAmbient == o.m_dAmbient &&
+           m_dDiffuse == o.m_dDiffuse && m_dSpecular == o.m_dSpecular && m_dShininess == o.m_dShininess &&
+           m_dTransparency == o.m_dTransparency && m_dOffsetX == o.m_dOffsetX && m_dOffsetY == o.m_dOffsetY &&
+           m_bCastShadow == o.m_bCastShadow;
 }
 inline bool MaterialRecord::operator!=(const MaterialRecord& o) const { return !(*this == o); }

@@ -12,8 +12,7 @@
 // it the ordinary way; the hit test measures with the same option, so the two always agree.
 class CStateTreeDelegate : public QStyledItemDelegate {
 public:
-    CStateTreeDelegate(const CImageList& states, QObject* parent)
-        : QStyledItemDelegate(parent), m_states(states)
+    CStateTreeDelegate(const CImageList& states, QObject* parent) : QStyledItemDelegate(parent), m_states(states)
     {
     }
 
@@ -24,8 +23,7 @@ public:
         initStyleOption(option, index);
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const int state = index.data(kStateRole).toInt();
         if (state > StateNone && state < kStateImageCount) {
@@ -85,7 +83,10 @@ void CStateTreeCtrl::SetPictureList(const CImageList* pictures)
     viewport()->update();
 }
 
-int CStateTreeCtrl::StateOf(const QModelIndex& item) { return item.isValid() ? item.data(kStateRole).toInt() : StateNone; }
+int CStateTreeCtrl::StateOf(const QModelIndex& item)
+{
+    return item.isValid() ? item.data(kStateRole).toInt() : StateNone;
+}
 
 int CStateTreeCtrl::PictureOf(const QModelIndex& item)
 {

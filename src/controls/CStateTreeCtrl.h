@@ -21,7 +21,7 @@ enum class StateTreeHit {
     StateImage,  // the check box
     Picture,
     Label,
-    Right,       // right of the label
+    Right,  // right of the label
 };
 
 class CStateTreeDelegate;

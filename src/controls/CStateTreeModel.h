@@ -39,7 +39,10 @@ public:
     void SetStateQuiet(int node, int state) { m_state[static_cast<size_t>(node)] = static_cast<uint8_t>(state); }
     int ParentOf(int node) const { return m_shape->parent[static_cast<size_t>(node)]; }
     QModelIndex IndexOf(int node) const;
-    static int NodeOf(const QModelIndex& index) { return index.isValid() ? static_cast<int>(index.internalId()) : kTop; }
+    static int NodeOf(const QModelIndex& index)
+    {
+        return index.isValid() ? static_cast<int>(index.internalId()) : kTop;
+    }
     // The icons DecorationRole shows, by picture index; the list must outlive the model's use.
     void SetIcons(const std::vector<QIcon>* icons) { m_icons = icons; }
 

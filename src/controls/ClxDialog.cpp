@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-ClxDialog::ClxDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
-    : CModuleDialog(dialogTemplate, parent)
+ClxDialog::ClxDialog(const DialogTemplate& dialogTemplate, QWidget* parent) : CModuleDialog(dialogTemplate, parent)
 {
 }
 

@@ -6,12 +6,12 @@
 
 // The state image index of an item (0-5).
 enum StateIndex : int {
-    StateNone = 0,       // never shown; counts as unchecked for its parent
+    StateNone = 0,  // never shown; counts as unchecked for its parent
     StateUnchecked = 1,
     StateChecked = 2,
     StatePartlyChecked = 3,
-    StateLocked = 4,     // never changed; propagation passes over it and its subtree
-    StateFixed = 5,      // not changed by a click or from above, but its children are; stops upward
+    StateLocked = 4,  // never changed; propagation passes over it and its subtree
+    StateFixed = 5,   // not changed by a click or from above, but its children are; stops upward
 };
 constexpr int kStateImageCount = 6;
 

@@ -23,7 +23,7 @@ void DrawCheckMark(QImage& img)
 
 void DrawLockedDisc(QImage& img)
 {
-    static const int spans[12][2] = {{3, 9}, {2, 10}, {1, 11}, {0, 12}, {0, 12}, {0, 12},
+    static const int spans[12][2] = {{3, 9},  {2, 10}, {1, 11}, {0, 12}, {0, 12}, {0, 12},
                                      {0, 12}, {0, 12}, {0, 12}, {1, 11}, {2, 10}, {3, 9}};
     for (int r = 0; r < 12; ++r)
         for (int x = spans[r][0]; x <= spans[r][1]; ++x) img.setPixel(x + 2, r + 2, kRed);

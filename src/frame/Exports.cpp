@@ -8,9 +8,8 @@ namespace QorVexaSceneCenter {
 bool Init(void* host, void* reserved)
 {
     if (!host) {
-        const WindowSlot order[] = {WindowSlot::SceneManager, WindowSlot::WaterManager,
-                                    WindowSlot::SchemeManager, WindowSlot::MaterialManager,
-                                    WindowSlot::TextureTree};
+        const WindowSlot order[] = {WindowSlot::SceneManager, WindowSlot::WaterManager, WindowSlot::SchemeManager,
+                                    WindowSlot::MaterialManager, WindowSlot::TextureTree};
         for (WindowSlot slot : order)
             if (SlotWindow(slot)) SlotInstance(slot, true, false, nullptr);
         return true;

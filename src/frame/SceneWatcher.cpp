@@ -64,8 +64,7 @@ void SceneWatcherTick()
     if (!host->PollSceneChanges(s.snapshot.get(), 0)) return;
     if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager))
         SendModuleMessage(scene, WM_SCENE_CHANGED, 0, 0);
-    if (auto* water = dynamic_cast<ISceneFollower*>(SlotWindow(WindowSlot::WaterManager)))
-        water->RebuildTree();
+    if (auto* water = dynamic_cast<ISceneFollower*>(SlotWindow(WindowSlot::WaterManager))) water->RebuildTree();
 }
 
 bool IsSceneWatcherRunning() { return State().timer && State().timer->isActive(); }

@@ -61,8 +61,7 @@ void WriteSetting(const std::string& section, const std::string& key, const std:
     WriteProfileString(file, section, key, value);
 }
 
-bool ReadBoolSetting(const std::string& section, const std::string& key, const std::string& def,
-                     bool writeDefault)
+bool ReadBoolSetting(const std::string& section, const std::string& key, const std::string& def, bool writeDefault)
 {
     return ReadSetting(section, key, def, writeDefault) != "0";
 }

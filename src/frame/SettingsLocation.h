@@ -15,18 +15,18 @@ constexpr const char* kSettingsFileName = "QorVexaSceneCenter.ini";
 constexpr const char* kSettingsFileVariable = "QORVEXA_SETTINGS_FILE";
 
 struct SettingsPlaceFacts {
-    std::string overrideFile;   // the environment's file, "" when unset
+    std::string overrideFile;  // the environment's file, "" when unset
     std::string moduleFolder;
     bool moduleFolderWritable = false;
     bool besideFileExists = false;
     bool besideFileWritable = false;
-    std::string configHome;     // $XDG_CONFIG_HOME, "" when unset
-    std::string home;           // $HOME
+    std::string configHome;  // $XDG_CONFIG_HOME, "" when unset
+    std::string home;        // $HOME
 };
 
 struct SettingsPlace {
-    std::string file;       // read and written
-    std::string defaults;   // read when file lacks a key; "" for none
+    std::string file;      // read and written
+    std::string defaults;  // read when file lacks a key; "" for none
 };
 
 SettingsPlace ChooseSettingsPlace(const SettingsPlaceFacts& facts);

@@ -1,9 +1,9 @@
 #include "frame/WindowSize.h"
 
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <limits>
-#include <QWidget>
 
 #include "frame/Settings.h"
 #include "platform/GbkText.h"
@@ -44,8 +44,7 @@ void CentreOnOwner(QWidget* window)
     QRect area;
     if (QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr)
         area = owner->frameGeometry();
-    else if (QScreen* screen = window->screen())
-        area = screen->availableGeometry();
+    else if (QScreen* screen = window->screen()) area = screen->availableGeometry();
     if (!area.isValid()) return;
     QRect frame = window->frameGeometry();
     frame.moveCenter(area.center());

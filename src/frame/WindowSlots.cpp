@@ -22,10 +22,7 @@ Slot* Slots()
 Slot& At(WindowSlot slot) { return Slots()[static_cast<int>(slot)]; }
 }  // namespace
 
-WindowSlotRegistrar::WindowSlotRegistrar(WindowSlot slot, WindowFactory factory)
-{
-    At(slot).factory = factory;
-}
+WindowSlotRegistrar::WindowSlotRegistrar(WindowSlot slot, WindowFactory factory) { At(slot).factory = factory; }
 
 bool HasWindowFactory(WindowSlot slot) { return At(slot).factory != nullptr; }
 

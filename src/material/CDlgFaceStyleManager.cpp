@@ -11,9 +11,9 @@
 #include "MaterialResources.h"
 #include "frame/ModuleMessages.h"
 #include "frame/Settings.h"
-#include "frame/WindowTitle.h"
 #include "frame/WindowSize.h"
 #include "frame/WindowSlots.h"
+#include "frame/WindowTitle.h"
 #include "material/MaterialListModel.h"
 #include "material/MaterialListViews.h"
 #include "material/MaterialRecordOps.h"
@@ -24,9 +24,8 @@ namespace {
 const char* const kSection = "FaceStyleManager";
 const AnchorRule kRules[] = {{10012, StretchBoth, 100}};
 
-WindowSlotRegistrar g_registrar(WindowSlot::MaterialManager, [] {
-    return static_cast<CModuleDialog*>(new CDlgFaceStyleManager(nullptr));
-});
+WindowSlotRegistrar g_registrar(WindowSlot::MaterialManager,
+                                [] { return static_cast<CModuleDialog*>(new CDlgFaceStyleManager(nullptr)); });
 
 // The nine flags with their keys and menu items, in the order they are read.
 struct FlagKey {
@@ -85,7 +84,8 @@ std::map<int, QWidget*> CDlgFaceStyleManager::CreateCustomControls(QWidget* clie
     m_selection = m_iconView->selectionModel();
     m_reportView->setSelectionModel(m_selection);
 
-    for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m_iconView), static_cast<QAbstractItemView*>(m_reportView)}) {
+    for (QAbstractItemView* v :
+         {static_cast<QAbstractItemView*>(m_iconView), static_cast<QAbstractItemView*>(m_reportView)}) {
         // One delegate per view: a delegate's signals reach every view that uses it.
         v->setItemDelegate(new MaterialLabelDelegate(this, v));
         v->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -248,7 +248,8 @@ void CDlgFaceStyleManager::UpdateDragState()
 {
     const bool on = CanStartDrag();
     m_model->SetDraggable(on);
-    for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m_iconView), static_cast<QAbstractItemView*>(m_reportView)}) {
+    for (QAbstractItemView* v :
+         {static_cast<QAbstractItemView*>(m_iconView), static_cast<QAbstractItemView*>(m_reportView)}) {
         v->setDragEnabled(on);
         v->setDragDropMode(on ? QAbstractItemView::DragOnly : QAbstractItemView::NoDragDrop);
     }
@@ -260,10 +261,7 @@ void CDlgFaceStyleManager::DragStarted(int item)
     m_dragItem = item;
 }
 
-void CDlgFaceStyleManager::DragFinished()
-{
-    m_dragging = false;
-}
+void CDlgFaceStyleManager::DragFinished() { m_dragging = false; }
 
 std::vector<int> CDlgFaceStyleManager::SelectedItems() const
 {
@@ -309,7 +307,8 @@ void CDlgFaceStyleManager::OnClientResized(QSize newSize, bool minimised)
 bool CDlgFaceStyleManager::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_listBox && event->type() == QEvent::Resize && m_iconView && m_reportView) {
-        for (QAbstractItemView* v : {static_cast<QAbstractItemView*>(m_iconView), static_cast<QAbstractItemView*>(m_reportView)})
+        for (QAbstractItemView* v :
+             {static_cast<QAbstractItemView*>(m_iconView), static_cast<QAbstractItemView*>(m_reportView)})
             v->setGeometry(m_listBox->rect());
     }
     if (event->type() == QEvent::MouseButtonDblClick && m_iconView && m_reportView &&
@@ -347,8 +346,8 @@ void CDlgFaceStyleManager::OnListDoubleClicked(QAbstractItemView* view, const QP
     const QModelIndex hit = view->indexAt(pos);
     if (!hit.isValid()) return;
     if (m_commands.IsPicker()) {
-        const bool selected =
-            m_selection->isRowSelected(hit.row(), QModelIndex()) || m_selection->isSelected(hit.siblingAtColumn(0));
+        const bool selected = m_selection->isRowSelected(hit.row(), QModelIndex()) ||
+                              m_selection->isSelected(hit.siblingAtColumn(0));
         m_commands.PickerDoubleClick(hit.row(), selected);
         return;
     }

@@ -98,7 +98,8 @@ private:
     void Reload() override { ReloadMaterialList(); }
     void Repaint() override;
     // --- IMaterialManagerUi ---
-    int Message(const std::string& text, MessageCaption caption, MessageButtons buttons, MessageIcon icon) override;
+    int Message(const std::string& text, MessageCaption caption, MessageButtons buttons,
+                MessageIcon icon) override;
     MaterialEditorResult RunEditor(const MaterialEditorRequest& request) override;
     DeleteReminderAnswer RunDeleteReminder(bool inUse) override;
     void ClosePickerLater() override;

@@ -35,17 +35,22 @@ struct TextureScaleAxis {
 namespace {
 const int kTextRuleBoxes[] = {IDC_EDIT_TRANSPARENCY, IDC_EDIT_OFFSET_X, IDC_EDIT_OFFSET_Y, IDC_EDIT_WIDTH_FACTOR,
                               IDC_EDIT_LENGTH_FACTOR};
-const int kRuleSliders[] = {IDC_EDIT_TRANSPARENCY_SLIDER, IDC_EDIT_AMBIENT, IDC_EDIT_DIFFUSE, IDC_EDIT_SPECULAR,
-                            IDC_EDIT_SHININESS, IDC_EDIT_WIDTH_SLIDER, IDC_EDIT_LENGTH_SLIDER,
-                            IDC_EDIT_OFFSET_X_SLIDER, IDC_EDIT_OFFSET_Y_SLIDER, IDC_EDIT_WEIGHT_SLIDER};
+const int kRuleSliders[] = {
+    IDC_EDIT_TRANSPARENCY_SLIDER, IDC_EDIT_AMBIENT,      IDC_EDIT_DIFFUSE,       IDC_EDIT_SPECULAR,
+    IDC_EDIT_SHININESS,           IDC_EDIT_WIDTH_SLIDER, IDC_EDIT_LENGTH_SLIDER, IDC_EDIT_OFFSET_X_SLIDER,
+    IDC_EDIT_OFFSET_Y_SLIDER,     IDC_EDIT_WEIGHT_SLIDER};
 
 const TextureScaleAxis kWidthAxis{IDC_EDIT_WIDTH, IDC_EDIT_WIDTH_FACTOR, IDC_EDIT_WIDTH_SLIDER,
                                   &MaterialRecord::m_dTextureWidth, &CDlgObjectSetting_Material::m_strWidthBase};
 const TextureScaleAxis kLengthAxis{IDC_EDIT_LENGTH, IDC_EDIT_LENGTH_FACTOR, IDC_EDIT_LENGTH_SLIDER,
-                                   &MaterialRecord::m_dTextureLength, &CDlgObjectSetting_Material::m_strLengthBase};
+                                   &MaterialRecord::m_dTextureLength,
+                                   &CDlgObjectSetting_Material::m_strLengthBase};
 const TextureScaleAxis* const kScaleAxes[] = {&kWidthAxis, &kLengthAxis};
 
-MaterialEditMode EditorMode(MaterialEditMode m) { return m == MaterialAdd || m == MaterialCopy ? m : MaterialModify; }
+MaterialEditMode EditorMode(MaterialEditMode m)
+{
+    return m == MaterialAdd || m == MaterialCopy ? m : MaterialModify;
+}
 }  // namespace
 
 MaterialRecord RunMaterialEditor(QWidget* owner, int materialId)
@@ -82,7 +87,7 @@ void CDlgObjectSetting_Material::SetBoxText(int id, const std::string& text)
     if (!box) return;
     const QString t = FromGbk(text);
     if (box->text() == t) RunTextRule(id);  // the rule runs also when the text stays the same
-    else box->setText(t);                  // textChanged runs it
+    else box->setText(t);                   // textChanged runs it
 }
 
 void CDlgObjectSetting_Material::SetSliderPosition(int id, int position)
@@ -106,9 +111,12 @@ void CDlgObjectSetting_Material::ConnectRules()
             if (!s->isSliderDown()) RunSliderRule(id);
         });
     }
-    if (QCheckBox* c = Check(IDC_EDIT_TRANSLUCENT)) connect(c, &QCheckBox::clicked, this, [this] { OnTranslucentClicked(); });
-    if (QCheckBox* c = Check(IDC_EDIT_LIGHTING)) connect(c, &QCheckBox::clicked, this, [this] { OnLightingClicked(); });
-    if (QCheckBox* c = Check(IDC_EDIT_TEXTURE)) connect(c, &QCheckBox::clicked, this, [this] { OnTextureClicked(); });
+    if (QCheckBox* c = Check(IDC_EDIT_TRANSLUCENT))
+        connect(c, &QCheckBox::clicked, this, [this] { OnTranslucentClicked(); });
+    if (QCheckBox* c = Check(IDC_EDIT_LIGHTING))
+        connect(c, &QCheckBox::clicked, this, [this] { OnLightingClicked(); });
+    if (QCheckBox* c = Check(IDC_EDIT_TEXTURE))
+        connect(c, &QCheckBox::clicked, this, [this] { OnTextureClicked(); });
     if (QCheckBox* c = Check(IDC_EDIT_CAST_SHADOW))
         connect(c, &QCheckBox::clicked, this, [this](bool on) { m_material.m_bCastShadow = on; });
     if (auto* mapping = qobject_cast<QComboBox*>(Control(IDC_EDIT_MAPPING)))
@@ -430,6 +438,7 @@ void CDlgObjectSetting_Material::OnOK()
             SendModuleMessage(scene, WM_MATERIAL_RENAMED, reinterpret_cast<uintptr_t>(&rename), 0);
         }
     }
-    if (CModuleDialog* schemes = SlotWindow(WindowSlot::SchemeManager)) SendModuleMessage(schemes, WM_RELOAD_SCHEMES);
+    if (CModuleDialog* schemes = SlotWindow(WindowSlot::SchemeManager))
+        SendModuleMessage(schemes, WM_RELOAD_SCHEMES);
     EndDialog(IDOK);
 }

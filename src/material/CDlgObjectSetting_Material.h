@@ -70,5 +70,4 @@ private:
     bool CheckName();
     bool StoreMaterial();
     void UpdateWeightLabel();
-
 };

@@ -34,7 +34,9 @@ MaterialEditorRequest MaterialCommands::EditorRequest(MaterialEditMode mode, int
     MaterialEditorRequest request;
     request.mode = mode;
     request.item = item;
-    request.prepare = [this, mode, item](MaterialRecord& record) { return PrepareEditorRecord(mode, item, record); };
+    request.prepare = [this, mode, item](MaterialRecord& record) {
+        return PrepareEditorRecord(mode, item, record);
+    };
     request.stored = [this, mode](const MaterialRecord& record) { CommitEditedMaterial(mode, record); };
     return request;
 }
@@ -185,7 +187,8 @@ void MaterialCommands::RenameInPlace(int item, const std::string& newName)
     host->GetTextureFolder(&folder);
     if (MaterialFileRenamePaths(folder, oldName, newName, &from, &to) && FileExists(from) &&
         !RenameFileAt(from, to)) {
-        m_ui.Message("重命名文件时出错：" + from, MessageCaption::Application, MessageButtons::Ok, MessageIcon::Warning);
+        m_ui.Message("重命名文件时出错：" + from, MessageCaption::Application, MessageButtons::Ok,
+                     MessageIcon::Warning);
         return;
     }
     std::vector<MaterialRecord> library;
@@ -199,7 +202,8 @@ void MaterialCommands::ShowOnlyUsedMaterials(bool on)
     std::string folder;
     auto describe = [&](MaterialListRow& row, int libraryIndex) {
         if (libraryIndex < 0 || libraryIndex >= static_cast<int>(m_library.size())) return;
-        const std::string path = TextureFilePath(folder, m_library[static_cast<size_t>(libraryIndex)].m_strTexture);
+        const std::string path =
+            TextureFilePath(folder, m_library[static_cast<size_t>(libraryIndex)].m_strTexture);
         if (!path.empty()) DescribePictureFile(path, &row.columns);
     };
     std::vector<MaterialListRow> rows;
@@ -248,7 +252,8 @@ void MaterialCommands::UpdateScene()
 void MaterialCommands::ScenePrompt()
 {
     if (!m_sceneDirty) return;
-    if (m_ui.Message("材质已经有了改动,是否更新场景!", MessageCaption::Qor, MessageButtons::OkCancel) != IDOK) return;
+    if (m_ui.Message("材质已经有了改动,是否更新场景!", MessageCaption::Qor, MessageButtons::OkCancel) != IDOK)
+        return;
     UpdateScene();
 }
 

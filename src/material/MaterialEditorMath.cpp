@@ -50,7 +50,10 @@ std::string FormatWholePercent(double fraction)
 {
     const double p = std::trunc(fraction * 100);
     // Beyond int the text would be undefined; the box then shows the nearest int.
-    const int v = !(p == p) ? 0 : p >= 2147483647.0 ? 2147483647 : p <= -2147483648.0 ? -2147483647 - 1 : static_cast<int>(p);
+    const int v = !(p == p)            ? 0
+                  : p >= 2147483647.0  ? 2147483647
+                  : p <= -2147483648.0 ? -2147483647 - 1
+                                       : static_cast<int>(p);
     return FormatInt(v);
 }
 
@@ -88,8 +91,7 @@ EditorBoxCheck CheckEditorBoxes(const std::string (&texts)[kEditorBoxCount])
             fault = EditorBoxFault::TooLarge;
         else if ((box == BoxWidthFactor || box == BoxLengthFactor) && (v < 0.1 || v > 10))
             fault = EditorBoxFault::OutOfRange;
-        else if ((box == BoxWidth || box == BoxLength) && !std::isfinite(v))
-            fault = EditorBoxFault::TooLarge;
+        else if ((box == BoxWidth || box == BoxLength) && !std::isfinite(v)) fault = EditorBoxFault::TooLarge;
         if (fault != EditorBoxFault::None) return EditorBoxCheck{fault, box};
     }
     return EditorBoxCheck{};

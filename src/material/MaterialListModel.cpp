@@ -21,10 +21,7 @@ const char* const kHeaders[] = {"文件", "修改日期", "文件后缀", "大�
 
 MaterialListModel::MaterialListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-int MaterialListModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : Count();
-}
+int MaterialListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
 
 int MaterialListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 5; }
 

@@ -18,8 +18,8 @@ struct MaterialEditorRequest {
     std::function<void(const MaterialRecord&)> stored;  // the host stored this record
 };
 struct MaterialEditorResult {
-    bool accepted = false;  // left with OK after storing
-    MaterialRecord record;  // the editor's record when it closed
+    bool accepted = false;    // left with OK after storing
+    MaterialRecord record;    // the editor's record when it closed
     bool windowGone = false;  // the manager was destroyed meanwhile: touch nothing of it
 };
 
@@ -33,8 +33,8 @@ class IMaterialManagerUi {
 public:
     virtual ~IMaterialManagerUi() = default;
     // A message box owned by the window; the button pressed (IDOK, ...).
-    virtual int Message(const std::string& text, MessageCaption caption, MessageButtons buttons = MessageButtons::Ok,
-                        MessageIcon icon = MessageIcon::None) = 0;
+    virtual int Message(const std::string& text, MessageCaption caption,
+                        MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None) = 0;
     virtual MaterialEditorResult RunEditor(const MaterialEditorRequest& request) = 0;
     // The delete reminder, worded after whether the scene uses the material.
     virtual DeleteReminderAnswer RunDeleteReminder(bool inUse) = 0;

@@ -31,8 +31,7 @@ LabelEditOutcome DecideLabelEdit(const std::string& oldLabel, const std::string&
 }
 
 MaterialNameCheck CheckEditedMaterialName(MaterialEditMode mode, const std::string& name,
-                                          const std::string& oldName,
-                                          const std::vector<MaterialRecord>& library)
+                                          const std::string& oldName, const std::vector<MaterialRecord>& library)
 {
     if (name.empty()) return MaterialNameCheck::Empty;
     if (!MaterialNameTaken(library, name)) return MaterialNameCheck::Ok;

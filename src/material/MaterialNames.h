@@ -24,5 +24,4 @@ LabelEditOutcome DecideLabelEdit(const std::string& oldLabel, const std::string&
 enum class MaterialNameCheck { Ok, Empty, Exists };
 // The editor's name check: Add and Copy need a name no material bears; Modify may keep its own.
 MaterialNameCheck CheckEditedMaterialName(MaterialEditMode mode, const std::string& name,
-                                          const std::string& oldName,
-                                          const std::vector<MaterialRecord>& library);
+                                          const std::string& oldName, const std::vector<MaterialRecord>& library);

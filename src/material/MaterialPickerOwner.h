@@ -12,8 +12,8 @@ enum class PickerOwnerKind { None, SceneManager, SchemeManager };
 // Built by the opener from its own state before the picker opens.
 struct MaterialPickRequest {
     PickerOwnerKind kind = PickerOwnerKind::None;  // None: the window is the modeless manager
-    bool ownerIsSchemePicker = false;  // a scheme manager itself running as the scene's picker
-    int preselectId = -1;              // the material to select once the list is built
+    bool ownerIsSchemePicker = false;              // a scheme manager itself running as the scene's picker
+    int preselectId = -1;                          // the material to select once the list is built
 };
 
 // What the picker leaves behind when its modal run ends.

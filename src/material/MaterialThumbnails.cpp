@@ -80,7 +80,8 @@ MaterialThumbnails MakeMaterialThumbnails(const MaterialRecord& material)
         ThumbnailPair pair;
         const std::string texture = TextureFilePath(folder, material.m_strTexture);
         const std::string placeholder = JoinPath(folder, kPlaceholderTexture);
-        if (!material.m_strTexture.empty() && !texture.empty() && Thumbnails(ThumbnailReader::Host, HostRead, host, texture, &pair))
+        if (!material.m_strTexture.empty() && !texture.empty() &&
+            Thumbnails(ThumbnailReader::Host, HostRead, host, texture, &pair))
             Take(pair, texture, &t);
         else if (Thumbnails(ThumbnailReader::Module, ModuleRead, host, placeholder, &pair))
             Take(pair, placeholder, &t);

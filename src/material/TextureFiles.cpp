@@ -42,8 +42,8 @@ bool DeleteUnneededTextureFile(const std::string& folder, const std::string& fil
     return DeleteFileAt(JoinPath(folder, file));
 }
 
-bool MaterialFileRenamePaths(const std::string& folder, const std::string& oldName,
-                             const std::string& newName, std::string* from, std::string* to)
+bool MaterialFileRenamePaths(const std::string& folder, const std::string& oldName, const std::string& newName,
+                             std::string* from, std::string* to)
 {
     if (!StaysInsideFolder(folder, oldName) || !StaysInsideFolder(folder, newName)) return false;
     *from = JoinPath(folder, oldName);

@@ -33,8 +33,8 @@ bool DeleteUnneededTextureFile(const std::string& folder, const std::string& fil
 
 // The file an in-place rename moves: folder/oldName to folder/newName. False (no paths) when
 // either name could leave the folder.
-bool MaterialFileRenamePaths(const std::string& folder, const std::string& oldName,
-                             const std::string& newName, std::string* from, std::string* to);
+bool MaterialFileRenamePaths(const std::string& folder, const std::string& oldName, const std::string& newName,
+                             std::string* from, std::string* to);
 
 // What the editor's picture copy did.
 struct TextureCopyResult {

@@ -1,13 +1,13 @@
 #include "material/ThumbnailDiskFolder.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <ctime>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -48,7 +48,10 @@ bool MakeFolders(const std::string& folder)
     return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-int64_t Nanoseconds(const struct timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+int64_t Nanoseconds(const struct timespec& t)
+{
+    return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
 
 // usedNs: the file's modification time, which tells when it was last used.
 bool ReadWhole(const std::string& path, QByteArray* bytes, int64_t* usedNs)
@@ -107,7 +110,8 @@ std::vector<FolderFile> ListFolder(const std::string& folder)
 }
 }  // namespace
 
-ThumbnailDiskFolder::ThumbnailDiskFolder(std::string folder, int64_t limit) : m_folder(std::move(folder)), m_limit(limit)
+ThumbnailDiskFolder::ThumbnailDiskFolder(std::string folder, int64_t limit)
+    : m_folder(std::move(folder)), m_limit(limit)
 {
 }
 
@@ -221,7 +225,8 @@ void ThumbnailDiskFolder::WriteNow(const Job& job)
 void ThumbnailDiskFolder::Prune()
 {
     std::vector<FolderFile> files = ListFolder(m_folder);
-    std::sort(files.begin(), files.end(), [](const FolderFile& a, const FolderFile& b) { return a.usedNs < b.usedNs; });
+    std::sort(files.begin(), files.end(),
+              [](const FolderFile& a, const FolderFile& b) { return a.usedNs < b.usedNs; });
     int64_t total = 0;
     for (const FolderFile& f : files) total += f.size;
     // Down to three quarters of the limit, so that the next few writes do not prune again.

@@ -8,16 +8,16 @@ class QDialog;
 class QWidget;
 
 enum class ControlKind {
-    Static,          // QLabel
-    GroupBox,        // QGroupBox
-    PushButton,      // QPushButton
-    DefPushButton,   // QPushButton, the default button
-    CheckBox,        // QCheckBox
-    Edit,            // QLineEdit
-    ComboDropDown,   // QComboBox with an edit field
-    ComboDropList,   // QComboBox without an edit field
-    Slider,          // QSlider, range 0-1000
-    Custom,          // supplied by the dialog (trees, lists, pictures)
+    Static,         // QLabel
+    GroupBox,       // QGroupBox
+    PushButton,     // QPushButton
+    DefPushButton,  // QPushButton, the default button
+    CheckBox,       // QCheckBox
+    Edit,           // QLineEdit
+    ComboDropDown,  // QComboBox with an edit field
+    ComboDropList,  // QComboBox without an edit field
+    Slider,         // QSlider, range 0-1000
+    Custom,         // supplied by the dialog (trees, lists, pictures)
 };
 
 // Style bits of our own, as the templates need them.
@@ -28,15 +28,15 @@ enum ControlStyle : unsigned {
     StyleReadOnly = 1u << 2,
     StyleDisabled = 1u << 3,
     StyleHidden = 1u << 4,
-    StyleVertical = 1u << 5,   // sliders
-    StyleSunken = 1u << 6,     // statics with a sunken frame
-    StyleNumber = 1u << 7,     // edit boxes that take digits only
+    StyleVertical = 1u << 5,  // sliders
+    StyleSunken = 1u << 6,    // statics with a sunken frame
+    StyleNumber = 1u << 7,    // edit boxes that take digits only
 };
 
 struct ControlTemplate {
     int id;
     ControlKind kind;
-    const char* text;  // GBK, may be null
+    const char* text;         // GBK, may be null
     int x, y, width, height;  // dialog units
     unsigned style;
 };

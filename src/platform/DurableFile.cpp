@@ -77,8 +77,9 @@ bool ReplaceFileDurably(const std::string& nativePath, const std::string& conten
         unnamed = false;  // a file system without unnamed files
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
     }
-    if (fd < 0) return existed && (errno == EACCES || errno == EROFS || errno == EPERM) &&
-                       RewriteInPlace(nativePath, content);
+    if (fd < 0)
+        return existed && (errno == EACCES || errno == EROFS || errno == EPERM) &&
+               RewriteInPlace(nativePath, content);
     if (existed || unnamed) ::fchmod(fd, existed ? mode : (mode & ~CurrentUmask()));
     bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
     if (ok && unnamed) {

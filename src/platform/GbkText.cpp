@@ -2,11 +2,11 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -70,14 +70,12 @@ struct PrivateUseHome {
     char gbk[2];
 };
 constexpr PrivateUseHome kPrivateUseHomes[] = {
-    {0xE78D, {'\xA6', '\xD9'}}, {0xE78E, {'\xA6', '\xDA'}}, {0xE78F, {'\xA6', '\xDB'}},
-    {0xE790, {'\xA6', '\xDC'}}, {0xE791, {'\xA6', '\xDD'}}, {0xE792, {'\xA6', '\xDE'}},
-    {0xE793, {'\xA6', '\xDF'}}, {0xE794, {'\xA6', '\xEC'}}, {0xE795, {'\xA6', '\xED'}},
-    {0xE796, {'\xA6', '\xF3'}}, {0xE816, {'\xFE', '\x51'}}, {0xE817, {'\xFE', '\x52'}},
-    {0xE818, {'\xFE', '\x53'}}, {0xE81E, {'\xFE', '\x59'}}, {0xE826, {'\xFE', '\x61'}},
-    {0xE82B, {'\xFE', '\x66'}}, {0xE82C, {'\xFE', '\x67'}}, {0xE831, {'\xFE', '\x6C'}},
-    {0xE832, {'\xFE', '\x6D'}}, {0xE83B, {'\xFE', '\x76'}}, {0xE843, {'\xFE', '\x7E'}},
-    {0xE854, {'\xFE', '\x90'}}, {0xE855, {'\xFE', '\x91'}}, {0xE864, {'\xFE', '\xA0'}},
+    {0xE78D, {'\xA6', '\xD9'}}, {0xE78E, {'\xA6', '\xDA'}}, {0xE78F, {'\xA6', '\xDB'}}, {0xE790, {'\xA6', '\xDC'}},
+    {0xE791, {'\xA6', '\xDD'}}, {0xE792, {'\xA6', '\xDE'}}, {0xE793, {'\xA6', '\xDF'}}, {0xE794, {'\xA6', '\xEC'}},
+    {0xE795, {'\xA6', '\xED'}}, {0xE796, {'\xA6', '\xF3'}}, {0xE816, {'\xFE', '\x51'}}, {0xE817, {'\xFE', '\x52'}},
+    {0xE818, {'\xFE', '\x53'}}, {0xE81E, {'\xFE', '\x59'}}, {0xE826, {'\xFE', '\x61'}}, {0xE82B, {'\xFE', '\x66'}},
+    {0xE82C, {'\xFE', '\x67'}}, {0xE831, {'\xFE', '\x6C'}}, {0xE832, {'\xFE', '\x6D'}}, {0xE83B, {'\xFE', '\x76'}},
+    {0xE843, {'\xFE', '\x7E'}}, {0xE854, {'\xFE', '\x90'}}, {0xE855, {'\xFE', '\x91'}}, {0xE864, {'\xFE', '\xA0'}},
 };
 
 const PrivateUseHome* HomeOf(char16_t unit)
@@ -153,7 +151,10 @@ std::string ToGbk(const QString& text)
 {
     bool ascii = true;
     for (QChar c : text)
-        if (c.unicode() >= 0x80) { ascii = false; break; }
+        if (c.unicode() >= 0x80) {
+            ascii = false;
+            break;
+        }
     if (ascii) return text.toLatin1().toStdString();
     static Converter conv("GB18030", "UTF-16LE");
     if (!conv.ok()) return text.toLatin1().toStdString();

@@ -17,8 +17,7 @@ QAction* AddMenuEntry(QMenu* menu, const MenuEntry& e)
     a->setCheckable(e.checkable);
     // A menu entry's mark changes only when its command says so (ToggleMenuCheck, SetMenuChecked):
     // undo the flip a checkable action makes by itself before its command runs.
-    if (e.checkable)
-        QObject::connect(a, &QAction::triggered, a, [a](bool checked) { a->setChecked(!checked); });
+    if (e.checkable) QObject::connect(a, &QAction::triggered, a, [a](bool checked) { a->setChecked(!checked); });
     return a;
 }
 

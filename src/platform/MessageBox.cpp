@@ -16,8 +16,8 @@ std::string CaptionText(MessageCaption caption)
     return std::string();
 }
 
-int ShowMessageBox(QWidget* owner, const std::string& text, MessageCaption caption,
-                   MessageButtons buttons, MessageIcon icon)
+int ShowMessageBox(QWidget* owner, const std::string& text, MessageCaption caption, MessageButtons buttons,
+                   MessageIcon icon)
 {
     return ShowMessageBoxTitled(owner, text, CaptionText(caption), buttons, icon);
 }

@@ -18,11 +18,9 @@ enum class MessageIcon { None, Information, Warning, Question, Error };
 enum MessageResult { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 // Runs a QMessageBox with exec() and returns the button pressed.
-int ShowMessageBox(QWidget* owner, const std::string& text,
-                   MessageCaption caption = MessageCaption::Application,
+int ShowMessageBox(QWidget* owner, const std::string& text, MessageCaption caption = MessageCaption::Application,
                    MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
 // A caption given as text (GBK).
 int ShowMessageBoxTitled(QWidget* owner, const std::string& text, const std::string& caption,
-                         MessageButtons buttons = MessageButtons::Ok,
-                         MessageIcon icon = MessageIcon::None);
+                         MessageButtons buttons = MessageButtons::Ok, MessageIcon icon = MessageIcon::None);
 std::string CaptionText(MessageCaption caption);

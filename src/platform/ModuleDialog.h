@@ -65,5 +65,4 @@ private:
 
 // Sends message to target synchronously: the target's OnModuleMessage runs before this returns.
 // 0 when target is not a module dialog.
-intptr_t SendModuleMessage(QWidget* target, unsigned message, uintptr_t wParam = 0,
-                           intptr_t lParam = 0);
+intptr_t SendModuleMessage(QWidget* target, unsigned message, uintptr_t wParam = 0, intptr_t lParam = 0);

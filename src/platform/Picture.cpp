@@ -129,7 +129,8 @@ void ScaleRowsFirst(const QImage& src, const std::vector<Span>& across, const st
             if (keptRow[i] == y) return kept[i].data();
         const int slot = keptRow[0] < keptRow[1] ? 0 : 1;  // the older one goes
         ReadRow(src, y, source.data());
-        ScaleLine(across, [&](int x) { return &source[static_cast<size_t>(x) * 3]; }, kept[slot].data());
+        ScaleLine(
+            across, [&](int x) { return &source[static_cast<size_t>(x) * 3]; }, kept[slot].data());
         keptRow[slot] = y;
         return kept[slot].data();
     };
@@ -168,7 +169,8 @@ void ScaleColumnsFirst(const QImage& src, const std::vector<Span>& across, const
             }
         }
         for (size_t i = 0; i < column.size(); ++i) merged[i] = static_cast<float>(column[i]);
-        ScaleLine(across, [&](int x) { return &merged[static_cast<size_t>(x) * 3]; }, out.data());
+        ScaleLine(
+            across, [&](int x) { return &merged[static_cast<size_t>(x) * 3]; }, out.data());
         StoreRow(out.data(), width, result->scanLine(y));
     }
 }
@@ -184,8 +186,8 @@ double Visits(double readLines, double lineLength, double madeLength, double tar
 QImage ScalePictureArea(const QImage& source, int width, int height)
 {
     if (source.isNull() || width <= 0 || height <= 0) return QImage();
-    const QImage src = source.format() == QImage::Format_RGB32 ? source
-                                                              : source.convertToFormat(QImage::Format_RGB32);
+    const QImage src =
+        source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
     const int sw = src.width(), sh = src.height();
     const std::vector<Span> across = AreaSpans(sw, width);
     const std::vector<Span> down = AreaSpans(sh, height);
@@ -193,7 +195,8 @@ QImage ScalePictureArea(const QImage& source, int width, int height)
     if (result.isNull()) return result;
     // Whatever the aspect ratio, the work stays near the pixels read and written: a tall thin
     // picture is merged down its columns first, any other squeezed along its rows first.
-    const double coverDown = static_cast<double>(sh) / height + 2, coverAcross = static_cast<double>(sw) / width + 2;
+    const double coverDown = static_cast<double>(sh) / height + 2,
+                 coverAcross = static_cast<double>(sw) / width + 2;
     const double rowsFirst = Visits(std::min<double>(sh, height * coverDown), sw, width, height, coverDown);
     const double columnsFirst = height * coverDown * sw + Visits(height, sw, width, height, coverAcross);
     if (columnsFirst < rowsFirst) ScaleColumnsFirst(src, across, down, &result);

@@ -122,8 +122,8 @@ bool TakeLock(QLockFile* lock)
 QByteArray Native(const std::string& path) { return QFile::encodeName(NativePath(path)); }
 }  // namespace
 
-std::string ReadProfileString(const std::string& path, const std::string& section,
-                              const std::string& key, const std::string& def, size_t bufferSize)
+std::string ReadProfileString(const std::string& path, const std::string& section, const std::string& key,
+                              const std::string& def, size_t bufferSize)
 {
     std::string result = def;
     if (auto text = Current(Native(path))) text->Find(section, key, &result);
@@ -131,8 +131,8 @@ std::string ReadProfileString(const std::string& path, const std::string& sectio
     return result;
 }
 
-bool WriteProfileString(const std::string& path, const std::string& section,
-                        const std::string& key, const std::string& value)
+bool WriteProfileString(const std::string& path, const std::string& section, const std::string& key,
+                        const std::string& value)
 {
     const QByteArray native = Native(path);
     if (FileExists(path) && !IsFileWritable(path)) return false;

@@ -25,7 +25,7 @@ private:
         std::string ending;  // "\r\n", "\n", "\r", or "" for a last line without one
     };
     struct Section {
-        size_t header = 0;  // index of the "[name]" line
+        size_t header = 0;                             // index of the "[name]" line
         std::unordered_map<std::string, size_t> keys;  // folded key -> its first line
     };
     void Index();

@@ -235,7 +235,10 @@ void CDlgSceneManager::WriteControls()
 // ---------------------------------------------------------------------------------------------
 // Commands
 
-void CDlgSceneManager::LocateNode(const QModelIndex& item, bool testResults) { m_commands->LocateNode(H(item), testResults); }
+void CDlgSceneManager::LocateNode(const QModelIndex& item, bool testResults)
+{
+    m_commands->LocateNode(H(item), testResults);
+}
 void CDlgSceneManager::ClearBoundingBoxes() { m_commands->ClearBoundingBoxes(); }
 void CDlgSceneManager::UpdateScene() { m_commands->UpdateScene(); }
 void CDlgSceneManager::SetNodeScheme(const QModelIndex& item) { m_commands->SetNodeScheme(H(item)); }
@@ -305,7 +308,8 @@ SceneItem CDlgSceneManager::CommandTargetAt(const QPoint& viewportPos) const
     if (m_bNoData) return nullptr;
     StateTreeHit hit;
     const SceneItem item = H(m_tree->HitTest(viewportPos, &hit));
-    const bool onItem = hit == StateTreeHit::StateImage || hit == StateTreeHit::Picture || hit == StateTreeHit::Label;
+    const bool onItem =
+        hit == StateTreeHit::StateImage || hit == StateTreeHit::Picture || hit == StateTreeHit::Label;
     return onItem && m_commands->IsCommandTarget(item) ? item : nullptr;
 }
 
@@ -337,7 +341,8 @@ void CDlgSceneManager::OnTreeRightClicked(const QPoint& pos)
     const unsigned generation = m_treeGeneration;
     const ContextCommand* command = FindContextCommand(TrackPopupMenu(menu, QCursor::pos()));
     if (!command) return;
-    if (SceneItem chosen = m_commands->ItemAfterNestedLoop(item, path, generation)) command->run(*m_commands, chosen);
+    if (SceneItem chosen = m_commands->ItemAfterNestedLoop(item, path, generation))
+        command->run(*m_commands, chosen);
 }
 
 // ---------------------------------------------------------------------------------------------

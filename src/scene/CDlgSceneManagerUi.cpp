@@ -3,14 +3,14 @@
 #include <QTimer>
 
 #include "controls/CStateTreeCtrl.h"
+#include "dialogs/CDlgMltChangeReminder.h"
 #include "frame/ModuleMessages.h"
 #include "frame/WindowSlots.h"
-#include "material/MaterialPickerOwner.h"
 #include "material/CDlgObjectSetting_Material.h"
 #include "material/MaterialDropTarget.h"
+#include "material/MaterialPickerOwner.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceSwitch.h"
-#include "dialogs/CDlgMltChangeReminder.h"
 #include "scene/CDlgSceneManager.h"
 #include "scene/SceneTreeAdapter.h"
 #include "scheme/CDlgRenderStyleManager.h"
@@ -49,7 +49,8 @@ void CDlgSceneManager::NotifyTypeMaterialChanged(const MaterialAssignment& chang
 
 void CDlgSceneManager::ReloadSchemeManager()
 {
-    if (CModuleDialog* schemes = SlotWindow(WindowSlot::SchemeManager)) SendModuleMessage(schemes, WM_RELOAD_SCHEMES);
+    if (CModuleDialog* schemes = SlotWindow(WindowSlot::SchemeManager))
+        SendModuleMessage(schemes, WM_RELOAD_SCHEMES);
 }
 
 void CDlgSceneManager::ReloadMaterialList()

@@ -60,7 +60,8 @@ SceneLabelContext SceneCommands::LabelContext() const
     return SceneLabelContext{m_state.m_schemes, m_state.m_changedTypes, Postfixes()};
 }
 
-std::string SceneCommands::ItemLabel(const SceneItemData& data, CachedStrings cached, LabelPostfixes postfixes) const
+std::string SceneCommands::ItemLabel(const SceneItemData& data, CachedStrings cached,
+                                     LabelPostfixes postfixes) const
 {
     NodeInfo info = FetchNodeInfo(data.node);
     if (cached == CachedStrings::All) {

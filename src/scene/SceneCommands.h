@@ -89,7 +89,8 @@ private:
     void SelectRemembered();
     NodeInfoSource NodeInfoOf() const;
     SceneLabelContext LabelContext() const;
-    void NotifyMaterialChange(const std::string& scheme, const std::string& modelType, const std::string& material);
+    void NotifyMaterialChange(const std::string& scheme, const std::string& modelType,
+                              const std::string& material);
 
     SceneManagerState& m_state;
     ISceneTree& m_tree;

@@ -1,7 +1,7 @@
 #include "scene/SceneLabels.h"
 
-bool IsUnknownModelType(const SchemeMap& schemes, const std::string& scheme,
-                        const std::string& modelType, const std::string& material)
+bool IsUnknownModelType(const SchemeMap& schemes, const std::string& scheme, const std::string& modelType,
+                        const std::string& material)
 {
     if (modelType.empty() || scheme.empty() || !material.empty()) return false;
     const auto it = schemes.find(scheme);
@@ -21,9 +21,8 @@ std::string BuildNodeLabel(const SceneNodeRecord& node, const NodeInfo& info, co
         }
     } else if (node.kind == ModelNode) {
         if (postfixes.modelType) {
-            label += IsUnknownModelType(schemes, info.scheme, info.modelType, info.material)
-                         ? "[未知类型： "
-                         : "[类型： ";
+            label += IsUnknownModelType(schemes, info.scheme, info.modelType, info.material) ? "[未知类型： "
+                                                                                             : "[类型： ";
             label += info.modelType;
             label += "]";
         }
@@ -40,11 +39,11 @@ int ChooseNodeImage(const SceneNodeRecord& node, const NodeInfo& info, const Sch
 {
     int picture = PictureOtherNode;
     if (node.kind == SchemeNode) {
-        picture = info.scheme.empty() ? PictureNoScheme
+        picture = info.scheme.empty()    ? PictureNoScheme
                   : info.schemeInherited ? PictureInheritedScheme
                                          : PictureOwnScheme;
     } else if (node.kind == ModelNode && info.nodeType == 1) {
-        picture = info.material.empty() ? PictureNoMaterial
+        picture = info.material.empty()    ? PictureNoMaterial
                   : info.materialInherited ? PictureInheritedMaterial
                                            : PictureOwnMaterial;
     }

@@ -15,14 +15,14 @@ enum SceneNodeKind : int32_t {
 
 // Indexes into the scene manager's picture list.
 enum ScenePicture : int {
-    PictureOtherNode = 0,        // a model node whose nodeType is not 1, every other kind
+    PictureOtherNode = 0,  // a model node whose nodeType is not 1, every other kind
     PictureOwnScheme = 1,
     PictureInheritedScheme = 2,
     PictureNoScheme = 3,
     PictureOwnMaterial = 4,
     PictureInheritedMaterial = 5,
     PictureNoMaterial = 6,
-    PictureChangedType = 7,      // its (scheme, model type) pair changed while the window was open
+    PictureChangedType = 7,  // its (scheme, model type) pair changed while the window was open
     PictureNoData = 8,
 };
 constexpr int kScenePictureCount = 9;
@@ -38,8 +38,8 @@ struct LabelPostfixes {
 
 // A model node's type is unknown when it has a scheme and a type but no material, and the
 // scheme is known without that type.
-bool IsUnknownModelType(const SchemeMap& schemes, const std::string& scheme,
-                        const std::string& modelType, const std::string& material);
+bool IsUnknownModelType(const SchemeMap& schemes, const std::string& scheme, const std::string& modelType,
+                        const std::string& material);
 
 // The node's name followed by the postfixes that are switched on.
 std::string BuildNodeLabel(const SceneNodeRecord& node, const NodeInfo& info, const SchemeMap& schemes,

@@ -8,25 +8,25 @@
 #include "scene/SceneLabels.h"
 
 struct SceneManagerState {
-    SceneNodeRecord m_scene;                 // the window's copy of the scene; items point into it
-    SchemeMap m_schemes;                     // the window's copy of the host's schemes
-    SchemeModelPairs m_changedTypes;         // pairs changed since the last scene change (picture 7)
-    std::vector<QorVexa::ID> m_boxedNodes;   // bounding boxes switched on, in order, repeats kept
-    bool m_bNoData = false;                  // the tree shows its no-data item
+    SceneNodeRecord m_scene;                // the window's copy of the scene; items point into it
+    SchemeMap m_schemes;                    // the window's copy of the host's schemes
+    SchemeModelPairs m_changedTypes;        // pairs changed since the last scene change (picture 7)
+    std::vector<QorVexa::ID> m_boxedNodes;  // bounding boxes switched on, in order, repeats kept
+    bool m_bNoData = false;                 // the tree shows its no-data item
     bool m_bAutoReloadScene = false;
     bool m_bPostfixRenderStyle = false;
     bool m_bPostfixModelType = false;
     bool m_bPostfixMltType = false;
     bool m_bShowBoundingBox = false;
-    bool m_bAdvanced = false;                // setting "AdvanceSetting"
-    std::string m_strReselect;               // the path selected again after the next rebuild
-    unsigned m_treeGeneration = 0;           // counts rebuilds, so remembered items can be checked
+    bool m_bAdvanced = false;       // setting "AdvanceSetting"
+    std::string m_strReselect;      // the path selected again after the next rebuild
+    unsigned m_treeGeneration = 0;  // counts rebuilds, so remembered items can be checked
 
     // --- what this window hands the pickers it runs, and keeps of their runs ---
-    int m_nPickMaterialId = 0;               // the material the material picker preselects
-    SchemeModelPairs m_pickerPairs;          // the pairs the scheme picker shows
-    std::string m_strTypeToAdd;              // the model type the scheme picker adds
-    std::string m_strSchemeOfTypeToAdd;      // the scheme it is added to (the node's scheme)
-    std::vector<std::string> m_usingNodes;   // the nodes a material change affects
-    bool m_bRemindChange = true;             // ask before a material change (not stored)
+    int m_nPickMaterialId = 0;              // the material the material picker preselects
+    SchemeModelPairs m_pickerPairs;         // the pairs the scheme picker shows
+    std::string m_strTypeToAdd;             // the model type the scheme picker adds
+    std::string m_strSchemeOfTypeToAdd;     // the scheme it is added to (the node's scheme)
+    std::vector<std::string> m_usingNodes;  // the nodes a material change affects
+    bool m_bRemindChange = true;            // ask before a material change (not stored)
 };

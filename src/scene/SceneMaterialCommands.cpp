@@ -35,7 +35,8 @@ void SceneCommands::FillPickerPairs(const std::string& scheme)
 
 void SceneCommands::RunSchemePicker()
 {
-    const SchemePickerRequest request{m_state.m_pickerPairs, m_state.m_strTypeToAdd, m_state.m_strSchemeOfTypeToAdd};
+    const SchemePickerRequest request{m_state.m_pickerPairs, m_state.m_strTypeToAdd,
+                                      m_state.m_strSchemeOfTypeToAdd};
     const SchemePickerResult result = m_ui.PickScheme(request);
     m_planCurrent = false;  // the picker writes the host's schemes
     // A type the picker added is one of the pairs it shows from now on.
@@ -122,8 +123,9 @@ void SceneCommands::AssignNodeMaterial(SceneItem item, int materialId)
         });
 
     if (m_state.m_bRemindChange) {
-        const ReminderAnswer answer = m_ui.RemindNodes(ReminderRequest{
-            m_state.m_usingNodes, "模型节点列表", "以上节点都使用了此模型类型，修改材质会影响这些节点，确认修改吗？"});
+        const ReminderAnswer answer =
+            m_ui.RemindNodes(ReminderRequest{m_state.m_usingNodes, "模型节点列表",
+                                             "以上节点都使用了此模型类型，修改材质会影响这些节点，确认修改吗？"});
         m_state.m_bRemindChange = !answer.noRemind;
         if (!answer.confirmed) return;
     }
@@ -137,8 +139,7 @@ void SceneCommands::AssignNodeMaterial(SceneItem item, int materialId)
     SchemeEntry& entry = m_state.m_schemes[data.scheme];
     if (entry.m_modelMaterials.find(data.modelType) == entry.m_modelMaterials.end())
         host->AddSchemeModel(data.scheme, data.modelType, materialId, 0);
-    else
-        host->SetSchemeModelMaterial(data.scheme, data.modelType, materialId, 0);
+    else host->SetSchemeModelMaterial(data.scheme, data.modelType, materialId, 0);
     m_state.m_changedTypes.insert({data.scheme, data.modelType});
 
     // A material added while the picker was open is not in the library read before it.

@@ -20,7 +20,10 @@ void SceneTreeAdapter::SetMaterial(SceneItem item, const std::string& material)
     m_model.SetMaterial(NodeOf(item), material);
 }
 
-void SceneTreeAdapter::SetLabel(SceneItem item, const std::string& label) { m_model.SetLabelGbk(NodeOf(item), label); }
+void SceneTreeAdapter::SetLabel(SceneItem item, const std::string& label)
+{
+    m_model.SetLabelGbk(NodeOf(item), label);
+}
 
 void SceneTreeAdapter::ItemsChanged() { m_tree->ItemsChanged(); }
 

@@ -29,7 +29,10 @@ public:
     SceneItem Root() const override { return m_model.rowCount() > 0 ? FromNode(0) : nullptr; }
     SceneItem Parent(SceneItem item) const override { return FromNode(m_model.ParentOf(NodeOf(item))); }
     int ChildCount(SceneItem item) const override { return m_model.ChildCount(NodeOf(item)); }
-    SceneItem Child(SceneItem item, int index) const override { return FromNode(m_model.Child(NodeOf(item), index)); }
+    SceneItem Child(SceneItem item, int index) const override
+    {
+        return FromNode(m_model.Child(NodeOf(item), index));
+    }
     SceneItem Selected() const override;
     void Select(SceneItem item) override;
     const SceneNodeRecord* Node(SceneItem item) const override { return m_model.Item(NodeOf(item)).node; }

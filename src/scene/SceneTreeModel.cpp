@@ -60,4 +60,7 @@ int SceneTreeModel::Child(int node, int row) const
 
 QString SceneTreeModel::Label(int node) const { return FromGbk(Item(node).label); }
 
-void SceneTreeModel::SetLabel(int node, const QString& label) { m_plan.SetLabel(static_cast<size_t>(node), ToGbk(label)); }
+void SceneTreeModel::SetLabel(int node, const QString& label)
+{
+    m_plan.SetLabel(static_cast<size_t>(node), ToGbk(label));
+}

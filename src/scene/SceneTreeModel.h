@@ -18,7 +18,10 @@ public:
     PlannedItem& Item(int node) { return m_plan.items[static_cast<size_t>(node)]; }
     const PlannedItem& Item(int node) const { return m_plan.items[static_cast<size_t>(node)]; }
     SceneItemData StringsOf(int node) const { return m_plan.DataOf(Item(node)); }
-    void SetMaterial(int node, const std::string& material) { Item(node).material = m_plan.strings.Intern(material); }
+    void SetMaterial(int node, const std::string& material)
+    {
+        Item(node).material = m_plan.strings.Intern(material);
+    }
     void SetLabelGbk(int node, const std::string& label) { m_plan.SetLabel(static_cast<size_t>(node), label); }
 
     int NodeCount() const override { return static_cast<int>(m_plan.items.size()); }

@@ -41,8 +41,7 @@ size_t Mismatch(const unsigned char* x, const unsigned char* y, size_t i, size_t
             const uint64_t diff = a ^ b;
             if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
                 return i + static_cast<size_t>(__builtin_ctzll(diff) / 8);
-            else
-                return i + static_cast<size_t>(__builtin_clzll(diff) / 8);
+            else return i + static_cast<size_t>(__builtin_clzll(diff) / 8);
         }
         i += 8;
     }
@@ -169,8 +168,7 @@ namespace {
 class FilterMatch {
 public:
     explicit FilterMatch(const std::string& filter)
-        : m_filter(filter),
-          m_mask(filter.size() >= 8 ? ~uint64_t{0} : ~(~uint64_t{0} >> (8 * filter.size()))),
+        : m_filter(filter), m_mask(filter.size() >= 8 ? ~uint64_t{0} : ~(~uint64_t{0} >> (8 * filter.size()))),
           m_key(SortKey(filter) & m_mask),
           m_keySettles(filter.size() <= 8 && filter.find('\0') == std::string::npos)
     {
@@ -257,8 +255,8 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
     }
 }
 
-SceneTreePlan PlanSceneTree(const SceneNodeRecord& root, const std::string& filter,
-                            const NodeInfoSource& infoOf, const SceneLabelContext& context)
+SceneTreePlan PlanSceneTree(const SceneNodeRecord& root, const std::string& filter, const NodeInfoSource& infoOf,
+                            const SceneLabelContext& context)
 {
     SceneTreePlan plan = DescribeSceneTree(root, infoOf, context);
     FilterSceneTree(plan, filter, infoOf, context);

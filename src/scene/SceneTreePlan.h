@@ -70,8 +70,8 @@ using NodeInfoSource = std::function<NodeInfo(const SceneNodeRecord&)>;
 // Plans the tree of root and all its descendants. With a filter, a node stays when its label
 // begins with the filter (it keeps all its descendants) or when a descendant does (it is then
 // expanded); the root always stays.
-SceneTreePlan PlanSceneTree(const SceneNodeRecord& root, const std::string& filter,
-                            const NodeInfoSource& infoOf, const SceneLabelContext& context);
+SceneTreePlan PlanSceneTree(const SceneNodeRecord& root, const std::string& filter, const NodeInfoSource& infoOf,
+                            const SceneLabelContext& context);
 // Applies another filter to a plan: the same kept items, order and expansion as a new plan of the
 // same scene and NodeInfo would have; only items never described before are asked for theirs.
 void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeInfoSource& infoOf,

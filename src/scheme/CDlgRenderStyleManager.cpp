@@ -2,24 +2,24 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QImage>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QImage>
 #include <QKeyEvent>
-#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "SchemeResources.h"
 #include "frame/ModuleMessages.h"
-#include "material/MaterialPickerOwner.h"
-#include "material/CDlgObjectSetting_Material.h"
-#include "material/MaterialDropTarget.h"
-#include "material/MaterialListModel.h"
 #include "frame/ModuleState.h"
 #include "frame/Settings.h"
 #include "frame/WindowSize.h"
 #include "frame/WindowSlots.h"
+#include "material/CDlgObjectSetting_Material.h"
+#include "material/MaterialDropTarget.h"
+#include "material/MaterialListModel.h"
+#include "material/MaterialPickerOwner.h"
 #include "platform/GbkText.h"
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
@@ -110,7 +110,8 @@ bool CDlgRenderStyleManager::OnInitDialog()
     m_bAdvanceSetting = ReadBoolSetting(kSection, "AdvanceSetting", "0", true);
 
     m_images.Clear();
-    for (int id : {kSchemePictureId, kModelPictureId}) m_images.Add(QImage(QString::fromLatin1(SchemePicturePath(id))));
+    for (int id : {kSchemePictureId, kModelPictureId})
+        m_images.Add(QImage(QString::fromLatin1(SchemePicturePath(id))));
     m_tree->SetImages(m_images);
 
     for (const BoolSetting& s : kBoolSettings) {
@@ -195,11 +196,15 @@ void CDlgRenderStyleManager::RunDeferredReload()
 
 // --- commands ---
 
-
 void CDlgRenderStyleManager::OnCommand(int id)
 {
     switch (id) {
-    case 32853: case 32854: case 32855: case 32856: case 32842: case 32857: OnToggle(id); return;
+    case 32853:
+    case 32854:
+    case 32855:
+    case 32856:
+    case 32842:
+    case 32857: OnToggle(id); return;
     default: break;
     }
     BusyScope busy(this);
@@ -226,7 +231,7 @@ void CDlgRenderStyleManager::OnContextMenu(QTreeWidgetItem* item, const QPoint& 
         m_tree->setCurrentItem(item);
         item->setSelected(true);
     }
-    const SchemeItemKind kind = !item ? SchemeItemKind::None
+    const SchemeItemKind kind = !item            ? SchemeItemKind::None
                                 : item->parent() ? SchemeItemKind::ModelType
                                                  : SchemeItemKind::Scheme;
     const ContextMenuTable& table = ContextMenuFor(m_bPickerMode, kind);
@@ -266,7 +271,8 @@ bool CDlgRenderStyleManager::eventFilter(QObject* watched, QEvent* event)
                 target->parent() ? m_adapter->Name(SchemeTreeAdapter::FromQt(target->parent())) : std::string();
             const std::string name = m_adapter->Name(SchemeTreeAdapter::FromQt(target));
             QTimer::singleShot(0, this, [this, scheme, name, id] {
-                SchemeItem item = scheme.empty() ? m_commands->FindScheme(name) : m_commands->FindModelType(scheme, name);
+                SchemeItem item =
+                    scheme.empty() ? m_commands->FindScheme(name) : m_commands->FindModelType(scheme, name);
                 if (item) ApplyDroppedMaterial(SchemeTreeAdapter::ToQt(item), id);
             });
         });
@@ -326,10 +332,7 @@ int CDlgRenderStyleManager::PickMaterial()
     return RunMaterialPicker(this, MakePickRequest(this, m_nPreselectId, m_bPickerMode)).pickedId;
 }
 
-MaterialRecord CDlgRenderStyleManager::EditMaterial(int materialId)
-{
-    return RunMaterialEditor(this, materialId);
-}
+MaterialRecord CDlgRenderStyleManager::EditMaterial(int materialId) { return RunMaterialEditor(this, materialId); }
 
 void CDlgRenderStyleManager::NotifyTypeMaterialChanged(const MaterialAssignment& change)
 {

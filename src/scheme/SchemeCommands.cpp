@@ -300,8 +300,7 @@ bool SchemeCommands::DeleteAllModelTypes(SchemeItem selected)
 SchemeItem SchemeCommands::ConfirmAndDeleteModelTypes(SchemeItem selected, const std::string& scheme,
                                                       const char* inUseQuestion, const char* question)
 {
-    const bool confirmed =
-        AnyInUse(selected) ? m_ui.Confirm(inUseQuestion, true) : m_ui.Confirm(question, false);
+    const bool confirmed = AnyInUse(selected) ? m_ui.Confirm(inUseQuestion, true) : m_ui.Confirm(question, false);
     if (!confirmed) return nullptr;
     SchemeItem item = FindScheme(scheme);  // the question's loop may have rebuilt the tree
     if (!item || !DeleteModelTypesOf(item, scheme)) return nullptr;
@@ -321,15 +320,24 @@ bool SchemeCommands::DeleteModelTypesOf(SchemeItem item, const std::string& sche
 bool SchemeCommands::RunCommand(int id)
 {
     switch (id) {
-    case 32844: case 1032: return SchemeCommand(SchemeEditOp::Add);
-    case 32845: case 1031: return SchemeCommand(SchemeEditOp::Rename);
-    case 32846: case 1030: return SchemeCommand(SchemeEditOp::Copy);
-    case 32847: case 1029: return SchemeCommand(SchemeEditOp::Delete);
-    case 32868: case 1035: return ModelCommand(ModelEditOp::Change, ModelChange::Rename);
-    case 32848: case 1034: return ModelCommand(ModelEditOp::Add);
-    case 32850: case 1036: return ModelCommand(ModelEditOp::Delete);
-    case 32869: case 1037: return ModelCommand(ModelEditOp::Change, ModelChange::ChooseMaterial);
-    case 32870: case 1038: return ModelCommand(ModelEditOp::Change, ModelChange::EditMaterial);
+    case 32844:
+    case 1032: return SchemeCommand(SchemeEditOp::Add);
+    case 32845:
+    case 1031: return SchemeCommand(SchemeEditOp::Rename);
+    case 32846:
+    case 1030: return SchemeCommand(SchemeEditOp::Copy);
+    case 32847:
+    case 1029: return SchemeCommand(SchemeEditOp::Delete);
+    case 32868:
+    case 1035: return ModelCommand(ModelEditOp::Change, ModelChange::Rename);
+    case 32848:
+    case 1034: return ModelCommand(ModelEditOp::Add);
+    case 32850:
+    case 1036: return ModelCommand(ModelEditOp::Delete);
+    case 32869:
+    case 1037: return ModelCommand(ModelEditOp::Change, ModelChange::ChooseMaterial);
+    case 32870:
+    case 1038: return ModelCommand(ModelEditOp::Change, ModelChange::EditMaterial);
     case 32852: return UpdateSceneFromMenuBar();
     case 1033: return UpdateSceneFromContextMenu();
     case 32851: return true;  // "动态预览..." has no preview to show
@@ -415,8 +423,8 @@ void SchemeCommands::EndLabelEdit(SchemeItem item, const std::string& typed)
 
 // --- changes sent to the host ---
 
-bool SchemeCommands::ApplySchemeChange(const std::string& oldName, const std::string& newName,
-                                       SchemeItem item, SchemeEditOp op)
+bool SchemeCommands::ApplySchemeChange(const std::string& oldName, const std::string& newName, SchemeItem item,
+                                       SchemeEditOp op)
 {
     if (op == SchemeEditOp::Rename && newName == oldName) return true;
     SceneHost* host = GetSceneHost();
@@ -485,7 +493,8 @@ bool SchemeCommands::ApplyModelChange(ModelEditOp op, const std::string& scheme,
         break;
     }
 
-    const std::string material = op == ModelEditOp::Delete ? std::string() : MaterialNameOfId(m_state.m_materials, id);
+    const std::string material =
+        op == ModelEditOp::Delete ? std::string() : MaterialNameOfId(m_state.m_materials, id);
     switch (op) {
     case ModelEditOp::Add: models[newType] = material; break;
     case ModelEditOp::Change:

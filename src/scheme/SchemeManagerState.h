@@ -10,9 +10,9 @@
 class QWidget;
 
 struct SchemeManagerState {
-    SchemeMap m_schemes;                     // the window's copy of the host's schemes
-    UsedModelSet m_usedModels;               // (scheme, model type) pairs the scene uses
-    std::vector<MaterialRecord> m_materials; // the library, read again on every tree build
+    SchemeMap m_schemes;                      // the window's copy of the host's schemes
+    UsedModelSet m_usedModels;                // (scheme, model type) pairs the scene uses
+    std::vector<MaterialRecord> m_materials;  // the library, read again on every tree build
     bool m_bDisplayUsedInScene = false;
     bool m_bDisplayMltName = false;
     bool m_bAutoReloadScene = false;
@@ -21,13 +21,13 @@ struct SchemeManagerState {
     bool m_bDragToSceneManager = false;
     bool m_bFuzzyDrag = false;
     bool m_bAdvanceSetting = false;
-    bool m_bSceneDirty = false;              // schemes changed, scene not yet updated
-    bool m_bPickerMode = false;              // running as the scene manager's scheme picker
-    QWidget* m_pSceneManager = nullptr;      // the owner in picker mode
-    std::string m_strSysScheme;              // the protected system default scheme
+    bool m_bSceneDirty = false;          // schemes changed, scene not yet updated
+    bool m_bPickerMode = false;          // running as the scene manager's scheme picker
+    QWidget* m_pSceneManager = nullptr;  // the owner in picker mode
+    std::string m_strSysScheme;          // the protected system default scheme
     SchemeEditOp m_nSchemeEditOp = SchemeEditOp::Rename;
     ModelEditOp m_nModelEditOp = ModelEditOp::Change;
-    int m_nPreselectId = 0;                  // what the material picker preselects
+    int m_nPreselectId = 0;  // what the material picker preselects
 
     bool SchemeExists(const std::string& scheme) const { return m_schemes.count(scheme) != 0; }
     bool ModelTypeExists(const std::string& scheme, const std::string& modelType) const

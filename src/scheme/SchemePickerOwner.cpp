@@ -2,4 +2,7 @@
 
 #include "material/MaterialPickerOwner.h"
 
-bool IsSchemePickerOwner(const QObject* owner) { return PickerOwnerKindOf(owner) == PickerOwnerKind::SceneManager; }
+bool IsSchemePickerOwner(const QObject* owner)
+{
+    return PickerOwnerKindOf(owner) == PickerOwnerKind::SceneManager;
+}

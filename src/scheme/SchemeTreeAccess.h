@@ -30,8 +30,8 @@ public:
     // A scheme item (picture 0, data 0) at the end of the top level.
     virtual SchemeItem AppendScheme(const std::string& name) = 0;
     // A model type item (picture 1) as the last child of scheme.
-    virtual SchemeItem AppendModelType(SchemeItem scheme, const std::string& label,
-                                       const std::string& name, int data) = 0;
+    virtual SchemeItem AppendModelType(SchemeItem scheme, const std::string& label, const std::string& name,
+                                       int data) = 0;
     virtual void DeleteItem(SchemeItem item) = 0;
     virtual void Clear() = 0;
     // Replaces every item with the planned ones, every scheme expanded.

@@ -15,8 +15,7 @@ public:
     // Whether (scheme, type) is in the set; calls come in ascending order.
     bool Holds(const std::string& scheme, const std::string& type)
     {
-        while (m_at != m_pairs->end() &&
-               (m_at->first < scheme || (m_at->first == scheme && m_at->second < type)))
+        while (m_at != m_pairs->end() && (m_at->first < scheme || (m_at->first == scheme && m_at->second < type)))
             ++m_at;
         return m_at != m_pairs->end() && m_at->first == scheme && m_at->second == type;
     }
@@ -41,9 +40,9 @@ std::vector<PlannedScheme> PlanSchemeTree(const SchemeMap& schemes, const Scheme
         for (const auto& [modelType, material] : entry.m_modelMaterials) {
             if (used.Active() && !used.Holds(schemeName, modelType)) continue;
             if (picked.Active() && !picked.Holds(schemeName, modelType)) continue;
-            scheme.modelTypes.push_back(PlannedModelType{
-                modelType, ModelTypeLabel(modelType, material, filter.showMaterialSuffix),
-                materials.IdOfName(material)});
+            scheme.modelTypes.push_back(
+                PlannedModelType{modelType, ModelTypeLabel(modelType, material, filter.showMaterialSuffix),
+                                 materials.IdOfName(material)});
         }
         if (filtered && scheme.modelTypes.empty()) continue;
         plan.push_back(std::move(scheme));

@@ -20,12 +20,8 @@ std::string NameOf(const QTreeWidgetItem* item)
 
 CSchemeTreeItem::CSchemeTreeItem(const std::string& label, const std::string& name, int data, int picture,
                                  const std::vector<QIcon>* icons)
-    : QTreeWidgetItem(QTreeWidgetItem::UserType),
-      m_label(FromGbk(label)),
-      m_name(name),
-      m_data(data),
-      m_picture(picture),
-      m_icons(icons)
+    : QTreeWidgetItem(QTreeWidgetItem::UserType), m_label(FromGbk(label)), m_name(name), m_data(data),
+      m_picture(picture), m_icons(icons)
 {
 }
 
@@ -58,8 +54,14 @@ void CSchemeTreeItem::setData(int column, int role, const QVariant& value)
             m_label = value.toString();
             emitDataChanged();
             return;
-        case Qt::UserRole: m_data = value.toInt(); emitDataChanged(); return;
-        case Qt::UserRole + 1: m_picture = value.toInt(); emitDataChanged(); return;
+        case Qt::UserRole:
+            m_data = value.toInt();
+            emitDataChanged();
+            return;
+        case Qt::UserRole + 1:
+            m_picture = value.toInt();
+            emitDataChanged();
+            return;
         case kSchemeNameRole: {
             const QByteArray name = value.toByteArray();
             m_name.assign(name.constData(), static_cast<size_t>(name.size()));
@@ -155,9 +157,8 @@ void CSchemeTreeWidget::closeEditor(QWidget* editor, QAbstractItemDelegate::EndE
     QTreeWidgetItem* item = m_editItem;
     const QString text = m_committed ? m_committedText : QString();
     // No moving on to a next item: only the item a command chose is ever edited.
-    QTreeWidget::closeEditor(editor, hint == QAbstractItemDelegate::RevertModelCache
-                                         ? hint
-                                         : QAbstractItemDelegate::NoHint);
+    QTreeWidget::closeEditor(
+        editor, hint == QAbstractItemDelegate::RevertModelCache ? hint : QAbstractItemDelegate::NoHint);
     if (!item) return;
     m_committed = false;
     m_committedText.clear();
@@ -179,7 +180,10 @@ SchemeItem SchemeTreeAdapter::Selected() const
     return selected.isEmpty() ? nullptr : FromQt(selected.front());
 }
 
-SchemeItem SchemeTreeAdapter::Parent(SchemeItem item) const { return item ? FromQt(ToQt(item)->parent()) : nullptr; }
+SchemeItem SchemeTreeAdapter::Parent(SchemeItem item) const
+{
+    return item ? FromQt(ToQt(item)->parent()) : nullptr;
+}
 
 std::vector<SchemeItem> SchemeTreeAdapter::TopLevelItems() const
 {
@@ -200,7 +204,10 @@ std::vector<SchemeItem> SchemeTreeAdapter::Children(SchemeItem item) const
     return items;
 }
 
-std::string SchemeTreeAdapter::Label(SchemeItem item) const { return item ? ToGbk(ToQt(item)->text(0)) : std::string(); }
+std::string SchemeTreeAdapter::Label(SchemeItem item) const
+{
+    return item ? ToGbk(ToQt(item)->text(0)) : std::string();
+}
 
 void SchemeTreeAdapter::SetLabel(SchemeItem item, const std::string& label)
 {
@@ -211,7 +218,8 @@ std::string SchemeTreeAdapter::Name(SchemeItem item) const { return item ? NameO
 
 void SchemeTreeAdapter::SetName(SchemeItem item, const std::string& name)
 {
-    if (item) ToQt(item)->setData(0, kSchemeNameRole, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
+    if (item)
+        ToQt(item)->setData(0, kSchemeNameRole, QByteArray(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 int SchemeTreeAdapter::Data(SchemeItem item) const { return item ? ToQt(item)->data(0, Qt::UserRole).toInt() : 0; }

@@ -17,7 +17,7 @@ CDlgWaterAearCopy::~CDlgWaterAearCopy() = default;
 std::string CDlgWaterAearCopy::EntryText(int index) const
 {
     return index >= 0 && static_cast<size_t>(index) < m_entries.size() ? m_entries[static_cast<size_t>(index)]
-                                                                         : std::string();
+                                                                       : std::string();
 }
 
 void CDlgWaterAearCopy::FocusName()

@@ -171,7 +171,8 @@ void CDlgWaterAreaManager::RebuildTree()
     m_model.FetchFromHost();
     if (m_images.Count() == 0) {
         for (int i = 0; i < 4; ++i) {
-            m_images.Add(QImage(QString::fromLatin1(kWaterPicturePaths[i])).convertToFormat(QImage::Format_RGB888));
+            m_images.Add(
+                QImage(QString::fromLatin1(kWaterPicturePaths[i])).convertToFormat(QImage::Format_RGB888));
             m_icons[i] = m_images.Icon(i);
         }
     }

@@ -106,5 +106,6 @@ void CWaterTreeDelegate::setModelData(QWidget* editor, QAbstractItemModel*, cons
 {
     // The owner decides; a rename that goes through shows in the rebuilt tree.
     auto* line = qobject_cast<QLineEdit*>(editor);
-    if (m_tree->labelEditEnded) m_tree->labelEditEnded(m_tree->ItemFromIndex(index), line ? line->text() : QString());
+    if (m_tree->labelEditEnded)
+        m_tree->labelEditEnded(m_tree->ItemFromIndex(index), line ? line->text() : QString());
 }

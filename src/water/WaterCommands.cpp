@@ -137,7 +137,8 @@ bool WaterCommands::DeleteStyle()
     if (!SelectedStyleName(&name)) return true;
     if (m_model.StyleKind(name) != WaterStyleKind::Ordinary)
         return m_ui.Inform("水域风格为系统默认风格，无法删除！"), true;
-    if (m_model.CollectStyleModels(name, nullptr) >= 1) return m_ui.Inform("水域风格关联了水域模型，无法删除！"), true;
+    if (m_model.CollectStyleModels(name, nullptr) >= 1)
+        return m_ui.Inform("水域风格关联了水域模型，无法删除！"), true;
     if (RefusedWhileLive(name, "正在动态调整此水域风格，无法删除!")) return true;
     if (m_model.DeleteStyle(name) == WaterEditResult::NotTaken) return false;
     m_ui.RebuildTree();
@@ -305,7 +306,8 @@ bool WaterCommands::StyleEntriesEnabled() const
 bool WaterCommands::StyleNameFromItem(WaterItem item, std::string* name) const
 {
     if (m_tree.Kind(item) != StyleItem) return false;
-    *name = StyleNameFromLabel(m_tree.Label(item), m_tree.ChildCount(item), m_ui.IsMenuChecked(ID_WATER_SHOW_MODELS));
+    *name =
+        StyleNameFromLabel(m_tree.Label(item), m_tree.ChildCount(item), m_ui.IsMenuChecked(ID_WATER_SHOW_MODELS));
     return true;
 }
 

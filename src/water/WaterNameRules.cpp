@@ -8,8 +8,9 @@ const char* const kNoWaterSourceEntry = "--";
 
 std::string MakeDefaultName(const std::string& source, const std::vector<WaterStyle>& styles)
 {
-    return FirstFreeName([&](int k) { return source + "(" + FormatInt(k) + ")"; },
-                         [&](const std::string& name) { return WaterAreaModel::FindStyle(name, nullptr, styles); });
+    return FirstFreeName(
+        [&](int k) { return source + "(" + FormatInt(k) + ")"; },
+        [&](const std::string& name) { return WaterAreaModel::FindStyle(name, nullptr, styles); });
 }
 
 int PresetEntryIndex(const std::vector<std::string>& entries, const std::string& preset)
@@ -24,7 +25,8 @@ WaterNameRefusal CheckWaterNameAnswer(const WaterNameAnswer& a)
 {
     if (a.mode != WaterNameMode::Pick) {
         if (a.name.empty()) return WaterNameRefusal::EmptyName;
-        if (a.styles && WaterAreaModel::FindStyle(a.name, nullptr, *a.styles)) return WaterNameRefusal::DuplicateName;
+        if (a.styles && WaterAreaModel::FindStyle(a.name, nullptr, *a.styles))
+            return WaterNameRefusal::DuplicateName;
     }
     if (a.mode != WaterNameMode::Rename) {
         if (a.selectedEntry < 0) return WaterNameRefusal::NoSourceChosen;

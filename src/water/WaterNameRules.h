@@ -28,10 +28,10 @@ enum class WaterNameRefusal {
 
 struct WaterNameAnswer {
     WaterNameMode mode = WaterNameMode::Add;
-    std::string name;                     // the edit's text
+    std::string name;                                 // the edit's text
     const std::vector<WaterStyle>* styles = nullptr;  // the styles fetched at opening
-    int selectedEntry = -1;               // -1: none
-    bool sourcesEmpty = true;             // no style names were offered ("--" alone)
+    int selectedEntry = -1;                           // -1: none
+    bool sourcesEmpty = true;                         // no style names were offered ("--" alone)
 };
 
 // The first reason OK is refused, or None.

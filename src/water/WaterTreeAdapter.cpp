@@ -18,9 +18,15 @@ WaterItem WaterTreeAdapter::UnderPointer() const
     return HandleOf(m_tree.HitTest(m_tree.viewport()->mapFromGlobal(QCursor::pos())));
 }
 
-WaterItem WaterTreeAdapter::Parent(WaterItem item) const { return item ? HandleOf(ItemOf(item)->parent()) : nullptr; }
+WaterItem WaterTreeAdapter::Parent(WaterItem item) const
+{
+    return item ? HandleOf(ItemOf(item)->parent()) : nullptr;
+}
 
-int WaterTreeAdapter::Kind(WaterItem item) const { return item ? ItemOf(item)->data(0, Qt::UserRole).toInt() : -1; }
+int WaterTreeAdapter::Kind(WaterItem item) const
+{
+    return item ? ItemOf(item)->data(0, Qt::UserRole).toInt() : -1;
+}
 
 std::string WaterTreeAdapter::Label(WaterItem item) const { return WaterItemLabel(ItemOf(item)); }
 

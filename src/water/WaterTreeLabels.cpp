@@ -65,6 +65,7 @@ WaterTreePlan PlanWaterTree(const WaterAreaModel& data, bool showModels)
         for (const WaterStyle& style : data.Styles()) plan.styles.push_back(WaterStylePlan{style.m_strName, {}});
     }
     plan.modelLabels.reserve(data.Models().size());
-    for (const WaterModel& m : data.Models()) plan.modelLabels.push_back(ModelItemLabel(m.m_strModelName, m.m_strStyleName));
+    for (const WaterModel& m : data.Models())
+        plan.modelLabels.push_back(ModelItemLabel(m.m_strModelName, m.m_strStyleName));
     return plan;
 }

@@ -1,5 +1,5 @@
-#include <QLabel>
 #include <gtest/gtest.h>
+#include <QLabel>
 
 #include "controls/ClxDialog.h"
 
@@ -18,9 +18,12 @@ TEST(AnchorArithmetic, ModesMoveOrStretch)
         int mode;
         QRect expected;
     } cases[] = {
-        {MoveHorizontal, QRect(15, 20, 30, 40)}, {MoveVertical, QRect(10, 22, 30, 40)},
-        {MoveBoth, QRect(15, 22, 30, 40)},       {StretchWidth, QRect(10, 20, 35, 40)},
-        {StretchHeight, QRect(10, 20, 30, 42)},  {StretchBoth, QRect(10, 20, 35, 42)},
+        {MoveHorizontal, QRect(15, 20, 30, 40)},
+        {MoveVertical, QRect(10, 22, 30, 40)},
+        {MoveBoth, QRect(15, 22, 30, 40)},
+        {StretchWidth, QRect(10, 20, 35, 40)},
+        {StretchHeight, QRect(10, 20, 30, 42)},
+        {StretchBoth, QRect(10, 20, 35, 42)},
         {9, r},
     };
     for (const Case& c : cases) EXPECT_EQ(ApplyAnchorRule(r, c.mode, 50, 10, 5), c.expected) << c.mode;

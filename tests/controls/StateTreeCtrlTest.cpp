@@ -1,8 +1,8 @@
 // The state tree as a widget: pictures, clicks, the space bar, the hit test.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "controls/CStateTreeCtrl.h"
 #include "controls/StateImages.h"
@@ -16,19 +16,48 @@ TEST(StateImages, AreDrawnPixelByPixel)
         QRgb colour;
     } pixels[] = {
         // 0: the black square alone
-        {0, 1, 1, white}, {0, 2, 2, black}, {0, 8, 8, black}, {0, 14, 14, black}, {0, 15, 15, white},
+        {0, 1, 1, white},
+        {0, 2, 2, black},
+        {0, 8, 8, black},
+        {0, 14, 14, black},
+        {0, 15, 15, white},
         // 1: an empty box with a two-pixel frame
-        {1, 2, 2, black}, {1, 3, 3, black}, {1, 4, 4, white}, {1, 12, 12, white}, {1, 13, 13, black},
+        {1, 2, 2, black},
+        {1, 3, 3, black},
+        {1, 4, 4, white},
+        {1, 12, 12, white},
+        {1, 13, 13, black},
         {1, 7, 9, white},
         // 2: the box with the check mark (three pixels tall at each of seven points)
-        {2, 4, 4, white}, {2, 5, 7, black}, {2, 5, 9, black}, {2, 5, 10, white}, {2, 7, 11, black},
-        {2, 11, 5, black}, {2, 11, 8, white}, {2, 12, 5, white},
+        {2, 4, 4, white},
+        {2, 5, 7, black},
+        {2, 5, 9, black},
+        {2, 5, 10, white},
+        {2, 7, 11, black},
+        {2, 11, 5, black},
+        {2, 11, 8, white},
+        {2, 12, 5, white},
         // 3: grey box with the check mark
-        {3, 4, 4, grey}, {3, 12, 12, grey}, {3, 6, 8, black}, {3, 13, 13, black},
+        {3, 4, 4, grey},
+        {3, 12, 12, grey},
+        {3, 6, 8, black},
+        {3, 13, 13, black},
         // 4: red disc with a white dot, no square
-        {4, 2, 2, white}, {4, 5, 2, red}, {4, 11, 2, red}, {4, 12, 2, white}, {4, 2, 5, red},
-        {4, 14, 7, red}, {4, 15, 7, white}, {4, 8, 4, white}, {4, 7, 4, red}, {4, 7, 5, white},
-        {4, 10, 6, white}, {4, 11, 6, red}, {4, 9, 7, white}, {4, 10, 7, red}, {4, 5, 13, red},
+        {4, 2, 2, white},
+        {4, 5, 2, red},
+        {4, 11, 2, red},
+        {4, 12, 2, white},
+        {4, 2, 5, red},
+        {4, 14, 7, red},
+        {4, 15, 7, white},
+        {4, 8, 4, white},
+        {4, 7, 4, red},
+        {4, 7, 5, white},
+        {4, 10, 6, white},
+        {4, 11, 6, red},
+        {4, 9, 7, white},
+        {4, 10, 7, red},
+        {4, 5, 13, red},
     };
     for (const Pixel& p : pixels)
         EXPECT_EQ(DrawStateImage(p.image).pixel(p.x, p.y), p.colour)
@@ -67,11 +96,17 @@ public:
     int NodeCount() const override { return static_cast<int>(nodes.size()); }
     int ChildCount(int node) const override { return static_cast<int>(List(node).size()); }
     int Child(int node, int row) const override { return List(node)[static_cast<size_t>(row)]; }
-    QString Label(int node) const override { return QString::fromLatin1(nodes[static_cast<size_t>(node)].label.c_str()); }
+    QString Label(int node) const override
+    {
+        return QString::fromLatin1(nodes[static_cast<size_t>(node)].label.c_str());
+    }
     int Picture(int) const override { return 0; }
 
 private:
-    const std::vector<int>& List(int node) const { return node == kTop ? top : nodes[static_cast<size_t>(node)].children; }
+    const std::vector<int>& List(int node) const
+    {
+        return node == kTop ? top : nodes[static_cast<size_t>(node)].children;
+    }
 };
 
 class StateTreeWidget : public ::testing::Test {
@@ -98,7 +133,10 @@ protected:
         b = model.index(1, 0, root);
         tree.setExpanded(root, true);
     }
-    void SetStateQuiet(const QModelIndex& item, int state) { model.SetStateQuiet(CStateTreeModel::NodeOf(item), state); }
+    void SetStateQuiet(const QModelIndex& item, int state)
+    {
+        model.SetStateQuiet(CStateTreeModel::NodeOf(item), state);
+    }
     QPoint StatePoint(const QModelIndex& item) { return tree.StateImageRect(item).center(); }
     QPoint LabelPoint(const QModelIndex& item) { return tree.LabelRect(item).center(); }
 

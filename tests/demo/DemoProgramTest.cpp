@@ -18,7 +18,10 @@ struct DemoRun {
     QString out, err;
 };
 
-QString DemoBinary() { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("qorvexa-demo")); }
+QString DemoBinary()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("qorvexa-demo"));
+}
 
 DemoRun RunDemo(const QStringList& arguments, const QString& settingsFile = QString())
 {
@@ -50,7 +53,8 @@ protected:
 
 TEST_F(DemoProgram, ScreenshotRunSavesTheHostWindowAndExits)
 {
-    const DemoRun run = RunDemo({QStringLiteral("--screenshot"), Path("shots"), QStringLiteral("--workdir"), Path("work")});
+    const DemoRun run =
+        RunDemo({QStringLiteral("--screenshot"), Path("shots"), QStringLiteral("--workdir"), Path("work")});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QString png = QDir(Path("shots")).filePath(QStringLiteral("DemoMainWindow.png"));
@@ -77,19 +81,21 @@ TEST_F(DemoProgram, ABadSceneFileStopsWithAMessage)
     } cases[] = {{"malformed", Path("bad.json")}, {"missing", Path("none.json")}};
     for (const Case& c : cases) {
         const DemoRun run = RunDemo({QStringLiteral("--scene"), c.scene, QStringLiteral("--workdir"), Path("work"),
-                                 QStringLiteral("--screenshot"), Path("shots")});
+                                     QStringLiteral("--screenshot"), Path("shots")});
         ASSERT_TRUE(run.finished) << c.what;
         EXPECT_NE(run.exitCode, 0) << c.what;
         EXPECT_TRUE(run.err.contains(c.scene)) << c.what << ": " << run.err.toStdString();
-        EXPECT_FALSE(QFileInfo::exists(QDir(Path("shots")).filePath(QStringLiteral("DemoMainWindow.png")))) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(QDir(Path("shots")).filePath(QStringLiteral("DemoMainWindow.png"))))
+            << c.what;
     }
 }
 
 TEST_F(DemoProgram, SiblingAnswersCanBeSetFromTheCommandLine)
 {
-    const DemoRun run = RunDemo({QStringLiteral("--blocklib-init"), QStringLiteral("0"), QStringLiteral("--selectblock"),
-                                 QStringLiteral("0"), QStringLiteral("--screenshot"), Path("shots"),
-                                 QStringLiteral("--workdir"), Path("work")});
+    const DemoRun run =
+        RunDemo({QStringLiteral("--blocklib-init"), QStringLiteral("0"), QStringLiteral("--selectblock"),
+                 QStringLiteral("0"), QStringLiteral("--screenshot"), Path("shots"), QStringLiteral("--workdir"),
+                 Path("work")});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QFileInfo::exists(QDir(Path("shots")).filePath(QStringLiteral("DemoMainWindow.png"))));
@@ -120,8 +126,9 @@ TEST_F(DemoProgram, GeneratedScenesLoadAndThePlanViewIsPicturedForThem)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(json);
     file.close();
-    const DemoRun run = RunDemo({QStringLiteral("--scene"), Path("big.json"), QStringLiteral("--open"), QStringLiteral("scene"),
-                                 QStringLiteral("--screenshot"), Path("shots"), QStringLiteral("--workdir"), Path("work")});
+    const DemoRun run =
+        RunDemo({QStringLiteral("--scene"), Path("big.json"), QStringLiteral("--open"), QStringLiteral("scene"),
+                 QStringLiteral("--screenshot"), Path("shots"), QStringLiteral("--workdir"), Path("work")});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     for (const char* name : {"PlanView_whole.png", "PlanView_after_walk.png", "PlanView_road_centred.png"}) {
@@ -151,13 +158,17 @@ TEST_F(DemoProgram, AScreenshotRunWaitsForALongMaterialReload)
     QByteArray materials;
     for (int i = 1; i <= 160; ++i) {
         const QByteArray name = "noise" + QByteArray::number(i) + ".png";
-        ASSERT_EQ(::link(picture.constData(), (QFile::encodeName(QDir(dir.path()).filePath(QStringLiteral("pictures/"))) + name).constData()), 0);
+        ASSERT_EQ(
+            ::link(picture.constData(),
+                   (QFile::encodeName(QDir(dir.path()).filePath(QStringLiteral("pictures/"))) + name).constData()),
+            0);
         materials += QByteArray(i > 1 ? "," : "") + "{\"id\": " + QByteArray::number(i) + ", \"name\": \"m" +
                      QByteArray::number(i) + "\", \"texture\": \"" + name + "\"}";
     }
     QFile scene(Path("library.json"));
     ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
-    scene.write("{\"textureFolder\": \"pictures\", \"root\": {\"name\": \"R\", \"kind\": 0}, \"materials\": [" + materials + "]}");
+    scene.write("{\"textureFolder\": \"pictures\", \"root\": {\"name\": \"R\", \"kind\": 0}, \"materials\": [" +
+                materials + "]}");
     scene.close();
     const DemoRun run = RunDemo({QStringLiteral("--scene"), Path("library.json"), QStringLiteral("--open"),
                                  QStringLiteral("material"), QStringLiteral("--screenshot"), Path("shots"),
@@ -182,7 +193,8 @@ QStringList SettingsFilesState(const QString& named)
         QFile f(path);
         state << path;
         if (f.open(QIODevice::ReadOnly))
-            state << QString::fromLatin1(f.readAll().toHex()) << QFileInfo(path).lastModified().toString(Qt::ISODateWithMs);
+            state << QString::fromLatin1(f.readAll().toHex())
+                  << QFileInfo(path).lastModified().toString(Qt::ISODateWithMs);
     }
     return state;
 }
@@ -196,7 +208,8 @@ TEST_F(DemoProgram, ScreenshotRunNeverTouchesTheUsersSettings)
     f.write("[SceneManager]\nAdvanceSetting=0\n");
     f.close();
     const QStringList before = SettingsFilesState(user);
-    const DemoRun run = RunDemo({QStringLiteral("--screenshot"), Path("shots"), QStringLiteral("--workdir"), Path("work")}, user);
+    const DemoRun run =
+        RunDemo({QStringLiteral("--screenshot"), Path("shots"), QStringLiteral("--workdir"), Path("work")}, user);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(SettingsFilesState(user), before);

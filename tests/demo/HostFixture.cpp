@@ -4,7 +4,8 @@
 
 QByteArray FixtureJson()
 {
-    return QByteArray(u8R"json({
+    return QByteArray(
+        u8R"json({
   "format": "qorvexa-scene", "version": 1, "textureFolder": "tex", "systemScheme": "系统",
   "root": {"id": "1-0-0-0", "name": "R", "kind": 0, "scheme": "S1", "children": [
     {"id": "2-0-0-0", "name": "A", "kind": 0, "children": [

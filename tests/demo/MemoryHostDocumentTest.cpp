@@ -21,7 +21,7 @@ TEST(MemoryHostDocument, BadFilesAreRefusedWithAReasonAndTheLoadedSceneStays)
     QTemporaryDir dir;
     struct Case {
         const char* what;
-        QByteArray text;  // null: the file does not exist
+        QByteArray text;     // null: the file does not exist
         const char* reason;  // part of the message (GBK)
     } cases[] = {
         {"missing file", QByteArray(), "不存在"},
@@ -33,13 +33,24 @@ TEST(MemoryHostDocument, BadFilesAreRefusedWithAReasonAndTheLoadedSceneStays)
         {"newer version", "{\"version\": 9, \"root\": {\"name\": \"R\"}}", "版本"},
         {"children not a list", "{\"root\": {\"name\": \"R\", \"children\": 5}}", "children"},
         {"bad id", "{\"root\": {\"id\": \"xyz\", \"name\": \"R\"}}", "标识"},
-        {"duplicate node id", "{\"root\": {\"id\": \"1-0-0-0\", \"name\": \"R\", \"children\": [{\"id\": \"1-0-0-0\"}]}}", "重复"},
-        {"duplicate material", "{\"root\": {\"name\": \"R\"}, \"materials\": [{\"id\": 1, \"name\": \"M\"}, {\"id\": 2, \"name\": \"M\"}]}", "重复"},
-        {"duplicate material id", "{\"root\": {\"name\": \"R\"}, \"materials\": [{\"id\": 1, \"name\": \"M\"}, {\"id\": 1, \"name\": \"N\"}]}", "重复"},
-        {"duplicate water style", "{\"root\": {\"name\": \"R\"}, \"waterStyles\": [{\"name\": \"w\"}, {\"name\": \"w\"}]}", "重复"},
-        {"duplicate parameter index", "{\"root\": {\"name\": \"R\"}, \"waterStyles\": [{\"name\": \"w\", \"parameters\": [{\"index\": 1}, {\"index\": 1}]}]}", "重复"},
-        {"duplicate water model", "{\"root\": {\"name\": \"R\"}, \"waterStyles\": [{\"name\": \"s\"}], \"waterModels\": [{\"name\": \"w\", \"style\": \"s\"}, {\"name\": \"w\", \"style\": \"s\"}]}", "重复"},
-        {"water model of no style", "{\"root\": {\"name\": \"R\"}, \"waterModels\": [{\"name\": \"w\", \"style\": \"none\"}]}", "不存在"},
+        {"duplicate node id",
+         "{\"root\": {\"id\": \"1-0-0-0\", \"name\": \"R\", \"children\": [{\"id\": \"1-0-0-0\"}]}}", "重复"},
+        {"duplicate material",
+         "{\"root\": {\"name\": \"R\"}, \"materials\": [{\"id\": 1, \"name\": \"M\"}, {\"id\": 2, \"name\": \"M\"}]}",
+         "重复"},
+        {"duplicate material id",
+         "{\"root\": {\"name\": \"R\"}, \"materials\": [{\"id\": 1, \"name\": \"M\"}, {\"id\": 1, \"name\": \"N\"}]}",
+         "重复"},
+        {"duplicate water style",
+         "{\"root\": {\"name\": \"R\"}, \"waterStyles\": [{\"name\": \"w\"}, {\"name\": \"w\"}]}", "重复"},
+        {"duplicate parameter index",
+         "{\"root\": {\"name\": \"R\"}, \"waterStyles\": [{\"name\": \"w\", \"parameters\": [{\"index\": 1}, {\"index\": 1}]}]}",
+         "重复"},
+        {"duplicate water model",
+         "{\"root\": {\"name\": \"R\"}, \"waterStyles\": [{\"name\": \"s\"}], \"waterModels\": [{\"name\": \"w\", \"style\": \"s\"}, {\"name\": \"w\", \"style\": \"s\"}]}",
+         "重复"},
+        {"water model of no style",
+         "{\"root\": {\"name\": \"R\"}, \"waterModels\": [{\"name\": \"w\", \"style\": \"none\"}]}", "不存在"},
     };
     MemoryHost host;
     LoadFixture(host);
@@ -61,8 +72,9 @@ TEST(MemoryHostDocument, NodesWithoutIdsGetFreshDistinctOnes)
 {
     MemoryHost host;
     QString error;
-    ASSERT_TRUE(host.LoadJson(R"({"root": {"name": "R", "children": [{"name": "a"}, {"name": "b", "id": "1-0-0-4e455749"}]}})",
-                              QString(), QString(), &error))
+    ASSERT_TRUE(host.LoadJson(
+        R"({"root": {"name": "R", "children": [{"name": "a"}, {"name": "b", "id": "1-0-0-4e455749"}]}})",
+        QString(), QString(), &error))
         << error.toStdString();
     SceneSnapshot snap;
     host.PollSceneChanges(&snap, 0);

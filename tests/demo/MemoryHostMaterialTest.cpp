@@ -181,12 +181,14 @@ TEST(MemoryHostMaterials, TheLargestIdInUseLeavesNoIdToHandOutAndNothingWraps)
     MemoryHost host;
     QString error;
     // A material without an id needs one above the largest: there is none.
-    EXPECT_FALSE(host.LoadJson("{\"root\": {\"name\": \"R\"}, \"materials\": [{\"id\": 2147483647, \"name\": \"A\"},"
-                               " {\"name\": \"B\"}]}",
-                               QString(), QString(), &error));
+    EXPECT_FALSE(
+        host.LoadJson("{\"root\": {\"name\": \"R\"}, \"materials\": [{\"id\": 2147483647, \"name\": \"A\"},"
+                      " {\"name\": \"B\"}]}",
+                      QString(), QString(), &error));
     EXPECT_TRUE(error.contains(FromGbk("标识"))) << error.toStdString();
-    for (const char* json : {"{\"root\": {\"name\": \"R\"}, \"materials\": [{\"id\": 2147483647, \"name\": \"A\"}]}",
-                             "{\"root\": {\"name\": \"R\"}, \"nextMaterialId\": 2147483647, \"materials\": []}"}) {
+    for (const char* json :
+         {"{\"root\": {\"name\": \"R\"}, \"materials\": [{\"id\": 2147483647, \"name\": \"A\"}]}",
+          "{\"root\": {\"name\": \"R\"}, \"nextMaterialId\": 2147483647, \"materials\": []}"}) {
         ASSERT_TRUE(host.LoadJson(json, QString(), QString(), &error)) << error.toStdString();
         MaterialRecord m;
         m.m_strName = "C";

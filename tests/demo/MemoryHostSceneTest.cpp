@@ -21,11 +21,11 @@ TEST(MemoryHostScene, NodeInfoInheritsSchemesFromSchemeNodesAndMaterialsFromSche
         const char* material;
         bool materialInherited;
     } cases[] = {
-        {1, 0, "S1", false, "", "", true},       // the root's own scheme
-        {2, 0, "S1", true, "", "", true},        // inherited from the root
-        {3, 1, "S1", true, "T1", "Mat1", true},  // material of the scheme's type
-        {4, 1, "S1", true, "T1", "Mat2", false}, // own material wins
-        {5, 1, "S1", true, "Tx", "", true},      // a type the scheme lacks: no material
+        {1, 0, "S1", false, "", "", true},        // the root's own scheme
+        {2, 0, "S1", true, "", "", true},         // inherited from the root
+        {3, 1, "S1", true, "T1", "Mat1", true},   // material of the scheme's type
+        {4, 1, "S1", true, "T1", "Mat2", false},  // own material wins
+        {5, 1, "S1", true, "Tx", "", true},       // a type the scheme lacks: no material
         {6, 0, "S2", false, "", "", true},
         {7, 0, "S3", false, "", "", true},       // a node of another kind with a scheme of its own
         {8, 1, "S2", true, "T2", "Mat2", true},  // skips C, which is not a scheme node

@@ -42,12 +42,12 @@ TEST(MemoryHostSchemes, AddRenameDeleteWithTheirRefusals)
     EXPECT_FALSE(host.AddScheme("", 0));
     EXPECT_TRUE(Schemes(host).count("新建方案_0"));
 
-    EXPECT_FALSE(host.RenameScheme("S2", "S1", 0));    // taken
+    EXPECT_FALSE(host.RenameScheme("S2", "S1", 0));  // taken
     EXPECT_FALSE(host.RenameScheme("S2", "", 0));
     EXPECT_FALSE(host.RenameScheme("nope", "X", 0));
-    EXPECT_FALSE(host.RenameScheme("系统", "X", 0));    // the system default scheme keeps its name
+    EXPECT_FALSE(host.RenameScheme("系统", "X", 0));  // the system default scheme keeps its name
     EXPECT_FALSE(host.DeleteScheme("系统", 0));
-    EXPECT_TRUE(host.RenameScheme("S2", "S2", 0));     // its own name: nothing to do
+    EXPECT_TRUE(host.RenameScheme("S2", "S2", 0));  // its own name: nothing to do
     ASSERT_TRUE(host.RenameScheme("S2", "道路方案", 0));
     SchemeMap map = Schemes(host);
     EXPECT_FALSE(map.count("S2"));
@@ -80,11 +80,15 @@ TEST(MemoryHostSchemes, ModelTypesAreBoundToLibraryMaterials)
         const char* scheme;
         const char* type;
         int material;
-    } adds[] = {{"taken type", "S1", "T1", 1}, {"unknown scheme", "SX", "T", 1},
-                {"unknown material", "S1", "T7", 99}, {"empty type", "S1", "", 1}};
+    } adds[] = {{"taken type", "S1", "T1", 1},
+                {"unknown scheme", "SX", "T", 1},
+                {"unknown material", "S1", "T7", 99},
+                {"empty type", "S1", "", 1}};
     for (const Refused& r : adds) EXPECT_FALSE(host.AddSchemeModel(r.scheme, r.type, r.material, 0)) << r.what;
-    Refused sets[] = {{"unknown type", "S1", "T7", 1}, {"unknown scheme", "SX", "T1", 1}, {"unknown material", "S1", "T1", 99}};
-    for (const Refused& r : sets) EXPECT_FALSE(host.SetSchemeModelMaterial(r.scheme, r.type, r.material, 0)) << r.what;
+    Refused sets[] = {
+        {"unknown type", "S1", "T7", 1}, {"unknown scheme", "SX", "T1", 1}, {"unknown material", "S1", "T1", 99}};
+    for (const Refused& r : sets)
+        EXPECT_FALSE(host.SetSchemeModelMaterial(r.scheme, r.type, r.material, 0)) << r.what;
 
     EXPECT_TRUE(host.SetSchemeModelMaterial("S1", "T1", 5, 0));
     host.GetNodeInfo(Id(3), &info);

@@ -112,7 +112,7 @@ TEST(MemoryHostWater, StyleEditsWithTheirRefusals)
     ASSERT_EQ(styles.size(), 4u);
     EXPECT_EQ(styles[3].m_params.size(), 2u);  // the source's parameters
     EXPECT_EQ(styles[3].m_params[0].m_fValue, 2.0f);
-    EXPECT_EQ(styles[3].m_bSystemDefault, 0);   // a copy of any style is an ordinary one
+    EXPECT_EQ(styles[3].m_bSystemDefault, 0);  // a copy of any style is an ordinary one
     ASSERT_TRUE(host.AddWaterStyle("默认_0", "默认"));
     EXPECT_EQ(Find(Styles(host), "默认_0")->m_bSystemDefault, 0);
 

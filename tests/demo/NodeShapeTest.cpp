@@ -22,8 +22,9 @@ QByteArray WithShapes(const char* houseShape)
     QByteArray json = FixtureJson();
     json.replace("\"name\": \"m1\", \"kind\": 1, \"modelType\": \"T1\"",
                  QByteArray("\"name\": \"m1\", \"kind\": 1, \"modelType\": \"T1\", \"shape\": ") + houseShape);
-    json.replace("\"name\": \"m4\", \"kind\": 1, \"modelType\": \"T2\"",
-                 "\"name\": \"m4\", \"kind\": 1, \"modelType\": \"T2\", \"shape\": {\"point\": [5, 6], \"radius\": 2}");
+    json.replace(
+        "\"name\": \"m4\", \"kind\": 1, \"modelType\": \"T2\"",
+        "\"name\": \"m4\", \"kind\": 1, \"modelType\": \"T2\", \"shape\": {\"point\": [5, 6], \"radius\": 2}");
     return json;
 }
 }  // namespace
@@ -38,7 +39,8 @@ TEST(NodeShapeReader, ReadsPolygonsPolylinesAndPoints)
     } cases[] = {
         {R"({"polygon": [[0,0],[10,0],[10,8]], "height": 12})", NodeShape::Kind::Polygon, 3, 0, 0, 12, 0},
         {R"({"polyline": [[0,0],[100,0],[100,50]], "width": 7.5})", NodeShape::Kind::Polyline, 3, 7.5, 0, 0, 0},
-        {R"({"point": [3,4], "radius": 0.5, "height": 9, "elevation": 5})", NodeShape::Kind::Point, 1, 0, 0.5, 9, 5},
+        {R"({"point": [3,4], "radius": 0.5, "height": 9, "elevation": 5})", NodeShape::Kind::Point, 1, 0, 0.5, 9,
+         5},
     };
     for (const Case& c : cases) {
         NodeShape s;

@@ -9,9 +9,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "platform/GbkText.h"
 #include "host/MemoryHost.h"
 #include "host/SceneGenerator.h"
+#include "platform/GbkText.h"
 #include "view/PlanView.h"
 
 using QorVexaDemo::kDefaultFlatColour;
@@ -24,7 +24,8 @@ namespace {
 //       road   road       id 4, 8 m wide, north to south at x = 50
 //     lake   water        id 5, style "blue"
 //     pond   water        id 6, no water model: the default water colour
-const char kScene[] = u8R"json({
+const char kScene[] =
+    u8R"json({
   "textureFolder": "textures",
   "root": {"id": "1-0-0-0", "name": "root", "kind": 0, "scheme": "S", "children": [
     {"id": "2-0-0-0", "name": "block", "kind": 0, "children": [

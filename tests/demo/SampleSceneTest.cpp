@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <map>
 
-#include "platform/GbkText.h"
 #include "host/MemoryHost.h"
 #include "host/SampleScene.h"
 #include "host/TexturePainter.h"
+#include "platform/GbkText.h"
 
 namespace {
 int Count(const SceneNodeRecord& r)
@@ -25,7 +25,8 @@ protected:
     void SetUp() override
     {
         QString error;
-        ASSERT_TRUE(host.LoadJson(QorVexaDemo::SampleSceneJson(), dir.path(), QString(), &error)) << error.toStdString();
+        ASSERT_TRUE(host.LoadJson(QorVexaDemo::SampleSceneJson(), dir.path(), QString(), &error))
+            << error.toStdString();
         host.PollSceneChanges(&snapshot, 0);
     }
     QTemporaryDir dir;
@@ -39,7 +40,8 @@ TEST_F(SampleScene, IsARoadSceneWithTheNineCategoriesAndAFewHundredNodes)
     EXPECT_EQ(snapshot.root.name, "道路场景");
     std::vector<std::string> categories;
     for (const SceneNodeRecord& c : snapshot.root.children) categories.push_back(c.name);
-    EXPECT_EQ(categories, (std::vector<std::string>{"CAD图形", "标志标线", "道路", "地形", "建筑", "路灯", "模型", "水域", "植物"}));
+    EXPECT_EQ(categories, (std::vector<std::string>{"CAD图形", "标志标线", "道路", "地形", "建筑", "路灯", "模型",
+                                                    "水域", "植物"}));
     const int nodes = Count(snapshot.root);
     EXPECT_GE(nodes, 200);
     EXPECT_LE(nodes, 1000);
@@ -138,14 +140,16 @@ TEST_F(SampleScene, TexturesArePaintedOnceAndEveryOneLooksDifferent)
     // Recognisably different pictures: their 8 x 8 reductions differ by more than 12 per channel on average.
     std::map<QString, QImage> small;
     for (const QString& name : QorVexaDemo::PaintedTextureNames())
-        small[name] = QImage(QDir(folder).filePath(name)).scaled(8, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        small[name] =
+            QImage(QDir(folder).filePath(name)).scaled(8, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     for (auto a = small.begin(); a != small.end(); ++a)
         for (auto b = std::next(a); b != small.end(); ++b) {
             int diff = 0;
             for (int y = 0; y < 8; ++y)
                 for (int x = 0; x < 8; ++x) {
                     const QColor p = a->second.pixelColor(x, y), q = b->second.pixelColor(x, y);
-                    diff += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+                    diff += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+                            std::abs(p.blue() - q.blue());
                 }
             EXPECT_GT(diff, 8 * 8 * 3 * 12) << a->first.toStdString() << " vs " << b->first.toStdString();
         }

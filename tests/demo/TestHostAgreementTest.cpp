@@ -43,10 +43,12 @@ TEST(TestHostAgreement, RefusesAndCarriesOutWhatTheDemoHostDoes)
     const Request requests[] = {
         {"rename the system default water style",
          [](SceneHost& h) { return h.RenameWaterStyle("默认水面", "新名"); }, false},
-        {"delete the system default water style", [](SceneHost& h) { return h.DeleteWaterStyle("默认水面"); }, false},
+        {"delete the system default water style", [](SceneHost& h) { return h.DeleteWaterStyle("默认水面"); },
+         false},
         {"delete a water style a model uses", [](SceneHost& h) { return h.DeleteWaterStyle("湖水"); }, false},
         {"copy an unknown water style", [](SceneHost& h) { return h.AddWaterStyle("副本", "没有"); }, false},
-        {"give a model an unknown style", [](SceneHost& h) { return h.SetWaterModelStyle("东湖", "没有"); }, false},
+        {"give a model an unknown style", [](SceneHost& h) { return h.SetWaterModelStyle("东湖", "没有"); },
+         false},
         {"add a material under a taken name",
          [](SceneHost& h) {
              MaterialRecord r;
@@ -72,7 +74,8 @@ TEST(TestHostAgreement, RefusesAndCarriesOutWhatTheDemoHostDoes)
         Fill(recording.library, recording.schemes, recording.waterStyles, recording.waterModels);
         MemoryHost memory;
         QString error;
-        ASSERT_TRUE(memory.LoadJson(QByteArrayLiteral("{\"root\": {\"name\": \"root\"}}"), QString(), QString(), &error));
+        ASSERT_TRUE(
+            memory.LoadJson(QByteArrayLiteral("{\"root\": {\"name\": \"root\"}}"), QString(), QString(), &error));
         QorVexaDemo::SceneDocument& doc = *memory.Document();
         Fill(doc.materials, doc.schemes, doc.waterStyles, doc.waterModels);
 

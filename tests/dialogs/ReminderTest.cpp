@@ -1,11 +1,11 @@
 // The model node list reminder: what it shows and what it reports.
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "dialogs/CDlgMltChangeReminder.h"
 #include "support/ModalScript.h"
@@ -30,7 +30,8 @@ int RunReminder(CDlgMltChangeReminder& dlg, Seen* seen, std::function<void(QDial
         seen->title = Gbk(d->windowTitle());
         seen->prompt = Gbk(d->findChild<QLabel*>("10020")->text());
         seen->header = Gbk(list->headerItem()->text(0));
-        for (int i = 0; i < list->topLevelItemCount(); ++i) seen->rows.push_back(Gbk(list->topLevelItem(i)->text(0)));
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            seen->rows.push_back(Gbk(list->topLevelItem(i)->text(0)));
         seen->column = list->columnWidth(0);
         answer(d);
     });

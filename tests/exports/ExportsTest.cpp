@@ -3,12 +3,12 @@
 // program holds no other copy of the module, so there is one module state in the process.
 #include <dlfcn.h>
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <string>
 
@@ -74,8 +74,7 @@ protected:
     }
     static bool Show(const std::string& name)
     {
-        const std::string symbol =
-            "_ZN18QorVexaSceneCenter" + std::to_string(name.size()) + name + kStringArgs;
+        const std::string symbol = "_ZN18QorVexaSceneCenter" + std::to_string(name.size()) + name + kStringArgs;
         auto show = reinterpret_cast<ShowFunction>(dlsym(s_handle, symbol.c_str()));
         std::string unused;
         return show && show(nullptr, nullptr, unused);

@@ -41,10 +41,10 @@ TEST(Bridge, RelaysArgumentsAndResultsUnchangedToTheCurrentHost)
     EXPECT_TRUE(a->RelayIntPair(5, 6));
     std::vector<std::string> texts;
     for (const HostCall& c : second.calls) texts.push_back(c.Text());
-    EXPECT_EQ(texts, (std::vector<std::string>{
-                         "RelayBlockRequest(4, 块名, 2.5, -1)", "GetTempImagePath(预览)", "RelayTextQuery()",
-                         "RelayTextPair(甲, 乙)", "RelayIntRequestA(7)", "RelayIntRequestB(8)",
-                         "RelayIntRequestC(9)", "UpdateScene(0)", "RelayIntPair(5, 6)"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"RelayBlockRequest(4, 块名, 2.5, -1)", "GetTempImagePath(预览)",
+                                               "RelayTextQuery()", "RelayTextPair(甲, 乙)", "RelayIntRequestA(7)",
+                                               "RelayIntRequestB(8)", "RelayIntRequestC(9)", "UpdateScene(0)",
+                                               "RelayIntPair(5, 6)"}));
     EXPECT_TRUE(first.calls.empty());
     second.Fail("UpdateScene");
     EXPECT_FALSE(a->UpdateScene(0));

@@ -32,8 +32,12 @@ bool FakeManager::Create(QWidget* parent)
 
 void RegisterFakeManagers()
 {
-    WindowSlotRegistrar scene(WindowSlot::SceneManager, [] { return static_cast<CModuleDialog*>(new FakeManager("scene")); });
-    WindowSlotRegistrar water(WindowSlot::WaterManager, [] { return static_cast<CModuleDialog*>(new FakeManager("water")); });
-    WindowSlotRegistrar scheme(WindowSlot::SchemeManager, [] { return static_cast<CModuleDialog*>(new FakeManager("scheme")); });
-    WindowSlotRegistrar material(WindowSlot::MaterialManager, [] { return static_cast<CModuleDialog*>(new FakeManager("material")); });
+    WindowSlotRegistrar scene(WindowSlot::SceneManager,
+                              [] { return static_cast<CModuleDialog*>(new FakeManager("scene")); });
+    WindowSlotRegistrar water(WindowSlot::WaterManager,
+                              [] { return static_cast<CModuleDialog*>(new FakeManager("water")); });
+    WindowSlotRegistrar scheme(WindowSlot::SchemeManager,
+                               [] { return static_cast<CModuleDialog*>(new FakeManager("scheme")); });
+    WindowSlotRegistrar material(WindowSlot::MaterialManager,
+                                 [] { return static_cast<CModuleDialog*>(new FakeManager("material")); });
 }

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "FakeWindows.h"
 #include "frame/ModuleMessages.h"
@@ -52,8 +52,8 @@ TEST_F(FrameTest, InitWithoutHostClosesEveryWindowInOrder)
     QorVexaSceneCenter::ShowRenderStyleManager(&parent, nullptr, unused);
     g_frameEvents.clear();
     EXPECT_TRUE(QorVexaSceneCenter::Init(nullptr, nullptr));
-    EXPECT_EQ(g_frameEvents, (std::vector<std::string>{"delete scene", "delete water", "delete scheme",
-                                                       "delete material"}));
+    EXPECT_EQ(g_frameEvents,
+              (std::vector<std::string>{"delete scene", "delete water", "delete scheme", "delete material"}));
     for (WindowSlot s : {WindowSlot::SceneManager, WindowSlot::WaterManager, WindowSlot::SchemeManager,
                          WindowSlot::MaterialManager, WindowSlot::TextureTree})
         EXPECT_EQ(SlotWindow(s), nullptr);
@@ -93,8 +93,8 @@ TEST_F(FrameTest, WatcherTellsSceneThenWaterOnlyWhenTheHostReportsAChange)
     host.sceneReady = true;
     host.root = RecordingHost::Node(1, "root", 0, {RecordingHost::Node(2, "道路", 0)});
     SceneWatcherTick();
-    EXPECT_EQ(g_frameEvents,
-              (std::vector<std::string>{"scene message " + std::to_string(WM_SCENE_CHANGED), "water RebuildTree"}));
+    EXPECT_EQ(g_frameEvents, (std::vector<std::string>{"scene message " + std::to_string(WM_SCENE_CHANGED),
+                                                       "water RebuildTree"}));
     SceneSnapshot* snapshot = StartSceneWatcher();
     ASSERT_NE(snapshot, nullptr);
     ASSERT_EQ(snapshot->root.children.size(), 1u);

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QScreen>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "frame/Settings.h"
 #include "frame/WindowSize.h"

@@ -43,10 +43,14 @@ TEST_F(MaterialCommandsTest, CopyModifyDeleteNeedExactlyOneSelectedItemAddNeedsN
         std::vector<int> selected;
         const char* text;  // null: the command runs
     } cases[] = {
-        {MaterialCopy, {}, "当前没有选中的项"},     {MaterialCopy, {0, 1}, "只能选择一项"},
-        {MaterialModify, {}, "当前没有选中的项"},   {MaterialModify, {1, 2}, "只能选择一项"},
-        {MaterialDelete, {}, "当前没有选中的项"},   {MaterialDelete, {0, 2}, "只能选择一项"},
-        {MaterialAdd, {}, nullptr},                {MaterialAdd, {0, 1}, nullptr},
+        {MaterialCopy, {}, "当前没有选中的项"},
+        {MaterialCopy, {0, 1}, "只能选择一项"},
+        {MaterialModify, {}, "当前没有选中的项"},
+        {MaterialModify, {1, 2}, "只能选择一项"},
+        {MaterialDelete, {}, "当前没有选中的项"},
+        {MaterialDelete, {0, 2}, "只能选择一项"},
+        {MaterialAdd, {}, nullptr},
+        {MaterialAdd, {0, 1}, nullptr},
     };
     for (const Case& c : cases) {
         ui.messages.clear();
@@ -199,7 +203,8 @@ TEST_F(MaterialCommandsTest, TheReminderAsksPerKindOfMaterialAndItsSwitchSticks)
         f.ui.reminderAnswers = {c.answer};
         f.list.selected = {1};
         f.commands.RunEditCommand(MaterialDelete);
-        const std::string what = std::to_string(c.inUse) + std::to_string(c.remind) + std::to_string(c.answer.confirmed);
+        const std::string what =
+            std::to_string(c.inUse) + std::to_string(c.remind) + std::to_string(c.answer.confirmed);
         EXPECT_EQ(f.ui.remindersInUse, c.asked ? std::vector<bool>{c.inUse} : std::vector<bool>{}) << what;
         EXPECT_EQ(f.host.Count("DeleteMaterial"), c.deleted ? 1 : 0) << what;
         if (c.deleted) {
@@ -282,14 +287,14 @@ TEST_F(MaterialCommandsTest, TheEndOfALabelEdit)
 {
     struct Case {
         const char* text;
-        const char* shown;         // the item's label afterwards
-        const char* message;       // null: none
-        int updates;               // UpdateMaterial calls
+        const char* shown;    // the item's label afterwards
+        const char* message;  // null: none
+        int updates;          // UpdateMaterial calls
     } cases[] = {
-        {"", "A", nullptr, 0},                        // empty: the old text comes back
-        {"A", "A", nullptr, 0},                       // unchanged
-        {"B", "A", "已经存在同名的材质名称", 0},       // taken
-        {"Z", "Z", nullptr, 1},                       // renamed
+        {"", "A", nullptr, 0},                    // empty: the old text comes back
+        {"A", "A", nullptr, 0},                   // unchanged
+        {"B", "A", "已经存在同名的材质名称", 0},  // taken
+        {"Z", "Z", nullptr, 1},                   // renamed
     };
     for (const Case& c : cases) {
         MaterialLogicFixture f;
@@ -418,7 +423,8 @@ TEST_F(MaterialCommandsTest, APickerEndsWithTheOneSelectedItemOrTheFallback)
         f.list.selected = c.selected;
         f.commands.PickerClosing();
         EXPECT_EQ(f.commands.PickResult().pickedId, c.picked < 0 ? -1 : idsHere[static_cast<size_t>(c.picked)]);
-        EXPECT_EQ(f.commands.PickResult().fallbackId, c.fallback < 0 ? -1 : idsHere[static_cast<size_t>(c.fallback)]);
+        EXPECT_EQ(f.commands.PickResult().fallbackId,
+                  c.fallback < 0 ? -1 : idsHere[static_cast<size_t>(c.fallback)]);
     }
 }
 
@@ -431,7 +437,8 @@ TEST_F(MaterialCommandsTest, EnterInAPickerAsksUnlessExactlyOneIsSelected)
     list.selected = {0, 2};
     ui.answers = {IDCANCEL};
     commands.PickerEnter();  // Cancel: the first material is the fallback
-    EXPECT_EQ(ui.Texts(), (Strings{"没有选择任何材质！是否进行返回进行选择？", "只需要选择一项材质！是否进行返回进行选择？"}));
+    EXPECT_EQ(ui.Texts(),
+              (Strings{"没有选择任何材质！是否进行返回进行选择？", "只需要选择一项材质！是否进行返回进行选择？"}));
     EXPECT_EQ(ui.messages[0].caption, MessageCaption::Qor);
     EXPECT_EQ(ui.messages[0].buttons, MessageButtons::OkCancel);
     EXPECT_EQ(commands.PickResult().pickedId, -1);

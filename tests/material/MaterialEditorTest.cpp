@@ -1,11 +1,11 @@
 // The material editor: what it shows, its slider and box rules, its checks on OK, the picture it
 // copies and what it stores and tells.
 #include <QApplication>
-#include <QFocusEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,41 +88,44 @@ TEST_F(MaterialEditor, OpensWithTheRecordAndStoresItUnchangedButForTheShownPreci
     r.m_bTexture = true;
     r.m_bCastShadow = false;
     ModalScript script;
-    const int result = RunEditor(id, [&](CDlgObjectSetting_Material* d) {
-        EXPECT_STREQ(d->metaObject()->className(), "CDlgObjectSetting_Material");
-        EXPECT_EQ(Gbk(d->windowTitle()), "材质编辑");
-        EXPECT_EQ(TextOf(d, 10008), "砖墙");
-        EXPECT_EQ(TextOf(d, 1043), "25.00");
-        EXPECT_TRUE(CheckOf(d, 10003)->isChecked());
-        EXPECT_TRUE(BoxOf(d, 1043)->isEnabled());
-        EXPECT_EQ(SliderOf(d, 1037)->value(), 250);
-        EXPECT_EQ(SliderOf(d, 1010)->value(), 800);
-        EXPECT_EQ(SliderOf(d, 1011)->value(), 400);
-        EXPECT_EQ(SliderOf(d, 1013)->value(), 0);  // 100 shows at the top
-        EXPECT_EQ(SliderOf(d, 1010)->orientation(), Qt::Vertical);
-        EXPECT_EQ(SliderOf(d, 1035)->orientation(), Qt::Horizontal);
-        EXPECT_EQ(SliderOf(d, 1035)->maximum(), 1000);
-        EXPECT_TRUE(CheckOf(d, 1017)->isChecked());
-        EXPECT_TRUE(CheckOf(d, 1018)->isChecked());
-        EXPECT_FALSE(CheckOf(d, 1020)->isChecked());
-        auto* mapping = d->findChild<QComboBox*>("1029");
-        ASSERT_EQ(mapping->count(), 4);
-        EXPECT_EQ(Gbk(mapping->itemText(0)), "自动");
-        EXPECT_EQ(Gbk(mapping->itemText(3)), "三维轴");
-        EXPECT_EQ(mapping->currentIndex(), 2);  // a stored 2 shows "二维轴"
-        EXPECT_EQ(TextOf(d, 1032), "2.50");
-        EXPECT_EQ(TextOf(d, 1033), "1.23");
-        EXPECT_EQ(TextOf(d, 10023), "1.0");
-        EXPECT_EQ(SliderOf(d, 1035)->value(), 500);
-        EXPECT_EQ(TextOf(d, 1038), "25");
-        EXPECT_EQ(TextOf(d, 1039), "50");
-        EXPECT_EQ(SliderOf(d, 1040)->value(), 250);
-        EXPECT_EQ(SliderOf(d, 1034)->value(), 500);
-        EXPECT_EQ(Gbk(d->findChild<QLabel*>("10029")->text()), "纹理比重50.00%");
-        EXPECT_FALSE(d->findChild<QCheckBox*>("1019")->isVisible());
-        EXPECT_EQ(d->findChild<QPushButton*>("2"), nullptr);  // no cancel button
-        ClickOk(d);
-    }, script);
+    const int result = RunEditor(
+        id,
+        [&](CDlgObjectSetting_Material* d) {
+            EXPECT_STREQ(d->metaObject()->className(), "CDlgObjectSetting_Material");
+            EXPECT_EQ(Gbk(d->windowTitle()), "材质编辑");
+            EXPECT_EQ(TextOf(d, 10008), "砖墙");
+            EXPECT_EQ(TextOf(d, 1043), "25.00");
+            EXPECT_TRUE(CheckOf(d, 10003)->isChecked());
+            EXPECT_TRUE(BoxOf(d, 1043)->isEnabled());
+            EXPECT_EQ(SliderOf(d, 1037)->value(), 250);
+            EXPECT_EQ(SliderOf(d, 1010)->value(), 800);
+            EXPECT_EQ(SliderOf(d, 1011)->value(), 400);
+            EXPECT_EQ(SliderOf(d, 1013)->value(), 0);  // 100 shows at the top
+            EXPECT_EQ(SliderOf(d, 1010)->orientation(), Qt::Vertical);
+            EXPECT_EQ(SliderOf(d, 1035)->orientation(), Qt::Horizontal);
+            EXPECT_EQ(SliderOf(d, 1035)->maximum(), 1000);
+            EXPECT_TRUE(CheckOf(d, 1017)->isChecked());
+            EXPECT_TRUE(CheckOf(d, 1018)->isChecked());
+            EXPECT_FALSE(CheckOf(d, 1020)->isChecked());
+            auto* mapping = d->findChild<QComboBox*>("1029");
+            ASSERT_EQ(mapping->count(), 4);
+            EXPECT_EQ(Gbk(mapping->itemText(0)), "自动");
+            EXPECT_EQ(Gbk(mapping->itemText(3)), "三维轴");
+            EXPECT_EQ(mapping->currentIndex(), 2);  // a stored 2 shows "二维轴"
+            EXPECT_EQ(TextOf(d, 1032), "2.50");
+            EXPECT_EQ(TextOf(d, 1033), "1.23");
+            EXPECT_EQ(TextOf(d, 10023), "1.0");
+            EXPECT_EQ(SliderOf(d, 1035)->value(), 500);
+            EXPECT_EQ(TextOf(d, 1038), "25");
+            EXPECT_EQ(TextOf(d, 1039), "50");
+            EXPECT_EQ(SliderOf(d, 1040)->value(), 250);
+            EXPECT_EQ(SliderOf(d, 1034)->value(), 500);
+            EXPECT_EQ(Gbk(d->findChild<QLabel*>("10029")->text()), "纹理比重50.00%");
+            EXPECT_FALSE(d->findChild<QCheckBox*>("1019")->isVisible());
+            EXPECT_EQ(d->findChild<QPushButton*>("2"), nullptr);  // no cancel button
+            ClickOk(d);
+        },
+        script);
     EXPECT_EQ(result, IDOK);
     ASSERT_EQ(host.Count("UpdateMaterial"), 1);
     const MaterialRecord& s = Stored(id);
@@ -147,33 +150,36 @@ TEST_F(MaterialEditor, ScaleSlidersMultiplyTheBaseWithoutCompounding)
         const int id = AddLibraryMaterial("W" + std::to_string(a.box), "");
         host.library.back().*a.field = 2.5;
         ModalScript script;
-        RunEditor(id, [&](CDlgObjectSetting_Material* d) {
-            SliderOf(d, a.slider)->setValue(1000);
-            EXPECT_EQ(TextOf(d, a.box), "25.00") << a.box;
-            EXPECT_EQ(TextOf(d, a.factor), "10.00") << a.box;
-            EXPECT_EQ(d->m_material.*a.field, 25.0) << a.box;
-            SliderOf(d, a.slider)->setValue(0);
-            EXPECT_EQ(TextOf(d, a.box), "0.25") << a.box;
-            EXPECT_EQ(TextOf(d, a.factor), "0.10") << a.box;
-            EXPECT_EQ(SliderOf(d, a.slider)->value(), 0) << a.box;
-            // A typed factor works on the same base and moves the slider back.
-            BoxOf(d, a.factor)->setText("2");
-            EXPECT_EQ(TextOf(d, a.box), "5.00") << a.box;
-            EXPECT_EQ(SliderOf(d, a.slider)->value(), 555) << a.box;
-            // Typing below the range clamps the factor at once.
-            BoxOf(d, a.factor)->setText("0.05");
-            EXPECT_EQ(TextOf(d, a.box), "0.25") << a.box;
-            // Focus on the box puts its slider in the middle; leaving it makes its text the base.
-            QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
-            QApplication::sendEvent(BoxOf(d, a.box), &in);
-            EXPECT_EQ(SliderOf(d, a.slider)->value(), 500) << a.box;
-            BoxOf(d, a.box)->setText("4");
-            QApplication::sendEvent(BoxOf(d, a.box), &out);
-            EXPECT_EQ(d->m_material.*a.field, 4.0) << a.box;
-            BoxOf(d, a.factor)->setText("3");
-            EXPECT_EQ(TextOf(d, a.box), "12.00") << a.box;
-            static_cast<QDialog*>(d)->reject();
-        }, script);
+        RunEditor(
+            id,
+            [&](CDlgObjectSetting_Material* d) {
+                SliderOf(d, a.slider)->setValue(1000);
+                EXPECT_EQ(TextOf(d, a.box), "25.00") << a.box;
+                EXPECT_EQ(TextOf(d, a.factor), "10.00") << a.box;
+                EXPECT_EQ(d->m_material.*a.field, 25.0) << a.box;
+                SliderOf(d, a.slider)->setValue(0);
+                EXPECT_EQ(TextOf(d, a.box), "0.25") << a.box;
+                EXPECT_EQ(TextOf(d, a.factor), "0.10") << a.box;
+                EXPECT_EQ(SliderOf(d, a.slider)->value(), 0) << a.box;
+                // A typed factor works on the same base and moves the slider back.
+                BoxOf(d, a.factor)->setText("2");
+                EXPECT_EQ(TextOf(d, a.box), "5.00") << a.box;
+                EXPECT_EQ(SliderOf(d, a.slider)->value(), 555) << a.box;
+                // Typing below the range clamps the factor at once.
+                BoxOf(d, a.factor)->setText("0.05");
+                EXPECT_EQ(TextOf(d, a.box), "0.25") << a.box;
+                // Focus on the box puts its slider in the middle; leaving it makes its text the base.
+                QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+                QApplication::sendEvent(BoxOf(d, a.box), &in);
+                EXPECT_EQ(SliderOf(d, a.slider)->value(), 500) << a.box;
+                BoxOf(d, a.box)->setText("4");
+                QApplication::sendEvent(BoxOf(d, a.box), &out);
+                EXPECT_EQ(d->m_material.*a.field, 4.0) << a.box;
+                BoxOf(d, a.factor)->setText("3");
+                EXPECT_EQ(TextOf(d, a.box), "12.00") << a.box;
+                static_cast<QDialog*>(d)->reject();
+            },
+            script);
     }
     EXPECT_EQ(host.Count("UpdateMaterial"), 0);  // closed without OK: nothing stored
 }
@@ -187,42 +193,51 @@ TEST_F(MaterialEditor, TheOkChecksAndTheirMessages)
         const char* message;
         const char* title;
     } cases[] = {
-        {1032, "", "请输入数字", "Qor提示"},         {1033, "-1", "请输入数字", "Qor提示"},
-        {1043, "1.2.3", "请输入数字", "Qor提示"},    {1038, "1e2", "请输入数字", "Qor提示"},
-        {1039, "abc", "请输入数字", "Qor提示"},      {1043, "100.5", "输入的数字太大", "Qor提示"},
+        {1032, "", "请输入数字", "Qor提示"},
+        {1033, "-1", "请输入数字", "Qor提示"},
+        {1043, "1.2.3", "请输入数字", "Qor提示"},
+        {1038, "1e2", "请输入数字", "Qor提示"},
+        {1039, "abc", "请输入数字", "Qor提示"},
+        {1043, "100.5", "输入的数字太大", "Qor提示"},
         {1038, "101", "输入的数字太大", "Qor提示"},
-        {10023, "0.05", "请输入0.1到10之间的数值！", nullptr}, {10024, "11", "请输入0.1到10之间的数值！", nullptr},
+        {10023, "0.05", "请输入0.1到10之间的数值！", nullptr},
+        {10024, "11", "请输入0.1到10之间的数值！", nullptr},
         // (after the factors: a typed factor multiplies the width the last OK took as its base)
-        {1032, "99999999999999999999999999999999999999999999999999"
-                                                          "99999999999999999999999999999999999999999999999999"
-                                                          "99999999999999999999999999999999999999999999999999"
-                                                          "99999999999999999999999999999999999999999999999999"
-                                                          "99999999999999999999999999999999999999999999999999"
-                                                          "99999999999999999999999999999999999999999999999999"
-                                                          "99999999999999999999999999999999999999999999999999",
-                                                   "输入的数字太大", "Qor提示"},
+        {1032,
+         "99999999999999999999999999999999999999999999999999"
+         "99999999999999999999999999999999999999999999999999"
+         "99999999999999999999999999999999999999999999999999"
+         "99999999999999999999999999999999999999999999999999"
+         "99999999999999999999999999999999999999999999999999"
+         "99999999999999999999999999999999999999999999999999"
+         "99999999999999999999999999999999999999999999999999",
+         "输入的数字太大", "Qor提示"},
         {10008, "", "材质名称不能为空！", nullptr},
     };
     ModalScript script;
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) script.AcceptMessage();
-    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
-        for (const Case& c : cases) {
-            const QString before = BoxOf(d, c.box)->text();
-            BoxOf(d, c.box)->setText(QString::fromUtf8(c.text));
-            const size_t seen = script.messages.size();
+    RunEditor(
+        id,
+        [&](CDlgObjectSetting_Material* d) {
+            for (const Case& c : cases) {
+                const QString before = BoxOf(d, c.box)->text();
+                BoxOf(d, c.box)->setText(QString::fromUtf8(c.text));
+                const size_t seen = script.messages.size();
+                ClickOk(d);
+                ASSERT_EQ(script.messages.size(), seen + 1) << c.box << " " << c.text;
+                EXPECT_EQ(script.messages.back().text, c.message) << c.box << " " << c.text;
+                EXPECT_EQ(script.messages.back().title,
+                          c.title ? std::string(c.title) : Gbk(QApplication::applicationDisplayName()));
+                EXPECT_TRUE(d->isVisible());
+                BoxOf(d, c.box)->setText(before);
+            }
+            // 100 is still accepted for a percent, 0.1 and 10 for a factor.
+            BoxOf(d, 1043)->setText("100");
+            BoxOf(d, 10023)->setText("10");
+            BoxOf(d, 10024)->setText("0.1");
             ClickOk(d);
-            ASSERT_EQ(script.messages.size(), seen + 1) << c.box << " " << c.text;
-            EXPECT_EQ(script.messages.back().text, c.message) << c.box << " " << c.text;
-            EXPECT_EQ(script.messages.back().title, c.title ? std::string(c.title) : Gbk(QApplication::applicationDisplayName()));
-            EXPECT_TRUE(d->isVisible());
-            BoxOf(d, c.box)->setText(before);
-        }
-        // 100 is still accepted for a percent, 0.1 and 10 for a factor.
-        BoxOf(d, 1043)->setText("100");
-        BoxOf(d, 10023)->setText("10");
-        BoxOf(d, 10024)->setText("0.1");
-        ClickOk(d);
-    }, script);
+        },
+        script);
     EXPECT_EQ(host.Count("UpdateMaterial"), 1);
     EXPECT_EQ(last.m_dTransparency, 1.0);
 }
@@ -234,12 +249,15 @@ TEST_F(MaterialEditor, AWidthTooLargeForItsBoxIsNoCrash)
     host.library.back().m_dOffsetX = -1e300;
     ModalScript script;
     script.AcceptMessage();
-    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
-        SliderOf(d, 1035)->setValue(1000);  // 1e300 x 10 is no longer a number the box can show
-        ClickOk(d);
-        EXPECT_TRUE(d->isVisible());
-        static_cast<QDialog*>(d)->reject();
-    }, script);
+    RunEditor(
+        id,
+        [&](CDlgObjectSetting_Material* d) {
+            SliderOf(d, 1035)->setValue(1000);  // 1e300 x 10 is no longer a number the box can show
+            ClickOk(d);
+            EXPECT_TRUE(d->isVisible());
+            static_cast<QDialog*>(d)->reject();
+        },
+        script);
     EXPECT_EQ(script.messages.size(), 1u);
     EXPECT_EQ(host.Count("UpdateMaterial"), 0);
 }
@@ -262,7 +280,9 @@ TEST_F(MaterialEditor, NamesInAddAndCopyMustBeFreeInModifyTheOwnNameIsFine)
     }
     EXPECT_EQ(host.Count("AddMaterial"), 0);
     ModalScript script;
-    EXPECT_EQ(RunEditor(stone, [&](CDlgObjectSetting_Material* d) { ClickOk(d); }, script), IDOK);  // its own name
+    EXPECT_EQ(RunEditor(
+                  stone, [&](CDlgObjectSetting_Material* d) { ClickOk(d); }, script),
+              IDOK);  // its own name
     EXPECT_EQ(host.Count("UpdateMaterial"), 1);
     EXPECT_TRUE(script.messages.empty());
 }
@@ -271,21 +291,24 @@ TEST_F(MaterialEditor, LightingAndTextureAreNeverBothOff)
 {
     const int id = AddLibraryMaterial("W", "");
     ModalScript script;
-    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
-        ASSERT_FALSE(CheckOf(d, 1017)->isChecked());
-        CheckOf(d, 1018)->click();  // lighting off while texture is off
-        EXPECT_TRUE(CheckOf(d, 1017)->isChecked());
-        EXPECT_FALSE(CheckOf(d, 1018)->isChecked());
-        EXPECT_TRUE(d->m_material.m_bTexture);
-        EXPECT_FALSE(d->m_material.m_bLighting);
-        CheckOf(d, 1017)->click();  // and the reverse
-        EXPECT_TRUE(CheckOf(d, 1018)->isChecked());
-        EXPECT_TRUE(d->m_material.m_bLighting);
-        EXPECT_FALSE(d->m_material.m_bTexture);
-        CheckOf(d, 1020)->click();
-        EXPECT_FALSE(d->m_material.m_bCastShadow);
-        ClickOk(d);
-    }, script);
+    RunEditor(
+        id,
+        [&](CDlgObjectSetting_Material* d) {
+            ASSERT_FALSE(CheckOf(d, 1017)->isChecked());
+            CheckOf(d, 1018)->click();  // lighting off while texture is off
+            EXPECT_TRUE(CheckOf(d, 1017)->isChecked());
+            EXPECT_FALSE(CheckOf(d, 1018)->isChecked());
+            EXPECT_TRUE(d->m_material.m_bTexture);
+            EXPECT_FALSE(d->m_material.m_bLighting);
+            CheckOf(d, 1017)->click();  // and the reverse
+            EXPECT_TRUE(CheckOf(d, 1018)->isChecked());
+            EXPECT_TRUE(d->m_material.m_bLighting);
+            EXPECT_FALSE(d->m_material.m_bTexture);
+            CheckOf(d, 1020)->click();
+            EXPECT_FALSE(d->m_material.m_bCastShadow);
+            ClickOk(d);
+        },
+        script);
     EXPECT_TRUE(Stored(id).m_bLighting);
     EXPECT_FALSE(Stored(id).m_bTexture);
 }
@@ -295,26 +318,29 @@ TEST_F(MaterialEditor, TranslucencyComesFromTheSliderWhenSwitchedOnAgain)
     const int id = AddLibraryMaterial("W", "");
     host.library.back().m_dTransparency = 0.4;
     ModalScript script;
-    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
-        CheckOf(d, 10003)->click();
-        EXPECT_EQ(d->m_material.m_dTransparency, 0.0);
-        EXPECT_FALSE(BoxOf(d, 1043)->isEnabled());
-        EXPECT_FALSE(SliderOf(d, 1037)->isEnabled());
-        EXPECT_EQ(TextOf(d, 1043), "40.00");  // the box keeps its text
-        SliderOf(d, 1037)->setValue(700);     // (disabled: the user cannot, the rule still counts)
-        BoxOf(d, 1043)->blockSignals(true);
-        BoxOf(d, 1043)->setText("10");
-        BoxOf(d, 1043)->blockSignals(false);
-        CheckOf(d, 10003)->click();
-        EXPECT_EQ(d->m_material.m_dTransparency, 0.7);  // from the slider, not the box
-        SliderOf(d, 1012)->setValue(300);
-        EXPECT_EQ(d->m_material.m_dSpecular, 0.7);
-        SliderOf(d, 1034)->setValue(250);
-        EXPECT_EQ(Gbk(d->findChild<QLabel*>("10029")->text()), "纹理比重25.00%");
-        SliderOf(d, 1041)->setValue(333);
-        EXPECT_EQ(TextOf(d, 1039), "33.30");
-        static_cast<QDialog*>(d)->reject();
-    }, script);
+    RunEditor(
+        id,
+        [&](CDlgObjectSetting_Material* d) {
+            CheckOf(d, 10003)->click();
+            EXPECT_EQ(d->m_material.m_dTransparency, 0.0);
+            EXPECT_FALSE(BoxOf(d, 1043)->isEnabled());
+            EXPECT_FALSE(SliderOf(d, 1037)->isEnabled());
+            EXPECT_EQ(TextOf(d, 1043), "40.00");  // the box keeps its text
+            SliderOf(d, 1037)->setValue(700);     // (disabled: the user cannot, the rule still counts)
+            BoxOf(d, 1043)->blockSignals(true);
+            BoxOf(d, 1043)->setText("10");
+            BoxOf(d, 1043)->blockSignals(false);
+            CheckOf(d, 10003)->click();
+            EXPECT_EQ(d->m_material.m_dTransparency, 0.7);  // from the slider, not the box
+            SliderOf(d, 1012)->setValue(300);
+            EXPECT_EQ(d->m_material.m_dSpecular, 0.7);
+            SliderOf(d, 1034)->setValue(250);
+            EXPECT_EQ(Gbk(d->findChild<QLabel*>("10029")->text()), "纹理比重25.00%");
+            SliderOf(d, 1041)->setValue(333);
+            EXPECT_EQ(TextOf(d, 1039), "33.30");
+            static_cast<QDialog*>(d)->reject();
+        },
+        script);
 }
 
 TEST_F(MaterialEditor, APictureIsCheckedWhenChosenAndCopiedOnOk)
@@ -341,18 +367,21 @@ TEST_F(MaterialEditor, APictureIsCheckedWhenChosenAndCopiedOnOk)
             static_cast<QDialog*>(dialog)->accept();
         });
     };
-    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
-        choose(good);
-        d->findChild<QPushButton*>("1031")->click();
-        EXPECT_EQ(d->m_strNewTexturePath, ToGbk(good));
-        choose(ChosenPath("notes.png"));
-        script.AcceptMessage();
-        d->findChild<QPushButton*>("1031")->click();
-        EXPECT_EQ(d->m_strNewTexturePath, ToGbk(good));  // the earlier choice stays
-        EXPECT_EQ(QDir::currentPath(), cwd);
-        EXPECT_EQ(d->m_material.m_strTexture, "old.png");  // the record waits for OK
-        ClickOk(d);
-    }, script);
+    RunEditor(
+        id,
+        [&](CDlgObjectSetting_Material* d) {
+            choose(good);
+            d->findChild<QPushButton*>("1031")->click();
+            EXPECT_EQ(d->m_strNewTexturePath, ToGbk(good));
+            choose(ChosenPath("notes.png"));
+            script.AcceptMessage();
+            d->findChild<QPushButton*>("1031")->click();
+            EXPECT_EQ(d->m_strNewTexturePath, ToGbk(good));  // the earlier choice stays
+            EXPECT_EQ(QDir::currentPath(), cwd);
+            EXPECT_EQ(d->m_material.m_strTexture, "old.png");  // the record waits for OK
+            ClickOk(d);
+        },
+        script);
     ASSERT_EQ(script.messages.size(), 1u);
     EXPECT_EQ(script.messages[0].text, "文件格式不支持!");
     EXPECT_EQ(script.messages[0].title, "Qor提示");
@@ -367,11 +396,14 @@ TEST_F(MaterialEditor, AFailedCopyKeepsTheOldPictureAndStillStores)
     WritePicture("old.png", Qt::red);
     ModalScript script;
     script.AcceptMessage();
-    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
-        d->m_strNewTexturePath = m_folder + "/vanished.png";
-        BoxOf(d, 10008)->setText("W2");
-        ClickOk(d);
-    }, script);
+    RunEditor(
+        id,
+        [&](CDlgObjectSetting_Material* d) {
+            d->m_strNewTexturePath = m_folder + "/vanished.png";
+            BoxOf(d, 10008)->setText("W2");
+            ClickOk(d);
+        },
+        script);
     EXPECT_EQ(MessageTexts(script), std::vector<std::string>{"复制文件时出错，请确认文件未被锁定"});
     EXPECT_EQ(script.messages[0].title, Gbk(QApplication::applicationDisplayName()));
     EXPECT_EQ(Stored(id).m_strName, "W2");
@@ -406,12 +438,15 @@ TEST_F(MaterialEditor, WithoutTheLibraryTheControlsStayEmptyAndOkStopsAtTheFirst
     host.Fail("GetMaterialLibrary");
     ModalScript script;
     script.AcceptMessage();
-    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
-        EXPECT_EQ(TextOf(d, 10008), "");
-        EXPECT_EQ(TextOf(d, 1032), "");
-        ClickOk(d);
-        static_cast<QDialog*>(d)->reject();
-    }, script);
+    RunEditor(
+        id,
+        [&](CDlgObjectSetting_Material* d) {
+            EXPECT_EQ(TextOf(d, 10008), "");
+            EXPECT_EQ(TextOf(d, 1032), "");
+            ClickOk(d);
+            static_cast<QDialog*>(d)->reject();
+        },
+        script);
     EXPECT_EQ(MessageTexts(script), std::vector<std::string>{"请输入数字"});
     EXPECT_EQ(host.Count("UpdateMaterial"), 0);
 }
@@ -420,13 +455,16 @@ TEST_F(MaterialEditor, AnUnknownIdShowsTheConstructionValues)
 {
     AddLibraryMaterial("W", "");
     ModalScript script;
-    RunEditor(4242, [&](CDlgObjectSetting_Material* d) {
-        EXPECT_TRUE(d->m_material == MaterialRecord());
-        EXPECT_EQ(TextOf(d, 10008), "");
-        EXPECT_EQ(SliderOf(d, 1011)->value(), 400);
-        EXPECT_EQ(SliderOf(d, 1013)->value(), 0);
-        static_cast<QDialog*>(d)->reject();
-    }, script);
+    RunEditor(
+        4242,
+        [&](CDlgObjectSetting_Material* d) {
+            EXPECT_TRUE(d->m_material == MaterialRecord());
+            EXPECT_EQ(TextOf(d, 10008), "");
+            EXPECT_EQ(SliderOf(d, 1011)->value(), 400);
+            EXPECT_EQ(SliderOf(d, 1013)->value(), 0);
+            static_cast<QDialog*>(d)->reject();
+        },
+        script);
     EXPECT_EQ(last.m_nId, -1);
 }
 
@@ -434,20 +472,26 @@ TEST_F(MaterialEditor, OkTellsTheSceneAndSchemeManagers)
 {
     static MessageSink* scene = nullptr;
     static MessageSink* schemes = nullptr;
-    WindowSlotRegistrar a(WindowSlot::SceneManager, [] { return static_cast<CModuleDialog*>(scene = new MessageSink); });
-    WindowSlotRegistrar b(WindowSlot::SchemeManager, [] { return static_cast<CModuleDialog*>(schemes = new MessageSink); });
+    WindowSlotRegistrar a(WindowSlot::SceneManager,
+                          [] { return static_cast<CModuleDialog*>(scene = new MessageSink); });
+    WindowSlotRegistrar b(WindowSlot::SchemeManager,
+                          [] { return static_cast<CModuleDialog*>(schemes = new MessageSink); });
     SlotInstance(WindowSlot::SceneManager, false, false, nullptr);
     SlotInstance(WindowSlot::SchemeManager, false, false, nullptr);
     const int id = AddLibraryMaterial("Old", "");
     ModalScript script;
-    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
-        BoxOf(d, 10008)->setText(QString::fromUtf16(u"新名"));
-        ClickOk(d);
-    }, script);
+    RunEditor(
+        id,
+        [&](CDlgObjectSetting_Material* d) {
+            BoxOf(d, 10008)->setText(QString::fromUtf16(u"新名"));
+            ClickOk(d);
+        },
+        script);
     EXPECT_EQ(scene->renamed, std::vector<std::string>{"Old>新名"});
     EXPECT_EQ(schemes->received, std::vector<unsigned>{WM_RELOAD_SCHEMES});
     // Without a new name only the schemes hear of it.
-    RunEditor(id, [&](CDlgObjectSetting_Material* d) { ClickOk(d); }, script);
+    RunEditor(
+        id, [&](CDlgObjectSetting_Material* d) { ClickOk(d); }, script);
     EXPECT_EQ(scene->received.size(), 1u);
     EXPECT_EQ(schemes->received.size(), 2u);
     SlotInstance(WindowSlot::SceneManager, true, false, nullptr);
@@ -486,11 +530,14 @@ TEST_F(MaterialEditor, ARefusedUpdateKeepsTheOldPictureAndRemovesTheNewCopy)
     host.Fail("UpdateMaterial");
     ModalScript script;
     script.AcceptMessage();
-    const int result = RunEditor(id, [&](CDlgObjectSetting_Material* d) {
-        d->m_strNewTexturePath = ToGbk(chosen);
-        ClickOk(d);
-        EXPECT_EQ(d->m_material.m_strTexture, "old.png");
-    }, script);
+    const int result = RunEditor(
+        id,
+        [&](CDlgObjectSetting_Material* d) {
+            d->m_strNewTexturePath = ToGbk(chosen);
+            ClickOk(d);
+            EXPECT_EQ(d->m_material.m_strTexture, "old.png");
+        },
+        script);
     EXPECT_EQ(result, 0);  // still open
     EXPECT_EQ(MessageTexts(script), std::vector<std::string>{"保存材质失败！"});
     EXPECT_TRUE(FileExists(TexturePath("old.png")));
@@ -502,9 +549,12 @@ TEST_F(MaterialEditor, ALongNameIsStoredWhole)
     const int id = AddLibraryMaterial("W", "");
     const std::string longName(5000, 'n');
     ModalScript script;
-    RunEditor(id, [&](CDlgObjectSetting_Material* d) {
-        BoxOf(d, 10008)->setText(QString::fromStdString(longName));
-        ClickOk(d);
-    }, script);
+    RunEditor(
+        id,
+        [&](CDlgObjectSetting_Material* d) {
+            BoxOf(d, 10008)->setText(QString::fromStdString(longName));
+            ClickOk(d);
+        },
+        script);
     EXPECT_EQ(Stored(id).m_strName, longName);
 }

@@ -57,7 +57,8 @@ std::vector<int> FakeMaterialList::ImagesOfRows() const
     return out;
 }
 
-int FakeMaterialUi::Message(const std::string& text, MessageCaption caption, MessageButtons buttons, MessageIcon icon)
+int FakeMaterialUi::Message(const std::string& text, MessageCaption caption, MessageButtons buttons,
+                            MessageIcon icon)
 {
     messages.push_back({text, caption, buttons, icon});
     if (answers.empty()) return IDOK;
@@ -114,7 +115,6 @@ bool MaterialLogicFixture::FileInFolder(const std::string& name) const
 {
     return FileExists(JoinPath(host.textureFolder, name));
 }
-
 
 int MaterialLogicFixture::AddMaterial(const std::string& name, const std::string& texture)
 {

@@ -49,7 +49,8 @@ struct FakeUiMessage {
 
 class FakeMaterialUi : public IMaterialManagerUi {
 public:
-    int Message(const std::string& text, MessageCaption caption, MessageButtons buttons, MessageIcon icon) override;
+    int Message(const std::string& text, MessageCaption caption, MessageButtons buttons,
+                MessageIcon icon) override;
     MaterialEditorResult RunEditor(const MaterialEditorRequest& request) override;
     DeleteReminderAnswer RunDeleteReminder(bool inUse) override;
     void ClosePickerLater() override { ++closes; }

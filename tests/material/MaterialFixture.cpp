@@ -1,8 +1,8 @@
 #include "MaterialFixture.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
-#include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <QPainter>
 
@@ -56,7 +56,8 @@ std::string MaterialFixture::WriteStripes(const std::string& name, const std::ve
     QImage img(size, QImage::Format_RGB32);
     QPainter p(&img);
     const int w = size.width() / static_cast<int>(colours.size());
-    for (size_t i = 0; i < colours.size(); ++i) p.fillRect(static_cast<int>(i) * w, 0, w, size.height(), colours[i]);
+    for (size_t i = 0; i < colours.size(); ++i)
+        p.fillRect(static_cast<int>(i) * w, 0, w, size.height(), colours[i]);
     p.end();
     img.save(NativePath(TexturePath(name)), "PNG");
     return TexturePath(name);

@@ -2,10 +2,10 @@
 // open the material manager on it.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QColor>
 #include <QImage>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

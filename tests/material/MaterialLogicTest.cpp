@@ -1,7 +1,7 @@
 // The material subsystem's rules that need no window.
+#include <gtest/gtest.h>
 #include <QObject>
 #include <QVariant>
-#include <gtest/gtest.h>
 
 #include "PickerOwners.h"
 #include "frame/ModuleState.h"
@@ -104,7 +104,11 @@ TEST(MaterialReport, SizeText)
     struct Case {
         int64_t size;
         const char* text;
-    } cases[] = {{0, "0b"}, {1023, "1023b"}, {1024, "1kb"}, {1535, "1kb"}, {5 * 1024 * 1024, "5120kb"},
+    } cases[] = {{0, "0b"},
+                 {1023, "1023b"},
+                 {1024, "1kb"},
+                 {1535, "1kb"},
+                 {5 * 1024 * 1024, "5120kb"},
                  {int64_t(3) << 40, "3221225472kb"}};
     for (const Case& c : cases) EXPECT_EQ(FormatFileSizeText(c.size), c.text) << c.size;
 }

@@ -139,7 +139,7 @@ TEST_F(MaterialManager, ViewSwitchesShareTheModelAndResetColumnWidths)
     const int w = m->ClientArea()->width();
     for (int c = 0; c < 5; ++c) EXPECT_EQ(report->columnWidth(c), w / 5);
     // The list follows the window.
-    EXPECT_EQ(m->findChild<QAbstractItemView*>("10012")->width() , m->findChild<QWidget*>("10012")->width());
+    EXPECT_EQ(m->findChild<QAbstractItemView*>("10012")->width(), m->findChild<QWidget*>("10012")->width());
 }
 
 TEST_F(MaterialManager, ReportColumnsDescribeThePictureFile)
@@ -213,7 +213,8 @@ TEST_F(MaterialManager, BadTexturesShowThePlaceholder)
         EXPECT_EQ(Gbk(Text(*m, i, 4)), "默认图片") << i;
     }
     // The huge picture was refused from its header: the host was never asked to decode it.
-    for (const HostCall& c : host.CallsOf("LoadTextureImage")) EXPECT_EQ(c.args[0].find("huge"), std::string::npos);
+    for (const HostCall& c : host.CallsOf("LoadTextureImage"))
+        EXPECT_EQ(c.args[0].find("huge"), std::string::npos);
 }
 
 TEST_F(MaterialManager, AMaterialThatCannotBeDrawnKeepsItsPlaceAndShiftsNoPicture)

@@ -425,7 +425,8 @@ TEST_F(MaterialWindowCommands, ContextMenuEntriesDependOnTheItemUnderTheClick)
     {
         ModalScript script;
         script.ChoosePopup(0);
-        emit view->customContextMenuRequested(QPoint(view->viewport()->width() - 2, view->viewport()->height() - 2));
+        emit view->customContextMenuRequested(
+            QPoint(view->viewport()->width() - 2, view->viewport()->height() - 2));
         ASSERT_EQ(script.popupIds.size(), 1u);
         EXPECT_EQ(script.popupIds[0], (std::vector<int>{1044, 1049}));
     }

@@ -1,8 +1,8 @@
 // The texture folder's files: copied pictures, what may be deleted, what a rename may move.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "material/TextureFiles.h"
 #include "platform/FileOps.h"

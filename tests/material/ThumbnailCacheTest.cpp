@@ -1,14 +1,14 @@
 // Thumbnails as the user sees them after this change: the same pictures as drawn from a full read
 // of each texture, kept across reloads and restarts, and read again whenever the file changed.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <utime.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <utime.h>
 
 #include "MaterialFixture.h"
 #include "host/TexturePainter.h"
@@ -47,7 +47,8 @@ QImage FullReadThumbnail(const std::string& path, int edge)
 
 std::string CacheFileOf(const std::string& folder)
 {
-    const QStringList files = QDir(QString::fromStdString(folder)).entryList({QStringLiteral("*.png")}, QDir::Files);
+    const QStringList files =
+        QDir(QString::fromStdString(folder)).entryList({QStringLiteral("*.png")}, QDir::Files);
     return files.size() == 1 ? folder + "/" + files[0].toStdString() : std::string();
 }
 }  // namespace
@@ -99,8 +100,7 @@ TEST_F(Thumbnails, PicturesStayTheOnesDrawnFromAFullRead)
         {"a.jpg", {512, 512}, "JPG"},  // decoded at a quarter by the module
         {"b.jpg", {400, 300}, "JPG"},  // at a half
         {"c.jpg", {333, 250}, "JPG"},  // no whole division: in full
-        {"d.png", {256, 256}, "PNG"},
-        {"e.jpg", {1024, 640}, "JPG"},
+        {"d.png", {256, 256}, "PNG"}, {"e.jpg", {1024, 640}, "JPG"},
     };
     int i = 0;
     for (const Case& c : cases) {
@@ -113,8 +113,10 @@ TEST_F(Thumbnails, PicturesStayTheOnesDrawnFromAFullRead)
         const std::string path = TexturePath(cases[k].name);
         const int image = m->ListModel()->Row(static_cast<int>(k)).image;
         // Through the host's read (the list) and through the module's own (a modify).
-        EXPECT_LE(MeanDifference(m->BigImages().Pixmap(image).toImage(), FullReadThumbnail(path, 100)), 2.0) << path;
-        EXPECT_LE(MeanDifference(m->SmallImages().Pixmap(image).toImage(), FullReadThumbnail(path, 32)), 2.0) << path;
+        EXPECT_LE(MeanDifference(m->BigImages().Pixmap(image).toImage(), FullReadThumbnail(path, 100)), 2.0)
+            << path;
+        EXPECT_LE(MeanDifference(m->SmallImages().Pixmap(image).toImage(), FullReadThumbnail(path, 32)), 2.0)
+            << path;
         MaterialThumbnails own;
         ASSERT_TRUE(MakeFileThumbnails(path, &own)) << path;
         EXPECT_LE(MeanDifference(own.big, FullReadThumbnail(path, 100)), 2.0) << path;
@@ -125,7 +127,9 @@ TEST_F(Thumbnails, PicturesStayTheOnesDrawnFromAFullRead)
     AddLibraryMaterial("none", "");
     m->ReloadMaterialList();
     const int none = m->ListModel()->Row(m->ListModel()->Count() - 1).image;
-    EXPECT_LE(MeanDifference(m->BigImages().Pixmap(none).toImage(), FullReadThumbnail(TexturePath("default.jpg"), 100)), 2.0);
+    EXPECT_LE(
+        MeanDifference(m->BigImages().Pixmap(none).toImage(), FullReadThumbnail(TexturePath("default.jpg"), 100)),
+        2.0);
 }
 
 TEST_F(Thumbnails, ReloadsAndRestartsReadNoTextureAgain)
@@ -237,7 +241,8 @@ TEST_F(Thumbnails, AnUnreadableCacheFileIsIgnoredAndRebuilt)
         Reopen(true);
         ThumbnailCache::Shared().WaitForWrites();
         host.library.pop_back();
-        QStringList files = QDir(QString::fromStdString(m_cacheFolder)).entryList({QStringLiteral("*.png")}, QDir::Files);
+        QStringList files =
+            QDir(QString::fromStdString(m_cacheFolder)).entryList({QStringLiteral("*.png")}, QDir::Files);
         files.removeAll(QString::fromStdString(FileNamePart(file)));
         ASSERT_EQ(files.size(), 1);
         QFile other(QString::fromStdString(m_cacheFolder) + "/" + files[0]);
@@ -254,7 +259,7 @@ TEST_F(Thumbnails, AnUnreadableCacheFileIsIgnoredAndRebuilt)
         auto m = Reopen(true);
         EXPECT_EQ(host.Count("LoadTextureImage"), 1);  // read again
         EXPECT_TRUE(Near(BigPictureColour(*m, 0), Qt::red));
-        auto warm = Reopen(true);                      // and the file was rebuilt
+        auto warm = Reopen(true);  // and the file was rebuilt
         EXPECT_EQ(host.Count("LoadTextureImage"), 0);
         EXPECT_TRUE(Near(BigPictureColour(*warm, 0), Qt::red));
     }

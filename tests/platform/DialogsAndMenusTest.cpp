@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 #include "frame/ModuleMessages.h"
 #include "platform/DialogTemplate.h"
@@ -161,8 +161,9 @@ TEST(ModuleDialog, MessagesAreDeliveredSynchronouslyWithTheirRecord)
 TEST(ModuleDialog, ModalRunEndsWithTheButtonsResult)
 {
     ModalScript script;
-    script.OnModal([](QWidget* w) { static_cast<QDialog*>(w)->accept(); })
-        .OnModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    script.OnModal([](QWidget* w) { static_cast<QDialog*>(w)->accept(); }).OnModal([](QWidget* w) {
+        static_cast<QDialog*>(w)->reject();
+    });
     Receiver a, b;
     EXPECT_EQ(a.DoModal(), IDOK);
     EXPECT_EQ(b.DoModal(), IDCANCEL);
@@ -171,8 +172,9 @@ TEST(ModuleDialog, ModalRunEndsWithTheButtonsResult)
 TEST(ModuleDialog, ButtonsOneAndTwoRunTheOkAndCancelHandlersOnce)
 {
     ModalScript script;
-    script.OnModal([](QWidget* w) { w->findChild<QPushButton*>("1")->click(); })
-        .OnModal([](QWidget* w) { w->findChild<QPushButton*>("2")->click(); });
+    script.OnModal([](QWidget* w) { w->findChild<QPushButton*>("1")->click(); }).OnModal([](QWidget* w) {
+        w->findChild<QPushButton*>("2")->click();
+    });
     Receiver a, b;
     EXPECT_EQ(a.DoModal(), IDOK);
     EXPECT_EQ(b.DoModal(), IDCANCEL);

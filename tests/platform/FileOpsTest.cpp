@@ -9,15 +9,25 @@ TEST(FileOps, PlainFileNamesStayInsideTheirFolder)
         std::string name;
         bool plain;
     } cases[] = {
-        {"brick.jpg", true}, {"User_0.png", true}, {"", false}, {".", false}, {"..", false},
-        {"../x.jpg", false}, {"a/b.jpg", false}, {"a\\b.jpg", false}, {"C:x.jpg", false},
+        {"brick.jpg", true},
+        {"User_0.png", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../x.jpg", false},
+        {"a/b.jpg", false},
+        {"a\\b.jpg", false},
+        {"C:x.jpg", false},
         {"..jpg", true},
         // A double-byte character whose second byte is 0x5C is not a separator.
         {std::string("\xB1\x5C.jpg"), true},
         // Judged on the name on disk: 0x81 before "/" is no character, so the "/" is a separator.
-        {std::string("link\x81/v3.txt"), false}, {std::string("link\x81\\v3.txt"), true},
+        {std::string("link\x81/v3.txt"), false},
+        {std::string("link\x81\\v3.txt"), true},
         {std::string("a\x81"), false},  // a byte that is no character would be another name on disk
-        {"a\tb.jpg", false}, {std::string("a\x01.jpg"), false}, {"/etc/passwd", false},
+        {"a\tb.jpg", false},
+        {std::string("a\x01.jpg"), false},
+        {"/etc/passwd", false},
         {"\xD6\xD0.jpg", true},
     };
     for (const Case& c : cases) EXPECT_EQ(IsPlainFileName(c.name), c.plain) << c.name;
@@ -40,5 +50,7 @@ TEST(UniqueName, FirstFreeFromStart)
     auto candidate = [](int i) { return "m(" + std::to_string(i) + ")"; };
     EXPECT_EQ(FirstFreeName(candidate, taken, 1), "m(3)");
     EXPECT_EQ(FirstFreeName(candidate, taken, 0), "m(0)");
-    EXPECT_EQ(FirstFreeName(candidate, [](const std::string&) { return true; }, 0, 10), "");
+    EXPECT_EQ(FirstFreeName(
+                  candidate, [](const std::string&) { return true; }, 0, 10),
+              "");
 }

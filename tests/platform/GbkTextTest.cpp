@@ -33,8 +33,13 @@ TEST(GbkText, AtoiReadsLikeTheStandardFunction)
     struct Case {
         const char* text;
         int value;
-    } cases[] = {{"12abc", 12}, {"abc", 0}, {"  -7", -7}, {"", 0}, {"+3x", 3},
-                 {"99999999999999", 2147483647}, {"-99999999999999", -2147483647 - 1}};
+    } cases[] = {{"12abc", 12},
+                 {"abc", 0},
+                 {"  -7", -7},
+                 {"", 0},
+                 {"+3x", 3},
+                 {"99999999999999", 2147483647},
+                 {"-99999999999999", -2147483647 - 1}};
     for (const Case& c : cases) EXPECT_EQ(AtoI(c.text), c.value) << c.text;
 }
 

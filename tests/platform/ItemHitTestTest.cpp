@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 #include "platform/ItemHitTest.h"
 

@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QMenuBar>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "platform/MenuTable.h"
 

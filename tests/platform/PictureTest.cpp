@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
-#include <gtest/gtest.h>
 
 #include "platform/GbkText.h"
 #include "platform/Picture.h"
@@ -142,7 +142,8 @@ TEST(Picture, AreaScaleOfOneColourGivesThatColourWhateverTheSpan)
     for (QSize size : {QSize(1 << 20, 1), QSize(1, 1 << 20), QSize(1000, 1000)}) {
         QImage one(size, QImage::Format_RGB32);
         one.fill(qRgb(0xC7, 0x80, 0x11));
-        for (int edge : {1, 7, 99}) EXPECT_EQ(ScalePictureArea(one, edge, edge).pixel(0, 0), qRgb(0xC7, 0x80, 0x11))
-            << size.width() << "x" << size.height() << " to " << edge;
+        for (int edge : {1, 7, 99})
+            EXPECT_EQ(ScalePictureArea(one, edge, edge).pixel(0, 0), qRgb(0xC7, 0x80, 0x11))
+                << size.width() << "x" << size.height() << " to " << edge;
     }
 }

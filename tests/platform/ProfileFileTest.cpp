@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "platform/FileOps.h"
 #include "platform/GbkText.h"
@@ -43,7 +43,7 @@ TEST_F(ProfileFileTest, WriteCreatesFileSectionAndKeyAndKeepsOtherLines)
     ASSERT_TRUE(WriteProfileString(path, "A", "k1", "v1"));
     EXPECT_EQ(Content(), QByteArray("[A]\nk1=v1\n"));
     ASSERT_TRUE(WriteProfileString(path, "B", "k", "x"));
-    ASSERT_TRUE(WriteProfileString(path, "a", "K2", "v2"));  // into the existing section
+    ASSERT_TRUE(WriteProfileString(path, "a", "K2", "v2"));   // into the existing section
     ASSERT_TRUE(WriteProfileString(path, "A", "K1", "new"));  // replaces, case-insensitively
     EXPECT_EQ(Content(), QByteArray("[A]\nK1=new\nK2=v2\n[B]\nk=x\n"));
 }
@@ -118,7 +118,7 @@ TEST_F(ProfileFileTest, EveryLineKeepsItsOwnEnding)
     const struct {
         QByteArray before, after;
     } cases[] = {
-        {"[S]\r\nk=1\nj=2\r\n", "[S]\r\nk=9\nj=2\r\n"},          // mixed endings stay mixed
+        {"[S]\r\nk=1\nj=2\r\n", "[S]\r\nk=9\nj=2\r\n"},        // mixed endings stay mixed
         {"[S]\nk=1\n[T]\r\nx=1\r", "[S]\nk=9\n[T]\r\nx=1\r"},  // a lone CR at the end stays
         {"[S]\rk=1\r", "[S]\rk=9\r"},                          // CR-only lines
         {"[S]\nk=1", "[S]\nk=9"},                              // no ending on the last line

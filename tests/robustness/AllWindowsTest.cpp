@@ -1,8 +1,8 @@
 // Every tool window opened with no host at all, then with a host that refuses everything, then
 // closed by Init without a host: each shows what it can, nothing crashes, no dialog is left open.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "frame/ModuleState.h"
 #include "frame/SceneWatcher.h"
@@ -15,13 +15,14 @@
 
 namespace {
 const char* const kOperations[] = {
-    "PollSceneChanges", "IsSceneReady", "CenterOnNode", "GetNodeInfo", "ShowBoundingBox",
-    "GetMaterialLibrary", "AddMaterial", "UpdateMaterial", "LoadTextureImage", "GetTextureFolder",
-    "AddScheme", "RenameScheme", "DeleteScheme", "GetUsedSchemeModels", "AddSchemeModel",
-    "SetSchemeModelMaterial", "DeleteSchemeModel", "GetTempImagePath", "UpdateScene",
-    "GetWaterStyles", "GetWaterModels", "SetWaterStyleParameter", "CommitWaterChanges",
-    "AddWaterStyle", "RenameWaterStyle", "DeleteWaterStyle", "SetWaterModelStyle",
-    "GetMaterialSchemes", "GetUsedMaterialNames", "DeleteMaterial", "SetNodeHidden"};
+    "PollSceneChanges",     "IsSceneReady",           "CenterOnNode",       "GetNodeInfo",
+    "ShowBoundingBox",      "GetMaterialLibrary",     "AddMaterial",        "UpdateMaterial",
+    "LoadTextureImage",     "GetTextureFolder",       "AddScheme",          "RenameScheme",
+    "DeleteScheme",         "GetUsedSchemeModels",    "AddSchemeModel",     "SetSchemeModelMaterial",
+    "DeleteSchemeModel",    "GetTempImagePath",       "UpdateScene",        "GetWaterStyles",
+    "GetWaterModels",       "SetWaterStyleParameter", "CommitWaterChanges", "AddWaterStyle",
+    "RenameWaterStyle",     "DeleteWaterStyle",       "SetWaterModelStyle", "GetMaterialSchemes",
+    "GetUsedMaterialNames", "DeleteMaterial",         "SetNodeHidden"};
 
 void ShowAll(QWidget* parent)
 {
@@ -33,8 +34,8 @@ void ShowAll(QWidget* parent)
     EXPECT_TRUE(QorVexaSceneCenter::ShowTextureTreeManager(parent, nullptr, unused));
 }
 
-const WindowSlot kManagers[] = {WindowSlot::SceneManager, WindowSlot::MaterialManager,
-                                WindowSlot::SchemeManager, WindowSlot::WaterManager};
+const WindowSlot kManagers[] = {WindowSlot::SceneManager, WindowSlot::MaterialManager, WindowSlot::SchemeManager,
+                                WindowSlot::WaterManager};
 }  // namespace
 
 TEST(AllWindows, A_ShowBeforeAnyInitOpensEveryManagerWithoutAHost)
@@ -85,7 +86,7 @@ TEST(AllWindows, B_AHostThatRefusesEverythingLeavesEveryWindowUsable)
 
 TEST(AllWindows, C_AnEmptySceneAndEmptyListsEverywhere)
 {
-    RecordingHost host;  // answers true with nothing in it
+    RecordingHost host;        // answers true with nothing in it
     SceneHostScope hostScope;  // Init installs the host; it is taken away at the end
     ASSERT_TRUE(QorVexaSceneCenter::Init(&host, nullptr));
     ModalScript script;

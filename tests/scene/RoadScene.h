@@ -12,8 +12,9 @@ inline void SetUpRoadScene(RecordingHost& host)
 {
     host.root = RecordingHost::Node(
         1, "场景", SchemeNode,
-        {RecordingHost::Node(3, "道路", SchemeNode,
-                             {RecordingHost::Node(10, "路面", ModelNode), RecordingHost::Node(11, "路缘", ModelNode)}),
+        {RecordingHost::Node(
+             3, "道路", SchemeNode,
+             {RecordingHost::Node(10, "路面", ModelNode), RecordingHost::Node(11, "路缘", ModelNode)}),
          RecordingHost::Node(2, "建筑", SchemeNode, {RecordingHost::Node(12, "楼", ModelNode)}),
          RecordingHost::Node(4, "CAD图形", SchemeNode),
          RecordingHost::Node(5, "地形", SchemeNode, {RecordingHost::Node(13, "道路边坡", ModelNode)})});

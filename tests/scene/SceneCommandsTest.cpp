@@ -39,8 +39,8 @@ protected:
 TEST_F(SceneCommandsTest, ARebuildFillsTheTreeInOneCallAndSelectsTheRememberedPathAgain)
 {
     EXPECT_EQ(tree.populated, 1);
-    EXPECT_EQ(tree.Labels(), (Strings{"场景", "  CAD图形", "  道路", "    路面", "    路缘", "  地形", "    道路边坡",
-                                      "  建筑", "    楼"}));
+    EXPECT_EQ(tree.Labels(), (Strings{"场景", "  CAD图形", "  道路", "    路面", "    路缘", "  地形",
+                                      "    道路边坡", "  建筑", "    楼"}));
     EXPECT_TRUE(tree.root->expanded);
     EXPECT_EQ(Picture("路面"), PictureOwnMaterial);
     EXPECT_EQ(tree.Find("路面")->data.material, "黑色");
@@ -183,7 +183,7 @@ TEST_F(SceneCommandsTest, EditingANodesMaterialNotifiesOnlyAfterAChange)
         Strings notices;
         int reloads;
     } cases[] = {
-        {host.library[0], {}, 0},                         // left as it was
+        {host.library[0], {}, 0},                              // left as it was
         {Material(1, "黑色2"), {"方案A|沥青|沥青|黑色2"}, 1},  // renamed in the editor
     };
     for (const Case& c : cases) {
@@ -292,8 +292,9 @@ Strings Shown(const FakeSceneTree& tree)
         const Entry e = stack.back();
         stack.pop_back();
         const SceneItemData& d = e.node->data;
-        out.push_back(e.indent + e.node->label + " " + std::to_string(e.node->picture) + (e.node->expanded ? "+" : "") +
-                      " " + d.scheme + "|" + d.modelType + "|" + d.material + (e.node->ticked ? "" : " unticked"));
+        out.push_back(e.indent + e.node->label + " " + std::to_string(e.node->picture) +
+                      (e.node->expanded ? "+" : "") + " " + d.scheme + "|" + d.modelType + "|" + d.material +
+                      (e.node->ticked ? "" : " unticked"));
         for (auto it = e.node->children.rbegin(); it != e.node->children.rend(); ++it)
             stack.push_back(Entry{it->get(), e.indent + "  "});
     }
@@ -345,11 +346,22 @@ TEST_F(SceneCommandsTest, ASearchAsksTheHostAgainOnceTheSceneOrACommandChangedWh
         const char* what;
         std::function<void()> change;
     } cases[] = {
-        {"postfixes", [this] { state.m_bPostfixMltType = true; commands.RefreshLabels(); }},
-        {"material renamed", [this] { commands.OnMaterialRenamed(MaterialRename{"黑色", "乌黑"}); }},
-        {"type material", [this] { commands.OnTypeMaterialChanged(MaterialAssignment{"方案A", "沥青", "沥青", "白色"}); }},
+        {"postfixes",
+         [this] {
+             state.m_bPostfixMltType = true;
+             commands.RefreshLabels();
+         }},
+        {"material renamed",
+         [this] {
+             commands.OnMaterialRenamed(MaterialRename{"黑色", "乌黑"});
+         }},
+        {"type material",
+         [this] {
+             commands.OnTypeMaterialChanged(MaterialAssignment{"方案A", "沥青", "沥青", "白色"});
+         }},
         {"pictures", [this] { commands.RefreshImages(); }},
-        {"scene", [this] {
+        {"scene",
+         [this] {
              host.root.children.push_back(RecordingHost::Node(6, "道路2", SchemeNode));
              PublishScene();
              commands.OnSceneChanged(std::string());

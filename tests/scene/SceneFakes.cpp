@@ -152,7 +152,6 @@ SceneLogicFixture::SceneLogicFixture()
     PublishScene();
 }
 
-
 void SceneLogicFixture::PublishScene()
 {
     StartSceneWatcher();  // the first call starts the watcher and fills the snapshot

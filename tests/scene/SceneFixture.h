@@ -3,12 +3,12 @@
 // the window: tests never depend on each other's order.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -107,7 +107,8 @@ protected:
         case StateTreeHit::StateImage: return Tree()->StateImageRect(item).center();
         case StateTreeHit::Picture: return Tree()->PictureRect(item).center();
         case StateTreeHit::Label: return Tree()->LabelRect(item).center();
-        case StateTreeHit::Right: return QPoint(Tree()->LabelRect(item).right() + 30, Tree()->LabelRect(item).center().y());
+        case StateTreeHit::Right:
+            return QPoint(Tree()->LabelRect(item).right() + 30, Tree()->LabelRect(item).center().y());
         default: return QPoint(2, Tree()->LabelRect(item).center().y());
         }
     }

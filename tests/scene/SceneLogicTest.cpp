@@ -32,20 +32,23 @@ TEST(SceneLabels, LabelsAndPictures)
         std::string label;
         int picture;
     } cases[] = {
-        {"own material", ModelNode, NodeInfoOf("S", "T", "M", 1, false, false), all, "N[类型： T] [材质：M]", PictureOwnMaterial},
-        {"inherited material", ModelNode, NodeInfoOf("S", "T", "M", 1, false, true), all, "N[类型： T] [材质：继承-M]",
-         PictureInheritedMaterial},
-        {"material postfix off", ModelNode, NodeInfoOf("S", "T", "M", 1, false, false), LabelPostfixes{true, true, false},
-         "N[类型： T]", PictureOwnMaterial},
-        {"unknown type", ModelNode, NodeInfoOf("S", "X", "", 1, false, false), all, "N[未知类型： X]", PictureNoMaterial},
-        {"unknown scheme is not an unknown type", ModelNode, NodeInfoOf("Q", "X", "", 1, false, false), all, "N[类型： X]",
+        {"own material", ModelNode, NodeInfoOf("S", "T", "M", 1, false, false), all, "N[类型： T] [材质：M]",
+         PictureOwnMaterial},
+        {"inherited material", ModelNode, NodeInfoOf("S", "T", "M", 1, false, true), all,
+         "N[类型： T] [材质：继承-M]", PictureInheritedMaterial},
+        {"material postfix off", ModelNode, NodeInfoOf("S", "T", "M", 1, false, false),
+         LabelPostfixes{true, true, false}, "N[类型： T]", PictureOwnMaterial},
+        {"unknown type", ModelNode, NodeInfoOf("S", "X", "", 1, false, false), all, "N[未知类型： X]",
          PictureNoMaterial},
-        {"node type 0 shows no material", ModelNode, NodeInfoOf("S", "T", "M", 0, false, false), all, "N[类型： T]",
-         PictureOtherNode},
+        {"unknown scheme is not an unknown type", ModelNode, NodeInfoOf("Q", "X", "", 1, false, false), all,
+         "N[类型： X]", PictureNoMaterial},
+        {"node type 0 shows no material", ModelNode, NodeInfoOf("S", "T", "M", 0, false, false), all,
+         "N[类型： T]", PictureOtherNode},
         {"no info (host failed)", ModelNode, NodeInfo(), all, "N[类型： ]", PictureOtherNode},
         {"inherited scheme", SchemeNode, NodeInfoOf("S", "", "", 0, true, true), all, "N[配材方案：继承-S]",
          PictureInheritedScheme},
-        {"own scheme", SchemeNode, NodeInfoOf("S", "", "", 0, false, true), all, "N[配材方案：S]", PictureOwnScheme},
+        {"own scheme", SchemeNode, NodeInfoOf("S", "", "", 0, false, true), all, "N[配材方案：S]",
+         PictureOwnScheme},
         {"no scheme", SchemeNode, NodeInfo(), all, "N", PictureNoScheme},
         {"postfixes off", SchemeNode, NodeInfoOf("S", "", "", 0, false, true), none, "N", PictureOwnScheme},
         {"another kind", 7, NodeInfoOf("S", "T", "M", 1, false, false), all, "N", PictureOtherNode},
@@ -57,9 +60,11 @@ TEST(SceneLabels, LabelsAndPictures)
     }
     // A changed (scheme, model type) pair overrides every picture.
     const SchemeModelPairs changed{{"S", "T"}};
-    EXPECT_EQ(ChooseNodeImage(RecordingHost::Node(1, "N", ModelNode), NodeInfoOf("S", "T", "M", 1, false, false), changed),
+    EXPECT_EQ(ChooseNodeImage(RecordingHost::Node(1, "N", ModelNode), NodeInfoOf("S", "T", "M", 1, false, false),
+                              changed),
               PictureChangedType);
-    EXPECT_EQ(ChooseNodeImage(RecordingHost::Node(1, "N", SchemeNode), NodeInfoOf("S", "T", "", 0, false, false), changed),
+    EXPECT_EQ(ChooseNodeImage(RecordingHost::Node(1, "N", SchemeNode), NodeInfoOf("S", "T", "", 0, false, false),
+                              changed),
               PictureChangedType);
 }
 
@@ -71,7 +76,7 @@ TEST(SceneLabels, UnknownModelTypeNeedsAllFourConditions)
     EXPECT_FALSE(IsUnknownModelType(schemes, "S", "X", "M"));  // has a material
     EXPECT_FALSE(IsUnknownModelType(schemes, "", "X", ""));
     EXPECT_FALSE(IsUnknownModelType(schemes, "S", "", ""));
-    EXPECT_FALSE(IsUnknownModelType(schemes, "Q", "X", ""));   // scheme not known
+    EXPECT_FALSE(IsUnknownModelType(schemes, "Q", "X", ""));  // scheme not known
 }
 
 TEST(SceneTreeFilter, MatchesAtTheStartIgnoringLatinCaseOnly)
@@ -82,7 +87,7 @@ TEST(SceneTreeFilter, MatchesAtTheStartIgnoringLatinCaseOnly)
     } cases[] = {
         {"CAD图形", "cad", true},
         {"CAD图形", "CAD图", true},
-        {"CAD图形", "图形", false},          // at the start only
+        {"CAD图形", "图形", false},  // at the start only
         {"道路标线", "道路", true},
         {"道", "道路", false},
         {"anything", "", true},
@@ -90,7 +95,8 @@ TEST(SceneTreeFilter, MatchesAtTheStartIgnoringLatinCaseOnly)
         {"\xB5\x41x", "\xB5\x61", false},
         {"\xB5\x41x", "\xB5\x41X", true},
     };
-    for (const Case& c : cases) EXPECT_EQ(LabelMatchesFilter(c.label, c.filter), c.matches) << c.label << " / " << c.filter;
+    for (const Case& c : cases)
+        EXPECT_EQ(LabelMatchesFilter(c.label, c.filter), c.matches) << c.label << " / " << c.filter;
 }
 
 TEST(SceneTreeFilter, SplitList)
@@ -123,8 +129,9 @@ struct Planned {
 
     void Make(const std::string& filter)
     {
-        plan = PlanSceneTree(root, filter, [](const SceneNodeRecord&) { return NodeInfo(); },
-                             SceneLabelContext{schemes, changed, LabelPostfixes{}});
+        plan = PlanSceneTree(
+            root, filter, [](const SceneNodeRecord&) { return NodeInfo(); },
+            SceneLabelContext{schemes, changed, LabelPostfixes{}});
     }
     // The kept children of item i, as labels in tree order.
     std::vector<std::string> Children(int i) const
@@ -141,7 +148,10 @@ struct Planned {
             if (plan.items[i].label == label) return static_cast<int>(i);
         return -1;
     }
-    const PlannedItem& Item(const std::string& label) const { return plan.items[static_cast<size_t>(Index(label))]; }
+    const PlannedItem& Item(const std::string& label) const
+    {
+        return plan.items[static_cast<size_t>(Index(label))];
+    }
 };
 
 SceneNodeRecord N(uint32_t id, const char* name, std::vector<SceneNodeRecord> children = {})
@@ -153,16 +163,17 @@ SceneNodeRecord N(uint32_t id, const char* name, std::vector<SceneNodeRecord> ch
 TEST(SceneTreePlan, FilterKeepsMatchesWithTheirSubtreesAndTheWayToThem)
 {
     Planned p;
-    p.root = N(1, "场景", {N(2, "建筑", {N(20, "楼")}), N(3, "道路", {N(30, "路面", {N(31, "沥青")})}),
-                            N(4, "地形", {N(40, "山"), N(41, "道路边坡")}), N(5, "CAD图形")});
+    p.root = N(1, "场景",
+               {N(2, "建筑", {N(20, "楼")}), N(3, "道路", {N(30, "路面", {N(31, "沥青")})}),
+                N(4, "地形", {N(40, "山"), N(41, "道路边坡")}), N(5, "CAD图形")});
     p.Make("道路");
     EXPECT_TRUE(p.plan.items[0].kept);
     EXPECT_TRUE(p.plan.items[0].expand);
     EXPECT_EQ(p.Children(0), (std::vector<std::string>{"道路", "地形"}));  // 建筑 and CAD图形 dropped
     EXPECT_EQ(p.Children(p.Index("道路")), (std::vector<std::string>{"路面"}));
     EXPECT_EQ(p.Children(p.Index("路面")), (std::vector<std::string>{"沥青"}));  // the whole subtree
-    EXPECT_FALSE(p.Item("道路").expand);  // a match is not expanded
-    EXPECT_TRUE(p.Item("地形").expand);   // an ancestor of a match is
+    EXPECT_FALSE(p.Item("道路").expand);                                         // a match is not expanded
+    EXPECT_TRUE(p.Item("地形").expand);                                          // an ancestor of a match is
     EXPECT_EQ(p.Children(p.Index("地形")), (std::vector<std::string>{"道路边坡"}));
 
     p.Make("cad");
@@ -181,9 +192,25 @@ TEST(SceneTreePlan, SiblingsAreSortedAlphabeticallyAndEqualLabelsKeepHostOrder)
     const PlannedItem& first = p.plan.items[static_cast<size_t>(p.plan.children[0])];
     EXPECT_EQ(first.node->id.part[0], 4u);
     // The sort's first key never disagrees with the full comparison.
-    const std::vector<std::string> labels = {"", "a", "A", "ab", "aB", "abcdefghij", "ABCDEFGHIK", "b", "Z",
-                                             "道路", "道路1", "CAD图形", "cad图形", "\xB5\x41x", "\xB5\x61x",
-                                             std::string("ab\0c", 4), "模型_123456", "模型_123457", "模型_12345"};
+    const std::vector<std::string> labels = {"",
+                                             "a",
+                                             "A",
+                                             "ab",
+                                             "aB",
+                                             "abcdefghij",
+                                             "ABCDEFGHIK",
+                                             "b",
+                                             "Z",
+                                             "道路",
+                                             "道路1",
+                                             "CAD图形",
+                                             "cad图形",
+                                             "\xB5\x41x",
+                                             "\xB5\x61x",
+                                             std::string("ab\0c", 4),
+                                             "模型_123456",
+                                             "模型_123457",
+                                             "模型_12345"};
     for (const std::string& x : labels)
         for (const std::string& y : labels) {
             if (SortKey(x) != SortKey(y)) {
@@ -211,15 +238,19 @@ TEST(SceneTreePlan, EachNodeIsAskedAtMostOnceAndDroppedNamesNotAtAll)
         int asked;
     } cases[] = {
         {"", LabelPostfixes{}, 10001},
-        {"x", LabelPostfixes{}, 10001},        // the match is deepest: every node stays
-        {"n", LabelPostfixes{}, 10001},        // a match keeps its whole subtree
-        {"q", LabelPostfixes{}, 1},            // only the root stays
+        {"x", LabelPostfixes{}, 10001},                    // the match is deepest: every node stays
+        {"n", LabelPostfixes{}, 10001},                    // a match keeps its whole subtree
+        {"q", LabelPostfixes{}, 1},                        // only the root stays
         {"q", LabelPostfixes{true, false, false}, 10001},  // scheme labels need every NodeInfo
     };
     for (const Case& c : cases) {
         std::map<uint32_t, int> asked;
         const SceneTreePlan plan = PlanSceneTree(
-            root, c.filter, [&](const SceneNodeRecord& n) { ++asked[n.id.part[0]]; return NodeInfo(); },
+            root, c.filter,
+            [&](const SceneNodeRecord& n) {
+                ++asked[n.id.part[0]];
+                return NodeInfo();
+            },
             SceneLabelContext{schemes, changed, c.postfixes});
         int total = 0;
         for (const auto& [id, count] : asked) {
@@ -252,8 +283,8 @@ TEST(ScenePaths, FindsTheItemOrTheDeepestOneThatStillMatches)
         return n ? n->name : std::string("<none>");
     };
     EXPECT_EQ(find("场景.道路.路面"), "路面");
-    EXPECT_EQ(find("场景.G.L"), "G");        // L was deleted: its parent
-    EXPECT_EQ(find("场景.Gx"), "G");         // a sibling whose name is a prefix of the next part
+    EXPECT_EQ(find("场景.G.L"), "G");                 // L was deleted: its parent
+    EXPECT_EQ(find("场景.Gx"), "G");                  // a sibling whose name is a prefix of the next part
     EXPECT_EQ(find("场景.道路.路面.旧"), "路面.旧");  // a dot inside a name still finds it
     EXPECT_EQ(find("场景"), "场景");
     EXPECT_EQ(find("别的.道路"), "<none>");
@@ -292,8 +323,9 @@ TEST(SceneStringPool, KeepsEachTextOnceWhateverItsSize)
 TEST(SceneTreePlan, AnotherFilterOnAPlanGivesWhatANewPlanGivesAndAsksOnlyTheNodesNeverAsked)
 {
     Planned fresh, reused;
-    fresh.root = N(1, "场景", {N(2, "建筑", {N(20, "楼"), N(21, "道路灯")}), N(3, "道路", {N(30, "路面", {N(31, "沥青")})}),
-                                N(4, "地形", {N(40, "山"), N(41, "道路边坡")}), N(5, "CAD图形")});
+    fresh.root = N(1, "场景",
+                   {N(2, "建筑", {N(20, "楼"), N(21, "道路灯")}), N(3, "道路", {N(30, "路面", {N(31, "沥青")})}),
+                    N(4, "地形", {N(40, "山"), N(41, "道路边坡")}), N(5, "CAD图形")});
     std::map<uint32_t, int> asked;
     const auto infoOf = [&asked](const SceneNodeRecord& n) {
         ++asked[n.id.part[0]];
@@ -305,11 +337,14 @@ TEST(SceneTreePlan, AnotherFilterOnAPlanGivesWhatANewPlanGivesAndAsksOnlyTheNode
     reused.plan = PlanSceneTree(fresh.root, "道路", infoOf, context);
     for (const char* filter : {"", "cad", "道路", "山", "x", "", "楼"}) {
         FilterSceneTree(reused.plan, filter, infoOf, context);
-        fresh.plan = PlanSceneTree(fresh.root, filter, [](const SceneNodeRecord& n) {
-            NodeInfo info;
-            info.scheme = "方案" + std::to_string(n.id.part[0]);
-            return info;
-        }, context);
+        fresh.plan = PlanSceneTree(
+            fresh.root, filter,
+            [](const SceneNodeRecord& n) {
+                NodeInfo info;
+                info.scheme = "方案" + std::to_string(n.id.part[0]);
+                return info;
+            },
+            context);
         ASSERT_EQ(reused.plan.items.size(), fresh.plan.items.size());
         for (size_t i = 0; i < fresh.plan.items.size(); ++i) {
             const PlannedItem& a = reused.plan.items[i];
@@ -319,7 +354,8 @@ TEST(SceneTreePlan, AnotherFilterOnAPlanGivesWhatANewPlanGivesAndAsksOnlyTheNode
             EXPECT_EQ(a.expand, b.expand) << filter << " " << b.label;
             EXPECT_EQ(a.picture, b.picture) << filter << " " << b.label;
             EXPECT_EQ(reused.plan.strings[a.scheme], fresh.plan.strings[b.scheme]) << filter << " " << b.label;
-            EXPECT_EQ(reused.Children(static_cast<int>(i)), fresh.Children(static_cast<int>(i))) << filter << " " << b.label;
+            EXPECT_EQ(reused.Children(static_cast<int>(i)), fresh.Children(static_cast<int>(i)))
+                << filter << " " << b.label;
         }
     }
     for (const auto& [id, count] : asked) EXPECT_EQ(count, 1) << id;
@@ -328,12 +364,13 @@ TEST(SceneTreePlan, AnotherFilterOnAPlanGivesWhatANewPlanGivesAndAsksOnlyTheNode
 
 TEST(SceneTreePlan, AFilterKeepsExactlyTheLabelsThatBeginWithIt)
 {
-    const char* const labels[] = {"CAD图形", "cad", "Cadastre", "模型_1", "模型_123456", "模型_12345678",
-                                  "模型_1234567X", "模型_1234567x", "ABCDEFGH", "abcdefghij", "abcdefg",
-                                  "\xB5\x41x", "\xB5\x61x", "a", ""};
-    const std::string filters[] = {"cad", "CAD图", "模型_1", "模型_1234", "模型_12345", "模型_1234567x",
-                                   "abcdefgh", "ABCDEFGHI", "abcdefg", "\xB5\x41", "\xB5\x61", "\xB5",
-                                   std::string("a\0", 2), "aa", "模"};
+    const char* const labels[] = {"CAD图形",       "cad",           "Cadastre",      "模型_1",   "模型_123456",
+                                  "模型_12345678", "模型_1234567X", "模型_1234567x", "ABCDEFGH", "abcdefghij",
+                                  "abcdefg",       "\xB5\x41x",     "\xB5\x61x",     "a",        ""};
+    const std::string filters[] = {
+        "cad",       "CAD图",   "模型_1",   "模型_1234", "模型_12345", "模型_1234567x",       "abcdefgh",
+        "ABCDEFGHI", "abcdefg", "\xB5\x41", "\xB5\x61",  "\xB5",       std::string("a\0", 2), "aa",
+        "模"};
     Planned p;
     std::vector<SceneNodeRecord> children;
     uint32_t id = 2;
@@ -354,7 +391,8 @@ TEST(SceneTreePlan, AFilterSeesALabelChangedInThePlan)
     p.root = N(1, "场景", {N(2, "道路"), N(3, "建筑")});
     p.Make("");
     p.plan.SetLabel(static_cast<size_t>(p.Index("建筑")), "道路2");
-    FilterSceneTree(p.plan, "道路", [](const SceneNodeRecord&) { return NodeInfo(); },
-                    SceneLabelContext{p.schemes, p.changed, LabelPostfixes{}});
+    FilterSceneTree(
+        p.plan, "道路", [](const SceneNodeRecord&) { return NodeInfo(); },
+        SceneLabelContext{p.schemes, p.changed, LabelPostfixes{}});
     EXPECT_EQ(p.Children(0), (std::vector<std::string>{"道路", "道路2"}));
 }

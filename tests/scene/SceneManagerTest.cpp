@@ -183,7 +183,8 @@ TEST_F(SceneManager, ClosingWritesTheSizeAndTheFiveSwitchesAndKeepsTheWindow)
 
 TEST_F(SceneManager, AdvancedEntriesAreRemovedUnlessAdvanced)
 {
-    const int advanced[] = {ID_SCENE_AUTO_RELOAD, ID_SCENE_SET_SCHEME, ID_SCENE_ASSIGN_MATERIAL, ID_SCENE_EDIT_MATERIAL};
+    const int advanced[] = {ID_SCENE_AUTO_RELOAD, ID_SCENE_SET_SCHEME, ID_SCENE_ASSIGN_MATERIAL,
+                            ID_SCENE_EDIT_MATERIAL};
     Open();
     for (int id : advanced) EXPECT_EQ(Action(id), nullptr) << id;
     EXPECT_EQ(Action(ID_SCENE_CASCADE_VISIBILITY), nullptr);

@@ -11,11 +11,11 @@
 #include <QSlider>
 
 #include "SceneFixture.h"
+#include "dialogs/CDlgMltChangeReminder.h"
 #include "frame/WindowSlots.h"
 #include "material/CDlgFaceStyleManager.h"
 #include "material/CDlgObjectSetting_Material.h"
 #include "material/MaterialListModel.h"
-#include "dialogs/CDlgMltChangeReminder.h"
 #include "scene/SceneLabels.h"
 #include "scene/SceneUsingNodes.h"
 
@@ -51,7 +51,8 @@ std::function<void(QWidget*)> AnswerReminder(bool confirm, bool noRemind, std::v
 }
 
 // Picks the material of that id in the picker by selecting it and closing the window.
-std::function<void(QWidget*)> PickMaterial(int id, std::string* title = nullptr, std::vector<int>* preselected = nullptr)
+std::function<void(QWidget*)> PickMaterial(int id, std::string* title = nullptr,
+                                           std::vector<int>* preselected = nullptr)
 {
     return [=](QWidget* w) {
         auto* picker = qobject_cast<CDlgFaceStyleManager*>(w);
@@ -78,7 +79,8 @@ protected:
         WriteSetting(kSceneSettingsSection, "AdvanceSetting", "1");
         WriteSetting(kSceneSettingsSection, "m_bPostfixMltType", "1");
         savedSchemeFactory = GetWindowFactory(WindowSlot::SchemeManager);
-        WindowSlotRegistrar sink(WindowSlot::SchemeManager, [] { return static_cast<CModuleDialog*>(new SchemeSink); });
+        WindowSlotRegistrar sink(WindowSlot::SchemeManager,
+                                 [] { return static_cast<CModuleDialog*>(new SchemeSink); });
         SchemeSink::reloads = 0;
         SlotInstance(WindowSlot::SchemeManager, false, false, nullptr);
         Open();
@@ -124,7 +126,8 @@ TEST(SceneUsingNodes, PathsBelowTheRootInTreeOrder)
         int ChildCount(Node n) const { return static_cast<int>(n->children.size()); }
         Node Child(Node n, int i) const { return &n->children[static_cast<size_t>(i)]; }
     };
-    const N root{"root", true,
+    const N root{"root",
+                 true,
                  {N{"A", true, {N{"a1", false, {N{"x", true, {}}}}, N{"a2", true, {}}}}, N{"B", false, {}},
                   N{"C", false, {N{"c1", true, {}}}}}};
     const auto paths = CollectUsingNodePaths(T{}, &root, [](const N* n) { return n->match; });
@@ -143,8 +146,9 @@ TEST_F(SceneMaterialCommands, TheChecksBeforeAnyChange)
     dlg->AssignNodeMaterial(Item("道路"), -1);
     dlg->AssignNodeMaterial(Item("路缘"), -1);  // no material
     dlg->AssignNodeMaterial(Item("路面"), 1);   // the one it has
-    EXPECT_EQ(MessageTexts(script), (std::vector<std::string>{"没有选择任何节点！", "此节点不是模型节点",
-                                                              "没有材质，无法进行设置", "节点已经应用了此材质！"}));
+    EXPECT_EQ(MessageTexts(script),
+              (std::vector<std::string>{"没有选择任何节点！", "此节点不是模型节点", "没有材质，无法进行设置",
+                                        "节点已经应用了此材质！"}));
     for (const SeenMessage& m : script.messages) EXPECT_EQ(m.title, Gbk(QApplication::applicationDisplayName()));
     EXPECT_EQ(host.Count("SetSchemeModelMaterial") + host.Count("AddSchemeModel"), 0);
     EXPECT_TRUE(script.Finished());
@@ -169,7 +173,8 @@ TEST_F(SceneMaterialCommands, ChangingTheMaterialOfATypeThroughTheMenu)
     EXPECT_EQ(pickerTitle, "选择关联材质（双击进行选择）");
     EXPECT_EQ(preselected, std::vector<int>{1});  // the node's current material
     EXPECT_EQ(dlg->m_nPickMaterialId, 1);
-    EXPECT_EQ(CallTexts("SetSchemeModelMaterial"), std::vector<std::string>{"SetSchemeModelMaterial(方案A, 沥青, 2, 0)"});
+    EXPECT_EQ(CallTexts("SetSchemeModelMaterial"),
+              std::vector<std::string>{"SetSchemeModelMaterial(方案A, 沥青, 2, 0)"});
     EXPECT_EQ(host.Count("AddSchemeModel"), 0);
     EXPECT_EQ(Label("路面"), "路面 [材质：红色]");
     EXPECT_EQ(Label("楼"), "楼 [材质：继承-红色]");
@@ -201,7 +206,8 @@ TEST_F(SceneMaterialCommands, DoNotRemindHoldsEvenWhenThatChangeWasCancelled)
         EXPECT_EQ(pickerTitle, "选择关联材质（双击进行选择）");
         EXPECT_EQ(script.unexpected, 0);
     }
-    EXPECT_EQ(CallTexts("SetSchemeModelMaterial"), std::vector<std::string>{"SetSchemeModelMaterial(方案A, 沥青, 3, 0)"});
+    EXPECT_EQ(CallTexts("SetSchemeModelMaterial"),
+              std::vector<std::string>{"SetSchemeModelMaterial(方案A, 沥青, 3, 0)"});
 }
 
 TEST_F(SceneMaterialCommands, LeavingThePickerWithoutAChoiceChangesNothing)
@@ -253,7 +259,8 @@ TEST_F(SceneMaterialCommands, AMaterialDroppedOnANodeIsAssignedToItsType)
         EXPECT_TRUE(script.Finished());
         EXPECT_EQ(lines.size(), 2u);
     }
-    EXPECT_EQ(CallTexts("SetSchemeModelMaterial"), std::vector<std::string>{"SetSchemeModelMaterial(方案A, 沥青, 2, 0)"});
+    EXPECT_EQ(CallTexts("SetSchemeModelMaterial"),
+              std::vector<std::string>{"SetSchemeModelMaterial(方案A, 沥青, 2, 0)"});
     EXPECT_EQ(Label("楼"), "楼 [材质：继承-红色]");
 
     // Dropping the material the node has now.
@@ -267,7 +274,8 @@ TEST_F(SceneMaterialCommands, OtherDragsAreNotTaken)
 {
     QMimeData text;
     text.setText("hello");
-    QDragEnterEvent enter(PartPoint("路面", StateTreeHit::Label), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(PartPoint("路面", StateTreeHit::Label), Qt::CopyAction, &text, Qt::LeftButton,
+                          Qt::NoModifier);
     enter.ignore();
     QApplication::sendEvent(Tree()->viewport(), &enter);
     EXPECT_FALSE(enter.isAccepted());

@@ -66,8 +66,11 @@ TEST_F(SceneWindowCommands, ContextMenuOpensOnlyOverAnItemsBoxPictureOrLabel)
     struct Case {
         StateTreeHit part;
         bool menu;
-    } cases[] = {{StateTreeHit::StateImage, true}, {StateTreeHit::Picture, true}, {StateTreeHit::Label, true},
-                 {StateTreeHit::Right, false}, {StateTreeHit::Indent, false}};
+    } cases[] = {{StateTreeHit::StateImage, true},
+                 {StateTreeHit::Picture, true},
+                 {StateTreeHit::Label, true},
+                 {StateTreeHit::Right, false},
+                 {StateTreeHit::Indent, false}};
     for (const Case& c : cases) {
         ModalScript script;
         if (c.menu) script.ChoosePopup(0);

@@ -56,8 +56,8 @@ TEST_F(SchemeCommandsTest, BuildShowsSchemesWithMaterialIds)
 {
     state.m_bDisplayMltName = true;
     Open();
-    EXPECT_EQ(tree.Labels(), (Strings{"A", "  路面[名字：沥青]", "  绿化[名字：草地]", "渲染风格(默认)",
-                                      "  墙体[名字：砖墙]"}));
+    EXPECT_EQ(tree.Labels(),
+              (Strings{"A", "  路面[名字：沥青]", "  绿化[名字：草地]", "渲染风格(默认)", "  墙体[名字：砖墙]"}));
     EXPECT_EQ(tree.Model("A", "绿化")->data, 2);
     EXPECT_EQ(tree.selected, tree.Scheme("A"));  // the first visible item
 }
@@ -94,7 +94,7 @@ TEST_F(SchemeCommandsTest, AddSchemeCreatesTheTypedNameOrTheProposedOne)
     } cases[] = {
         {"道路方案", "道路方案", ""},
         {"A", "新建方案_0", "方案名称不可以重命名"},  // an existing name: the proposed one is kept
-        {"", "新建方案_0", ""},                        // abandoned: the proposed one is kept
+        {"", "新建方案_0", ""},                       // abandoned: the proposed one is kept
     };
     for (const Case& c : cases) {
         host.schemes.erase("新建方案_0");
@@ -208,8 +208,8 @@ TEST_F(SchemeCommandsTest, DeleteSchemeAsksAndRemovesEveryType)
     EXPECT_TRUE(commands.SchemeCommand(SchemeEditOp::Delete));
     EXPECT_EQ(ui.questions[1].text, "方案正在场景中使用，删除会造成场景显示改变，确认删除吗？");
     EXPECT_TRUE(ui.questions[1].emptyCaption);
-    EXPECT_EQ(Changes(), (Strings{"DeleteSchemeModel(A, 路面, 0)", "DeleteSchemeModel(A, 绿化, 0)",
-                                  "DeleteScheme(A, 0)"}));
+    EXPECT_EQ(Changes(),
+              (Strings{"DeleteSchemeModel(A, 路面, 0)", "DeleteSchemeModel(A, 绿化, 0)", "DeleteScheme(A, 0)"}));
     EXPECT_EQ(tree.Scheme("A"), nullptr);
     EXPECT_FALSE(state.SchemeExists("A"));
     EXPECT_EQ(Assignments(ui.changes), (Strings{"A|路面||", "A|绿化||"}));

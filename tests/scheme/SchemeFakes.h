@@ -9,9 +9,9 @@
 
 #include "scheme/SchemeCommands.h"
 #include "support/HostRecords.h"
-#include "support/ScriptedMaterialDialogs.h"
 #include "support/RecordingHost.h"
 #include "support/SceneHostScope.h"
+#include "support/ScriptedMaterialDialogs.h"
 
 struct FakeNode {
     std::string label, name;

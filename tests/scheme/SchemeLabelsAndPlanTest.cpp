@@ -19,7 +19,10 @@ TEST(SchemeLabels, StripMaterialSuffixKeepsTheTextBeforeTheLastBracket)
         {"[名字：x]", ""},
         // A double-byte character whose second byte is "[" is not a bracket.
         {"\x81\x5B", "\x81\x5B"},
-        {"\x81\x5B" "x[名字：m]", "\x81\x5B" "x"},
+        {"\x81\x5B"
+         "x[名字：m]",
+         "\x81\x5B"
+         "x"},
     };
     for (const Case& c : cases) EXPECT_EQ(StripMaterialSuffix(c.label), c.stripped) << c.label;
 }

@@ -23,7 +23,8 @@ void SelectRows(CDlgFaceStyleManager* m, const std::vector<int>& rows)
 {
     QItemSelectionModel* s = m->CurrentView()->selectionModel();
     s->clearSelection();
-    for (int r : rows) s->select(m->ListModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    for (int r : rows)
+        s->select(m->ListModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 class SchemeMaterialTest : public SchemeWindowTest {

@@ -2,13 +2,13 @@
 // helpers its tests share.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTest>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <set>
@@ -110,9 +110,10 @@ protected:
     Strings HostChanges() const
     {
         Strings out;
-        static const std::set<std::string> queries = {"GetUsedSchemeModels", "GetMaterialLibrary", "GetMaterialSchemes",
-                                                      "IsSceneReady", "PollSceneChanges", "GetNodeInfo", "GetTextureFolder",
-                                                      "LoadTextureImage", "GetUsedMaterialNames"};
+        static const std::set<std::string> queries = {
+            "GetUsedSchemeModels", "GetMaterialLibrary", "GetMaterialSchemes",
+            "IsSceneReady",        "PollSceneChanges",   "GetNodeInfo",
+            "GetTextureFolder",    "LoadTextureImage",   "GetUsedMaterialNames"};
         for (const HostCall& c : host.calls)
             if (!queries.count(c.op)) out.push_back(c.Text());
         return out;

@@ -56,8 +56,7 @@ ModalScript& ModalScript::ChoosePopup(int commandId)
                                if (!menu) return;
                                QAction* chosen = nullptr;
                                for (QAction* a : menu->actions())
-                                   if (commandId != 0 && a->objectName() == QString::number(commandId))
-                                       chosen = a;
+                                   if (commandId != 0 && a->objectName() == QString::number(commandId)) chosen = a;
                                if (chosen) {
                                    // Through the menu's own keyboard handling, so exec() returns it.
                                    menu->setActiveAction(chosen);
@@ -74,8 +73,7 @@ void ModalScript::Poll()
                                    [](const QPointer<QWidget>& p) { return !p || !p->isVisible(); }),
                     m_handled.end());
     auto handled = [this](QWidget* w) {
-        return std::any_of(m_handled.begin(), m_handled.end(),
-                           [w](const QPointer<QWidget>& p) { return p == w; });
+        return std::any_of(m_handled.begin(), m_handled.end(), [w](const QPointer<QWidget>& p) { return p == w; });
     };
 
     if (QWidget* popup = QApplication::activePopupWidget()) {

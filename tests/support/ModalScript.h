@@ -35,9 +35,9 @@ public:
     ModalScript& OnPopup(std::function<void(QWidget*)> step);
 
     bool Finished() const { return m_steps.empty(); }
-    std::vector<SeenMessage> messages;         // every message box, answered or not
-    std::vector<std::vector<int>> popupIds;    // every popup's entries (command ids)
-    int unexpected = 0;                        // modal widgets no step was left for (rejected)
+    std::vector<SeenMessage> messages;       // every message box, answered or not
+    std::vector<std::vector<int>> popupIds;  // every popup's entries (command ids)
+    int unexpected = 0;                      // modal widgets no step was left for (rejected)
 
 private:
     struct Step {

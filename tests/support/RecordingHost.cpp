@@ -49,10 +49,8 @@ RecordingHostBase::RecordingHostBase()
 }
 
 RecordingHost::RecordingHost()
-    : library(memory.Document()->materials),
-      nextMaterialId(memory.Document()->nextMaterialId),
-      schemes(memory.Document()->schemes),
-      waterStyles(memory.Document()->waterStyles),
+    : library(memory.Document()->materials), nextMaterialId(memory.Document()->nextMaterialId),
+      schemes(memory.Document()->schemes), waterStyles(memory.Document()->waterStyles),
       waterModels(memory.Document()->waterModels)
 {
 }
@@ -97,10 +95,7 @@ bool RecordingHost::PollSceneChanges(SceneSnapshot* snapshot, int flag)
     return was;
 }
 
-bool RecordingHost::IsSceneReady()
-{
-    return Answer("IsSceneReady", {}) && sceneReady;
-}
+bool RecordingHost::IsSceneReady() { return Answer("IsSceneReady", {}) && sceneReady; }
 
 void RecordingHost::SetNodeHidden(QorVexa::ID id, bool hidden, int flag)
 {
@@ -205,8 +200,7 @@ bool RecordingHost::AddSchemeModel(std::string scheme, std::string modelType, in
            memory.AddSchemeModel(scheme, modelType, materialId, flag);
 }
 
-bool RecordingHost::SetSchemeModelMaterial(std::string scheme, std::string modelType, int materialId,
-                                           int flag)
+bool RecordingHost::SetSchemeModelMaterial(std::string scheme, std::string modelType, int materialId, int flag)
 {
     return Answer("SetSchemeModelMaterial", {scheme, modelType, Num(materialId), Num(flag)}) &&
            memory.SetSchemeModelMaterial(scheme, modelType, materialId, flag);
@@ -241,11 +235,26 @@ void RecordingHost::RelayTextPair(std::string a, std::string b)
 {
     if (Answer("RelayTextPair", {a, b})) memory.RelayTextPair(a, b);
 }
-bool RecordingHost::RelayIntRequestA(int v) { return Answer("RelayIntRequestA", {Num(v)}) && memory.RelayIntRequestA(v); }
-bool RecordingHost::RelayIntRequestB(int v) { return Answer("RelayIntRequestB", {Num(v)}) && memory.RelayIntRequestB(v); }
-bool RecordingHost::RelayIntRequestC(int v) { return Answer("RelayIntRequestC", {Num(v)}) && memory.RelayIntRequestC(v); }
-bool RecordingHost::UpdateScene(int flag) { return Answer("UpdateScene", {Num(flag)}) && memory.UpdateScene(flag); }
-bool RecordingHost::RelayIntPair(int a, int b) { return Answer("RelayIntPair", {Num(a), Num(b)}) && memory.RelayIntPair(a, b); }
+bool RecordingHost::RelayIntRequestA(int v)
+{
+    return Answer("RelayIntRequestA", {Num(v)}) && memory.RelayIntRequestA(v);
+}
+bool RecordingHost::RelayIntRequestB(int v)
+{
+    return Answer("RelayIntRequestB", {Num(v)}) && memory.RelayIntRequestB(v);
+}
+bool RecordingHost::RelayIntRequestC(int v)
+{
+    return Answer("RelayIntRequestC", {Num(v)}) && memory.RelayIntRequestC(v);
+}
+bool RecordingHost::UpdateScene(int flag)
+{
+    return Answer("UpdateScene", {Num(flag)}) && memory.UpdateScene(flag);
+}
+bool RecordingHost::RelayIntPair(int a, int b)
+{
+    return Answer("RelayIntPair", {Num(a), Num(b)}) && memory.RelayIntPair(a, b);
+}
 
 bool RecordingHost::GetWaterStyles(std::vector<WaterStyle>* styles)
 {

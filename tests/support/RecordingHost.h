@@ -36,21 +36,21 @@ public:
     RecordingHost& operator=(const RecordingHost&) = delete;
 
     // --- the scene: plain data the answers come from ---
-    SceneNodeRecord root;                     // what PollSceneChanges copies into the snapshot
+    SceneNodeRecord root;  // what PollSceneChanges copies into the snapshot
     bool sceneReady = true;
-    bool changed = false;                     // PollSceneChanges' answer (cleared after a true)
-    std::map<uint32_t, NodeInfo> nodeInfo;    // by the id's first word; missing: GetNodeInfo false
+    bool changed = false;                   // PollSceneChanges' answer (cleared after a true)
+    std::map<uint32_t, NodeInfo> nodeInfo;  // by the id's first word; missing: GetNodeInfo false
     std::set<std::string> usedMaterialNames;
     UsedModelSet usedSchemeModels;
-    std::string tempImageFolder;              // GetTempImagePath answers a file in it (empty: the host's)
-    std::string relayText = "relay";          // RelayTextQuery's answer
+    std::string tempImageFolder;      // GetTempImagePath answers a file in it (empty: the host's)
+    std::string relayText = "relay";  // RelayTextQuery's answer
     // --- MemoryHost's lists (set freely) ---
     std::vector<MaterialRecord>& library;
-    int64_t& nextMaterialId;                  // the id AddMaterial hands out next (1000 at first)
+    int64_t& nextMaterialId;  // the id AddMaterial hands out next (1000 at first)
     SchemeMap& schemes;
-    std::vector<WaterStyle>& waterStyles;     // m_modelNames is answered from waterModels
+    std::vector<WaterStyle>& waterStyles;  // m_modelNames is answered from waterModels
     std::vector<WaterModel>& waterModels;
-    std::string textureFolder;                // GBK; empty: the host has no texture folder
+    std::string textureFolder;  // GBK; empty: the host has no texture folder
     // Pictures: LoadTextureImage reads the file at path unless a picture is given here.
     std::map<std::string, QImage> pictures;
 
@@ -73,9 +73,8 @@ public:
     static SceneNodeRecord Node(uint32_t id, const std::string& name, int kind,
                                 std::vector<SceneNodeRecord> children = {});
     // What GetNodeInfo answers for node id from now on (any earlier answer is replaced).
-    void SetInfo(uint32_t id, const std::string& scheme, const std::string& modelType,
-                 const std::string& material, int nodeType = 1, bool schemeInherited = false,
-                 bool materialInherited = false);
+    void SetInfo(uint32_t id, const std::string& scheme, const std::string& modelType, const std::string& material,
+                 int nodeType = 1, bool schemeInherited = false, bool materialInherited = false);
 
     // --- SceneHost ---
     bool PollSceneChanges(SceneSnapshot* snapshot, int flag) override;

@@ -1,8 +1,8 @@
 // The shared test main: one QApplication, and the module's settings and cache kept in folders of
 // this run.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "frame/Settings.h"
 #include "platform/GbkText.h"

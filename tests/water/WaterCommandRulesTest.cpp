@@ -107,19 +107,33 @@ TEST_F(WaterRulesOnRecords, AFailedCommandShowsTheMessageOfTheMenuItCameFrom)
         const char* fromMenuBar;
         const char* fromContextMenu;
     } cases[] = {
-        {ID_WATER_ADD, ID_WATER_CTX_ADD, "", [&] { ui.nameAnswers = {{0, "", ""}}; }, "添加水域风格失败", "添加水域风格失败"},
-        {ID_WATER_COPY, ID_WATER_CTX_COPY, "浑水", [&] { ui.nameAnswers = {{0, "", ""}}; }, "复制水域风格失败",
-         "复制水域风格失败"},
-        {ID_WATER_RENAME, ID_WATER_CTX_RENAME, "河流[风格：浑水]", [&] { ui.nameAnswers = {{0, "", ""}}; },
+        {ID_WATER_ADD, ID_WATER_CTX_ADD, "",
+         [&] {
+             ui.nameAnswers = {{0, "", ""}};
+         },
+         "添加水域风格失败", "添加水域风格失败"},
+        {ID_WATER_COPY, ID_WATER_CTX_COPY, "浑水",
+         [&] {
+             ui.nameAnswers = {{0, "", ""}};
+         },
+         "复制水域风格失败", "复制水域风格失败"},
+        {ID_WATER_RENAME, ID_WATER_CTX_RENAME, "河流[风格：浑水]",
+         [&] {
+             ui.nameAnswers = {{0, "", ""}};
+         },
          "修改水域风格名称失败", "修改水域风格名称失败"},
-        {ID_WATER_MODIFY, ID_WATER_CTX_MODIFY, "孤[风格：无此风格]", [] {}, "修改水域风格参数失败!", "修改风格参数失败"},
+        {ID_WATER_MODIFY, ID_WATER_CTX_MODIFY, "孤[风格：无此风格]", [] {}, "修改水域风格参数失败!",
+         "修改风格参数失败"},
         {ID_WATER_MODIFY, ID_WATER_CTX_MODIFY, "空风格", [&] { ui.parameterResult = 0; }, "修改水域风格参数失败!",
          "修改风格参数失败"},
         {ID_WATER_ADJUST_LIVE, ID_WATER_CTX_ADJUST_LIVE, "孤[风格：无此风格]", [] {}, "动态调整水域风格参数失败!",
          "动态调整风格参数失败"},
-        {ID_WATER_DELETE, ID_WATER_CTX_DELETE, "空风格", [&] { host.Fail("DeleteWaterStyle"); }, "删除水域风格失败",
-         "删除水域风格失败"},
-        {ID_WATER_CHANGE_STYLE, ID_WATER_CTX_CHANGE_STYLE, "a[风格：W2]", [&] { ui.nameAnswers = {{0, "", ""}}; },
+        {ID_WATER_DELETE, ID_WATER_CTX_DELETE, "空风格", [&] { host.Fail("DeleteWaterStyle"); },
+         "删除水域风格失败", "删除水域风格失败"},
+        {ID_WATER_CHANGE_STYLE, ID_WATER_CTX_CHANGE_STYLE, "a[风格：W2]",
+         [&] {
+             ui.nameAnswers = {{0, "", ""}};
+         },
          "更换水域风格失败", "更换水域风格失败"},
         {ID_WATER_LOCATE, ID_WATER_CTX_LOCATE, "孤[风格：无此风格]", [] {}, "居中定位失败", "居中定位失败"},
         {ID_WATER_UPDATE_SCENE, 0, "", [&] { host.Fail("UpdateScene"); }, "更新场景失败", nullptr},
@@ -175,7 +189,8 @@ TEST_F(WaterRulesOnRecords, AddAndCopyAskForANameAndEndTheSameWay)
         ui.nameAnswers = {{IDOK, copy ? "复本" : "新风格", "浑水"}};
         EXPECT_TRUE(copy ? commands.CopyStyle() : commands.AddStyle());
         const std::string name = copy ? "复本" : "新风格";
-        EXPECT_EQ(EditCalls(), (Strings{"AddWaterStyle(" + name + ", 浑水)", "CommitWaterChanges(1)", "UpdateScene(0)"}));
+        EXPECT_EQ(EditCalls(),
+                  (Strings{"AddWaterStyle(" + name + ", 浑水)", "CommitWaterChanges(1)", "UpdateScene(0)"}));
         EXPECT_EQ(ui.rebuilds, 2);
         host.Fail("AddWaterStyle");
         Select("浑水2");
@@ -246,7 +261,10 @@ TEST_F(WaterRulesOnRecords, TheReminderListsTheOtherModelsOfTheStyleUntilSwitche
         const char* selected;
         bool reminds;
     } cases[] = {
-        {"浑水", true}, {"空风格", false}, {"湖泊[风格：清水]", false}, {"河流[风格：浑水]", true},
+        {"浑水", true},
+        {"空风格", false},
+        {"湖泊[风格：清水]", false},
+        {"河流[风格：浑水]", true},
     };
     for (const Case& c : cases) {
         ui.reminders.clear();

@@ -13,10 +13,10 @@
 #include <QTest>
 
 #include "WaterWindowFixture.h"
+#include "dialogs/CDlgMltChangeReminder.h"
 #include "frame/SceneWatcher.h"
 #include "platform/MenuTable.h"
 #include "qorvexa/SceneCenter.h"
-#include "dialogs/CDlgMltChangeReminder.h"
 #include "support/ModalScript.h"
 #include "support/SceneHostScope.h"
 #include "water/CDlgObjectSetting_Water.h"
@@ -82,13 +82,15 @@ TEST_F(WaterCommandsTest, EditEntriesNeedAStyleOrAModelSelected)
     struct Case {
         const char* select;
         bool enabled;
-    } cases[] = {{nullptr, false}, {"水域风格", false}, {"浑水", true}, {"a[风格：W2]", true}, {"水域模型", false}};
+    } cases[] = {
+        {nullptr, false}, {"水域风格", false}, {"浑水", true}, {"a[风格：W2]", true}, {"水域模型", false}};
     for (const Case& c : cases) {
         if (c.select) Select(c.select);
         else tree->clearSelection();
         emit EditMenu()->aboutToShow();
         for (int id : {32893, 32894, 32896})
-            EXPECT_EQ(FindMenuAction(dlg, id)->isEnabled(), c.enabled) << (c.select ? c.select : "none") << " " << id;
+            EXPECT_EQ(FindMenuAction(dlg, id)->isEnabled(), c.enabled)
+                << (c.select ? c.select : "none") << " " << id;
         EXPECT_TRUE(FindMenuAction(dlg, 32897)->isEnabled());
     }
 }
@@ -190,7 +192,8 @@ TEST_F(WaterCommandsTest, SelectionGuardsShowTheirMessage)
         ModalScript script;
         script.AcceptMessage();
         FindMenuAction(dlg, c.id)->trigger();
-        EXPECT_EQ(MessageTexts(script), std::vector<std::string>{c.message}) << c.id << " " << (c.select ? c.select : "");
+        EXPECT_EQ(MessageTexts(script), std::vector<std::string>{c.message})
+            << c.id << " " << (c.select ? c.select : "");
     }
     EXPECT_EQ(WaterCalls(host), std::vector<std::string>{});
 }
@@ -349,13 +352,15 @@ TEST_F(WaterCommandsTest, LocateCentresAndBoxesAndClearTakesTheBoxesAway)
     RunMenu(32901);
     Select("河流[风格：浑水]");
     RunMenu(32901);
-    EXPECT_EQ(Only(host, "CenterOnNode"), (std::vector<std::string>{"CenterOnNode(id:4, 0)", "CenterOnNode(id:4, 0)"}));
+    EXPECT_EQ(Only(host, "CenterOnNode"),
+              (std::vector<std::string>{"CenterOnNode(id:4, 0)", "CenterOnNode(id:4, 0)"}));
     EXPECT_EQ(Only(host, "ShowBoundingBox"),
               (std::vector<std::string>{"ShowBoundingBox(id:4, 1)", "ShowBoundingBox(id:4, 1)"}));
     EXPECT_EQ(dlg->Commands().m_boxedNodes.size(), 2u);
     host.ClearCalls();
     RunMenu(32903);
-    EXPECT_EQ(WaterCalls(host), (std::vector<std::string>{"ShowBoundingBox(id:4, 0)", "ShowBoundingBox(id:4, 0)"}));
+    EXPECT_EQ(WaterCalls(host),
+              (std::vector<std::string>{"ShowBoundingBox(id:4, 0)", "ShowBoundingBox(id:4, 0)"}));
     EXPECT_TRUE(dlg->Commands().m_boxedNodes.empty());
 
     RunMenu(32889);  // off: centring only
@@ -528,7 +533,8 @@ TEST_F(WaterCommandsTest, TheLiveWindowOutlivesTheManager)
     slider->setSliderDown(true);
     slider->setValue(600);
     slider->setSliderDown(false);
-    EXPECT_EQ(Only(host, "SetWaterStyleParameter"), (std::vector<std::string>{"SetWaterStyleParameter(浑水, 参数0, 0, 1.2)"}));
+    EXPECT_EQ(Only(host, "SetWaterStyleParameter"),
+              (std::vector<std::string>{"SetWaterStyleParameter(浑水, 参数0, 0, 1.2)"}));
     host.ClearCalls();
     live->findChild<QPushButton*>("2")->click();
     EXPECT_EQ(host.Count("SetWaterStyleParameter"), 9);  // the saved values go back

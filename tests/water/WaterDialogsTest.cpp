@@ -35,7 +35,10 @@ protected:
     }
     std::string RowLabel(int r) { return Gbk(dlg.findChild<QLabel*>(QString::number(kLabels[r]))->text()); }
     QSlider* Slider(int r) { return dlg.findChild<QSlider*>(QString::number(kSliders[r])); }
-    bool RowShown(int r) { return !Slider(r)->isHidden() && !dlg.findChild<QLabel*>(QString::number(kLabels[r]))->isHidden(); }
+    bool RowShown(int r)
+    {
+        return !Slider(r)->isHidden() && !dlg.findChild<QLabel*>(QString::number(kLabels[r]))->isHidden();
+    }
     std::string Page() { return Gbk(dlg.findChild<QLabel*>("1088")->text()); }
     void Click(int id) { dlg.findChild<QPushButton*>(QString::number(id))->click(); }
     // A drag of the slider's handle ending at position.
@@ -61,8 +64,8 @@ TEST_F(ParameterDialogTest, NineParametersMakeTwoPagesThatWrapAround)
     EXPECT_EQ(Gbk(dlg.windowTitle()), "修改水域风格参数");
     EXPECT_EQ(Gbk(dlg.findChild<QLineEdit*>("10025")->text()), "浑水");
     EXPECT_EQ(Page(), "1/2");
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"参数00.5", "参数10.5", "参数20.5", "参数30.5", "参数40.5", "参数50.5",
-                                                "参数60.5"}));
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"参数00.5", "参数10.5", "参数20.5", "参数30.5", "参数40.5",
+                                                "参数50.5", "参数60.5"}));
     EXPECT_EQ(Slider(0)->value(), 250);
     Click(1089);
     EXPECT_EQ(Page(), "2/2");
@@ -198,8 +201,9 @@ TEST_F(ParameterDialogTest, LiveChangesGoAtOnceAndCancelSendsTheSavedValuesBack)
     s->setSliderDown(true);
     s->setValue(1000);
     s->setSliderDown(false);
-    EXPECT_EQ(WaterCalls(host), (std::vector<std::string>{"GetWaterStyles()", "SetWaterStyleParameter(浑水, 参数1, 1, 2)",
-                                                           "CommitWaterChanges(0)"}));
+    EXPECT_EQ(WaterCalls(host),
+              (std::vector<std::string>{"GetWaterStyles()", "SetWaterStyleParameter(浑水, 参数1, 1, 2)",
+                                        "CommitWaterChanges(0)"}));
     EXPECT_EQ(host.waterStyles[1].m_params[1].m_fValue, 2.0f);
     host.ClearCalls();
     int sets = 0;
@@ -288,7 +292,7 @@ TEST_F(NameDialogTest, AddModeOffersTheStylesAndADefaultName)
     EXPECT_EQ(PressOk(1), std::vector<std::string>{"水域风格名称不能重复！"});
     Edit()->setText(QString());
     EXPECT_EQ(PressOk(1), std::vector<std::string>{"名称不能为空！"});
-    EXPECT_EQ(dlg.result(), 0);  // still open
+    EXPECT_EQ(dlg.result(), 0);                // still open
     Edit()->setText(QStringLiteral("river"));  // only the case differs: accepted
     EXPECT_TRUE(PressOk(0).empty());
     EXPECT_EQ(dlg.result(), 1);

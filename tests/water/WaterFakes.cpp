@@ -4,8 +4,8 @@
 #include "water/WaterTreeLabels.h"
 
 namespace {
-FakeWaterNode* Add(std::vector<std::unique_ptr<FakeWaterNode>>& list, FakeWaterNode* parent, const std::string& label,
-                   int kind)
+FakeWaterNode* Add(std::vector<std::unique_ptr<FakeWaterNode>>& list, FakeWaterNode* parent,
+                   const std::string& label, int kind)
 {
     list.push_back(std::make_unique<FakeWaterNode>());
     FakeWaterNode* n = list.back().get();

@@ -75,7 +75,7 @@ public:
     std::vector<WaterNameRequest> nameRequests;
     WaterReminderAnswer reminderAnswer{true, false};
     std::vector<WaterReminderRequest> reminders;
-    int parameterResult = 2;  // IDCANCEL
+    int parameterResult = 2;                  // IDCANCEL
     std::vector<std::string> edited, opened;  // "style|title"
     bool liveOpen = false;
     std::string liveStyle;

@@ -77,7 +77,7 @@ QTreeWidgetItem* FindItem(QTreeWidget* tree, const std::string& label)
 
 std::ostream& operator<<(std::ostream& out, WaterEditResult result)
 {
-    static const char* const names[] = {"Done", "NotTaken", "NewNameEmpty", "NoSuchStyle",
+    static const char* const names[] = {"Done",        "NotTaken",  "NewNameEmpty", "NoSuchStyle",
                                         "NoSuchModel", "NameTaken", "SystemDefault"};
     return out << names[static_cast<int>(result)];
 }

@@ -2,9 +2,9 @@
 // parameters, one whose name ends in a digit), models whose node paths resolve, and the host.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>

@@ -3,9 +3,9 @@
 
 #include "WaterFixture.h"
 #include "frame/SceneWatcher.h"
+#include "support/SceneHostScope.h"
 #include "water/WaterAreaModel.h"
 #include "water/WaterTreeLabels.h"
-#include "support/SceneHostScope.h"
 
 namespace {
 using R = WaterEditResult;
@@ -53,7 +53,7 @@ TEST_F(WaterModelTest, StyleKindAndModelCollection)
     styles[1].m_modelNames.insert("已删除的模型");
     data.SetStyles(styles);
     std::vector<std::string> names;
-    EXPECT_EQ(data.CollectStyleModels("浑水", &names), 2);  // only models that exist count
+    EXPECT_EQ(data.CollectStyleModels("浑水", &names), 2);         // only models that exist count
     EXPECT_EQ(names, (std::vector<std::string>{"池塘", "河流"}));  // ascending bytes
     EXPECT_EQ(data.CollectStyleModels("空风格", &names), 0);
     EXPECT_EQ(data.CollectStyleModels("", &names), -1);
@@ -74,7 +74,8 @@ TEST_F(WaterModelTest, TheNameIndexAnswersAsTheLinearLookups)
     const WaterNameIndex index(data.Styles(), data.Models());
     for (const char* style : {"W2", "浑水", "空风格", "", "无"}) {
         std::vector<std::string> linear, indexed;
-        EXPECT_EQ(data.CollectStyleModels(style, &linear), data.CollectStyleModels(style, &indexed, &index)) << style;
+        EXPECT_EQ(data.CollectStyleModels(style, &linear), data.CollectStyleModels(style, &indexed, &index))
+            << style;
         EXPECT_EQ(linear, indexed) << style;
     }
     ASSERT_NE(index.Model("a"), nullptr);
@@ -100,20 +101,31 @@ TEST_F(WaterModelTest, EditChecksGiveTheirCodesBeforeAnyHostCall)
         std::string a, b;
         WaterEditResult code;
     } cases[] = {
-        {"add", "", "清水", R::NewNameEmpty},        {"add", "", "", R::NewNameEmpty},
-        {"add", "新", "", R::NoSuchStyle},           {"add", "浑水", "清水", R::NameTaken},
-        {"add", "清水", "清水", R::NameTaken},       {"add", "新", "无", R::NoSuchStyle},
+        {"add", "", "清水", R::NewNameEmpty},
+        {"add", "", "", R::NewNameEmpty},
+        {"add", "新", "", R::NoSuchStyle},
+        {"add", "浑水", "清水", R::NameTaken},
+        {"add", "清水", "清水", R::NameTaken},
+        {"add", "新", "无", R::NoSuchStyle},
         {"add", "浑水", "无", R::NameTaken},
-        {"rename", "", "新", R::NoSuchStyle},        {"rename", "", "", R::NoSuchStyle},
-        {"rename", "浑水", "", R::NewNameEmpty},     {"rename", "无", "", R::NewNameEmpty},
-        {"rename", "无", "新", R::NoSuchStyle},      {"rename", "清水", "新", R::SystemDefault},
-        {"rename", "清水", "浑水", R::SystemDefault}, {"rename", "浑水", "W2", R::NameTaken},
+        {"rename", "", "新", R::NoSuchStyle},
+        {"rename", "", "", R::NoSuchStyle},
+        {"rename", "浑水", "", R::NewNameEmpty},
+        {"rename", "无", "", R::NewNameEmpty},
+        {"rename", "无", "新", R::NoSuchStyle},
+        {"rename", "清水", "新", R::SystemDefault},
+        {"rename", "清水", "浑水", R::SystemDefault},
+        {"rename", "浑水", "W2", R::NameTaken},
         {"rename", "浑水", "浑水", R::NameTaken},
-        {"delete", "", "", R::NoSuchStyle},          {"delete", "无", "", R::NoSuchStyle},
+        {"delete", "", "", R::NoSuchStyle},
+        {"delete", "无", "", R::NoSuchStyle},
         {"delete", "清水", "", R::SystemDefault},
-        {"change", "", "浑水", R::NoSuchModel},      {"change", "", "", R::NoSuchModel},
-        {"change", "河流", "", R::NoSuchStyle},      {"change", "河流", "无", R::NoSuchStyle},
-        {"change", "无此模型", "无", R::NoSuchStyle}, {"change", "无此模型", "浑水", R::NoSuchModel},
+        {"change", "", "浑水", R::NoSuchModel},
+        {"change", "", "", R::NoSuchModel},
+        {"change", "河流", "", R::NoSuchStyle},
+        {"change", "河流", "无", R::NoSuchStyle},
+        {"change", "无此模型", "无", R::NoSuchStyle},
+        {"change", "无此模型", "浑水", R::NoSuchModel},
     };
     for (const Case& c : cases) {
         host.ClearCalls();
@@ -183,9 +195,10 @@ TEST_F(WaterModelTest, NodePathsResolveFromTheRootThroughTheFirstChildOfEachName
         bool found;
         uint32_t id;
     } cases[] = {
-        {"场景.水域.湖泊", true, 3}, {"场景", true, 1},           {"水域.湖泊", false, 0},
-        {"场景.水域..深处", true, 21}, {"场景.水域.深处", false, 0}, {"场景.水域.湖泊.", false, 0},
-        {"场景.道路", false, 0},     {"", false, 0},
+        {"场景.水域.湖泊", true, 3},  {"场景", true, 1},
+        {"水域.湖泊", false, 0},      {"场景.水域..深处", true, 21},
+        {"场景.水域.深处", false, 0}, {"场景.水域.湖泊.", false, 0},
+        {"场景.道路", false, 0},      {"", false, 0},
     };
     for (const Case& c : cases) {
         data.SetModels({{c.path, "模型", "浑水"}});

@@ -90,8 +90,10 @@ TEST_F(WaterManagerTest, SettingsAreWrittenWithDefaultsAndKeptAcrossWindows)
     EXPECT_EQ(ReadSetting("WaterManager", "m_bAutoReload", "", false), "0");
     EXPECT_EQ(ReadSetting("WaterManager", "m_bDisplayStyleType", "", false), "0");
     EXPECT_EQ(ReadSetting("WaterManager", "m_bDisplayBoundingBoxWaterManager", "", false), "0");
-    EXPECT_EQ(ReadSetting("WaterStyleManager", "DlgWidth", "", false), std::to_string(dlg->frameGeometry().width()));
-    EXPECT_EQ(ReadSetting("WaterStyleManager", "DlgHeight", "", false), std::to_string(dlg->frameGeometry().height()));
+    EXPECT_EQ(ReadSetting("WaterStyleManager", "DlgWidth", "", false),
+              std::to_string(dlg->frameGeometry().width()));
+    EXPECT_EQ(ReadSetting("WaterStyleManager", "DlgHeight", "", false),
+              std::to_string(dlg->frameGeometry().height()));
     EXPECT_EQ(ReadSetting("WaterManager", "DlgWidth", "<none>", false), "<none>");
     EXPECT_EQ(FindMenuAction(dlg, 32886), nullptr);  // the manager offers no automatic update
 
@@ -99,7 +101,7 @@ TEST_F(WaterManagerTest, SettingsAreWrittenWithDefaultsAndKeptAcrossWindows)
     dlg->resize(dlg->size() + QSize(40, 30));
     dlg->close();
     EXPECT_FALSE(dlg->isVisible());
-    EXPECT_EQ(CDlgWaterAreaManager::Instance(false, true, nullptr), dlg);  // hidden, not deleted
+    EXPECT_EQ(CDlgWaterAreaManager::Instance(false, true, nullptr), dlg);     // hidden, not deleted
     EXPECT_EQ(ReadSetting("WaterManager", "m_bAutoReload", "", false), "1");  // the missing entry reads as set
     EXPECT_EQ(ReadSetting("WaterManager", "m_bDisplayStyleType", "", false), "1");
     EXPECT_EQ(ReadSetting("WaterManager", "m_bDisplayBoundingBoxWaterManager", "", false), "0");

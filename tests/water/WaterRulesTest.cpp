@@ -1,7 +1,7 @@
 // The parameter dialog's arithmetic and the name dialog's rules, without windows.
+#include <gtest/gtest.h>
 #include <clocale>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <limits>
 
 #include "WaterFixture.h"
@@ -39,7 +39,7 @@ TEST(WaterParameterLabels, TrailingZerosAndALastPointGo)
     struct Case {
         const char* in;
         const char* out;
-    } cases[] = {{"高度0.50000", "高度0.5"}, {"x12.00000", "x12"}, {"100", "100"}, {"", ""},
+    } cases[] = {{"高度0.50000", "高度0.5"}, {"x12.00000", "x12"}, {"100", "100"},    {"", ""},
                  {"a.5.00000", "a.5"},       {"v0.00000", "v0"},   {"1.nan", "1.nan"}};
     for (const Case& c : cases) EXPECT_EQ(TrimTrailingZeros(c.in), c.out) << c.in;
     EXPECT_EQ(FormatParameterLabel(Param("波高", 0, 2, 0, 1.2f)), "波高1.2");
@@ -56,7 +56,7 @@ TEST(WaterSliders, PositionsAndValuesInFloats)
         float min, max, value;
         int position;
     } cases[] = {
-        {0, 2, 0.5f, 250}, {0, 2, 5, 1000},  {0, 2, -1, 0},   {1, 1, 1, 0},      {1, 1, 3, 0},
+        {0, 2, 0.5f, 250}, {0, 2, 5, 1000},   {0, 2, -1, 0},   {1, 1, 1, 0},      {1, 1, 3, 0},
         {0, 2, nan, 0},    {0, 2, inf, 1000}, {0, 2, -inf, 0}, {-inf, inf, 0, 0}, {0, 0.3f, 0.1f, 333},
     };
     for (const Case& c : cases)

@@ -1,6 +1,6 @@
 // The demo's sample scene, served by MemoryHost, as the water manager sees it.
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 #include "WaterFixture.h"
 #include "frame/ModuleState.h"
@@ -16,7 +16,8 @@ TEST(WaterSampleScene, EveryWaterModelLeadsToItsWaterNodeAndEveryStyleShowsItsPa
     QTemporaryDir work;
     MemoryHost host;
     QString error;
-    ASSERT_TRUE(host.LoadJson(QorVexaDemo::SampleSceneJson(), QorVexaDemo::SampleTextureFolder(work.path()), QString(), &error))
+    ASSERT_TRUE(host.LoadJson(QorVexaDemo::SampleSceneJson(), QorVexaDemo::SampleTextureFolder(work.path()),
+                              QString(), &error))
         << error.toStdString();
     SceneHostScope hostScope(&host);
     ASSERT_NE(StartSceneWatcher(), nullptr);
@@ -47,8 +48,8 @@ TEST(WaterSampleScene, TheEditsGoThroughTheDemoHost)
     QTemporaryDir work;
     MemoryHost host;
     QString error;
-    ASSERT_TRUE(host.LoadJson(QorVexaDemo::SampleSceneJson(), QorVexaDemo::SampleTextureFolder(work.path()), QString(),
-                              &error));
+    ASSERT_TRUE(host.LoadJson(QorVexaDemo::SampleSceneJson(), QorVexaDemo::SampleTextureFolder(work.path()),
+                              QString(), &error));
     SceneHostScope hostScope(&host);
     WaterAreaModel data;
     data.FetchFromHost();
@@ -94,12 +95,14 @@ TEST(WaterSampleScene, TheScreenshotRunPicturesTheManagerAndTheParameterDialog)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
-    process.start(demo, {QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("shots")), QStringLiteral("--workdir"),
-                         dir.filePath(QStringLiteral("work")), QStringLiteral("--open"), QStringLiteral("water")});
+    process.start(
+        demo, {QStringLiteral("--screenshot"), dir.filePath(QStringLiteral("shots")), QStringLiteral("--workdir"),
+               dir.filePath(QStringLiteral("work")), QStringLiteral("--open"), QStringLiteral("water")});
     ASSERT_TRUE(process.waitForFinished(120000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    for (const char* name : {"CDlgWaterAreaManager", "CDlgWaterAreaManager_models_under_styles", "CDlgMltChangeReminder",
-                             "CDlgObjectSetting_Water", "CDlgObjectSetting_Water_page2"}) {
+    for (const char* name :
+         {"CDlgWaterAreaManager", "CDlgWaterAreaManager_models_under_styles", "CDlgMltChangeReminder",
+          "CDlgObjectSetting_Water", "CDlgObjectSetting_Water_page2"}) {
         const QImage picture(dir.filePath(QStringLiteral("shots/%1.png").arg(QLatin1String(name))));
         EXPECT_FALSE(picture.isNull()) << name;
         EXPECT_GE(picture.width(), 200) << name;
