@@ -75,39 +75,39 @@ private:
 
 QJsonObject Block(Budget& budget, int index, double x, double y)
 {
-    Group block(budget, QStringLiteral("街区_%1").arg(index));
-    Group roads(budget, QStringLiteral("道路"), QStringLiteral("城市道路方案"));
+    Group block(budget, QString::fromUtf16(u"街区_%1").arg(index));
+    Group roads(budget, QString::fromUtf16(u"道路"), QString::fromUtf16(u"城市道路方案"));
     const double e = 0.05;
     roads.Leaf(
-        QStringLiteral("路面_1"), QStringLiteral("沥青路面"),
+        QString::fromUtf16(u"路面_1"), QString::fromUtf16(u"沥青路面"),
         {{"polyline", QJsonArray{Point(x, y), Point(x + kBlock, y)}}, {"width", kRoadWidth}, {"elevation", e}});
     roads.Leaf(
-        QStringLiteral("路面_2"), QStringLiteral("沥青路面"),
+        QString::fromUtf16(u"路面_2"), QString::fromUtf16(u"沥青路面"),
         {{"polyline", QJsonArray{Point(x, y), Point(x, y + kBlock)}}, {"width", kRoadWidth}, {"elevation", e}});
     for (int i = 0; i < 2; ++i)
-        roads.Leaf(QStringLiteral("路灯_%1").arg(i + 1), QStringLiteral("路灯杆"),
+        roads.Leaf(QString::fromUtf16(u"路灯_%1").arg(i + 1), QString::fromUtf16(u"路灯杆"),
                    {{"point", Point(x + 25 + 50 * i, y + kRoadWidth / 2 + 1)}, {"radius", 0.6}, {"height", 9}});
     block.Child(roads);
 
-    Group buildings(budget, QStringLiteral("建筑"), QStringLiteral("城市建筑方案"));
+    Group buildings(budget, QString::fromUtf16(u"建筑"), QString::fromUtf16(u"城市建筑方案"));
     const double inner = x + kRoadWidth / 2 + 4, base = y + kRoadWidth / 2 + 4;
     for (int i = 0; i < 6; ++i) {
         const double bx = inner + (i % 3) * 29, by = base + (i / 3) * 52, h = 12 + (index * 7 + i * 5) % 30;
-        Group house(budget, QStringLiteral("楼_%1").arg(i + 1));
-        house.Leaf(QStringLiteral("墙体"), QStringLiteral("墙体"),
+        Group house(budget, QString::fromUtf16(u"楼_%1").arg(i + 1));
+        house.Leaf(QString::fromUtf16(u"墙体"), QString::fromUtf16(u"墙体"),
                    {{"polygon", Rect(bx, by, bx + 24, by + 22)}, {"height", h}});
         house.Leaf(
-            QStringLiteral("屋顶"), QStringLiteral("屋顶"),
+            QString::fromUtf16(u"屋顶"), QString::fromUtf16(u"屋顶"),
             {{"polygon", Rect(bx + 0.8, by + 0.8, bx + 23.2, by + 21.2)}, {"height", 0.8}, {"elevation", h}});
         buildings.Child(house);
     }
     block.Child(buildings);
 
-    Group plants(budget, QStringLiteral("植物"), QStringLiteral("植物方案"));
-    plants.Leaf(QStringLiteral("草坪_1"), QStringLiteral("草坪"),
+    Group plants(budget, QString::fromUtf16(u"植物"), QString::fromUtf16(u"植物方案"));
+    plants.Leaf(QString::fromUtf16(u"草坪_1"), QString::fromUtf16(u"草坪"),
                 {{"polygon", Rect(inner, base + 24, inner + 82, base + 48)}});
     for (int i = 0; i < 8; ++i)
-        plants.Leaf(QStringLiteral("树_%1").arg(i + 1), QStringLiteral("乔木"),
+        plants.Leaf(QString::fromUtf16(u"树_%1").arg(i + 1), QString::fromUtf16(u"乔木"),
                     {{"point", Point(inner + 6 + i * 10, base + 36)}, {"radius", 3}, {"height", 8}});
     block.Child(plants);
     return block.Json();
@@ -131,7 +131,7 @@ QByteArray GenerateSceneJson(int nodes)
     Budget budget(nodes - 1);
     // The sample's water, so the water models keep their nodes.
     for (const QJsonValue& c : sampleRoot.value(QStringLiteral("children")).toArray())
-        if (c.toObject().value(QStringLiteral("name")).toString() == QStringLiteral("水域") &&
+        if (c.toObject().value(QStringLiteral("name")).toString() == QString::fromUtf16(u"水域") &&
             Count(c.toObject()) <= budget.Left()) {
             Add(root, c.toObject());
             for (int i = Count(c.toObject()); i > 0; --i) budget.Take();
