@@ -3,47 +3,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
+#include "controls/CStateTreeDelegate.h"
 #include "controls/StateImages.h"
-
-// Draws the state image in the first 16 pixels of the item and the rest (picture, label) after
-// it the ordinary way; the hit test measures with the same option, so the two always agree.
-class CStateTreeDelegate : public QStyledItemDelegate {
-public:
-    CStateTreeDelegate(const CImageList& states, QObject* parent) : QStyledItemDelegate(parent), m_states(states)
-    {
-    }
-
-    // The option the picture and label are drawn with, for an item rectangle.
-    void ContentOption(QStyleOptionViewItem* option, const QModelIndex& index) const
-    {
-        option->rect.setLeft(option->rect.left() + kStateImageWidth);
-        initStyleOption(option, index);
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const int state = index.data(kStateRole).toInt();
-        if (state > StateNone && state < kStateImageCount) {
-            const int y = option.rect.top() + (option.rect.height() - kStateImageWidth) / 2;
-            painter->drawPixmap(option.rect.left(), y, m_states.Pixmap(state));
-        }
-        QStyleOptionViewItem content(option);
-        content.rect.setLeft(content.rect.left() + kStateImageWidth);
-        QStyledItemDelegate::paint(painter, content, index);
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const QSize base = QStyledItemDelegate::sizeHint(option, index);
-        return QSize(base.width() + kStateImageWidth, std::max(base.height(), kStateImageWidth));
-    }
-
-private:
-    const CImageList& m_states;
-};
 
 CStateTreeCtrl::CStateTreeCtrl(QWidget* parent) : QTreeView(parent)
 {
@@ -80,6 +42,7 @@ void CStateTreeCtrl::SetPictureList(const CImageList* pictures)
     m_icons.clear();
     if (pictures)
         for (int i = 0; i < pictures->Count(); ++i) m_icons.push_back(pictures->Icon(i));
+    m_delegate->ForgetSizes();
     viewport()->update();
 }
 
@@ -217,6 +180,14 @@ void CStateTreeCtrl::ExpandItems(const std::vector<QModelIndex>& items)
     // With a layout pending, expanding an item only records it.
     scheduleDelayedItemsLayout();
     for (const QModelIndex& item : items) setExpanded(item, true);
+}
+
+void CStateTreeCtrl::ExpandEveryParent() { expandAll(); }
+
+void CStateTreeCtrl::reset()
+{
+    m_delegate->ForgetSizes();  // a new tree: the sizes of the old one are not asked again
+    QTreeView::reset();
 }
 
 void CStateTreeCtrl::mousePressEvent(QMouseEvent* event)

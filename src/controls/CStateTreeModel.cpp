@@ -16,23 +16,29 @@ void CStateTreeModel::RecomputeShape(int state)
     m_shape = &shape;
     shape.parent.resize(count);
     shape.row.resize(count);
-    shape.hasChildren.assign(count, 0);
+    shape.firstChild.assign(count, 0);
+    shape.childCount.assign(count, 0);
+    shape.children.clear();
+    shape.top.clear();
     m_state.assign(count, static_cast<uint8_t>(state));
     // Node by node rather than from the top down: memory in order, and no stack however deep
     // the tree. A node that is not shown has no children, or children nobody reaches.
     const int top = ChildCount(kTop);
     for (int r = 0; r < top; ++r) {
-        const auto child = static_cast<size_t>(Child(kTop, r));
-        shape.parent[child] = kTop;
-        shape.row[child] = r;
+        const int child = Child(kTop, r);
+        shape.top.push_back(child);
+        shape.parent[static_cast<size_t>(child)] = kTop;
+        shape.row[static_cast<size_t>(child)] = r;
     }
     for (int node = 0; node < static_cast<int>(count); ++node) {
         const int children = ChildCount(node);
-        shape.hasChildren[static_cast<size_t>(node)] = children > 0;
+        shape.firstChild[static_cast<size_t>(node)] = static_cast<int>(shape.children.size());
+        shape.childCount[static_cast<size_t>(node)] = children;
         for (int r = 0; r < children; ++r) {
-            const auto child = static_cast<size_t>(Child(node, r));
-            shape.parent[child] = node;
-            shape.row[child] = r;
+            const int child = Child(node, r);
+            shape.children.push_back(child);
+            shape.parent[static_cast<size_t>(child)] = node;
+            shape.row[static_cast<size_t>(child)] = r;
         }
     }
 }
@@ -53,8 +59,8 @@ QModelIndex CStateTreeModel::IndexOf(int node) const
 QModelIndex CStateTreeModel::index(int row, int column, const QModelIndex& parent) const
 {
     const int node = NodeOf(parent);
-    if (column != 0 || row < 0 || row >= ChildCount(node)) return QModelIndex();
-    return createIndex(row, 0, static_cast<quintptr>(Child(node, row)));
+    if (column != 0 || row < 0 || row >= ShownCount(node)) return QModelIndex();
+    return createIndex(row, 0, static_cast<quintptr>(ShownChild(node, row)));
 }
 
 QModelIndex CStateTreeModel::parent(const QModelIndex& child) const
@@ -67,21 +73,24 @@ QModelIndex CStateTreeModel::parent(const QModelIndex& child) const
 int CStateTreeModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid() && parent.column() != 0) return 0;
-    return ChildCount(NodeOf(parent));
+    return ShownCount(NodeOf(parent));
 }
 
 int CStateTreeModel::columnCount(const QModelIndex&) const { return 1; }
 
 bool CStateTreeModel::hasChildren(const QModelIndex& parent) const
 {
-    if (!parent.isValid()) return rowCount(parent) > 0;
-    return parent.column() == 0 && m_shape->hasChildren[static_cast<size_t>(NodeOf(parent))];
+    if (!parent.isValid()) return !m_shape->top.empty();
+    return parent.column() == 0 && m_shape->childCount[static_cast<size_t>(NodeOf(parent))] > 0;
 }
 
 Qt::ItemFlags CStateTreeModel::flags(const QModelIndex& index) const
 {
-    Qt::ItemFlags flags = QAbstractItemModel::flags(index);
-    if (index.isValid() && !hasChildren(index)) flags |= Qt::ItemNeverHasChildren;
+    // What the base class gives, without its call: the view asks several times per row it lays out.
+    if (!index.isValid() || index.model() != this) return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (index.column() != 0 || m_shape->childCount[static_cast<size_t>(NodeOf(index))] == 0)
+        flags |= Qt::ItemNeverHasChildren;
     return flags;
 }
 

@@ -1,7 +1,9 @@
 // The state tree's items as plain numbered nodes instead of item objects: a subclass supplies
 // the shape (each node's children, node -1 standing for the invisible top) and the content
 // (label, picture, item data); the model keeps each node's state image and where it is shown.
-// A million items cost a few arrays, and a new shape is one model reset.
+// A million items cost a few arrays, and a new shape is one model reset. The view's questions
+// about the shape (a million of them per layout) are answered from the arrays, without a call to
+// the subclass.
 #pragma once
 
 #include <QAbstractItemModel>
@@ -24,7 +26,8 @@ public:
 
     // --- what a subclass supplies; nodes are numbered 0 .. NodeCount() - 1 ---
     virtual int NodeCount() const = 0;
-    virtual int ChildCount(int node) const = 0;  // node may be kTop
+    // The shape, read when it changes (node may be kTop).
+    virtual int ChildCount(int node) const = 0;
     virtual int Child(int node, int row) const = 0;
     virtual QString Label(int node) const = 0;
     virtual int Picture(int node) const = 0;  // -1: none
@@ -67,6 +70,19 @@ protected:
     void TakeShape(const StateTreeShape& shape, int state);
 
 private:
+    int ShownCount(int node) const
+    {
+        return node == kTop ? static_cast<int>(m_shape->top.size())
+                            : m_shape->childCount[static_cast<size_t>(node)];
+    }
+    int ShownChild(int node, int row) const
+    {
+        const auto r = static_cast<size_t>(row);
+        return node == kTop
+                   ? m_shape->top[r]
+                   : m_shape->children[static_cast<size_t>(m_shape->firstChild[static_cast<size_t>(node)]) + r];
+    }
+
     StateTreeShape m_ownShape;                    // as RecomputeShape found it
     const StateTreeShape* m_shape = &m_ownShape;  // the one shown
     std::vector<uint8_t> m_state;

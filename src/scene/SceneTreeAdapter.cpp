@@ -43,6 +43,7 @@ void SceneTreeAdapter::ExpandPlanned()
 {
     const SceneTreePlan* plan = m_model.Plan();
     if (!plan) return;
+    if (plan->everyParentExpands) return m_tree->ExpandEveryParent();
     std::vector<QModelIndex> expand;
     expand.reserve(plan->expanded.size());
     for (int item : plan->expanded) expand.push_back(m_model.IndexOf(item));

@@ -13,7 +13,7 @@ void SceneTreeModel::Show(SceneTreePlan&& plan, const SceneNodeRecord& root)
         PlannedItem& only = m_plan.items.emplace_back();
         only.label = kSceneNoDataText;
         only.picture = PictureNoData;
-        only.kept = true;
+        m_plan.marks.assign(1, SceneTreePlan::kKept);
     }
     // The planned root is the copy the plan was made from; the tree shows the scene in hand.
     m_plan.items[0].node = &root;
@@ -48,14 +48,14 @@ void SceneTreeModel::TakePlanShape()
 int SceneTreeModel::ChildCount(int node) const
 {
     if (node == kTop) return m_plan.items.empty() ? 0 : 1;
-    const PlannedItem& item = Item(node);
-    return item.kept ? item.childCount : 0;
+    if (m_noData || !m_plan.Kept(static_cast<size_t>(node))) return 0;
+    return m_plan.shape.childCount[static_cast<size_t>(node)];
 }
 
 int SceneTreeModel::Child(int node, int row) const
 {
     if (node == kTop) return 0;
-    return m_plan.children[static_cast<size_t>(Item(node).firstChild + row)];
+    return m_plan.shape.children[static_cast<size_t>(m_plan.shape.firstChild[static_cast<size_t>(node)] + row)];
 }
 
 QString SceneTreeModel::Label(int node) const { return FromGbk(Item(node).label); }

@@ -19,13 +19,14 @@ bool LabelNeedsInfo(const SceneNodeRecord& node, LabelPostfixes p)
 }
 
 // The picture and the cached strings of an item from its NodeInfo.
-void TakeInfo(SceneTreePlan& plan, PlannedItem& item, const NodeInfo& info, const SceneLabelContext& c)
+void TakeInfo(SceneTreePlan& plan, size_t i, const NodeInfo& info, const SceneLabelContext& c)
 {
+    PlannedItem& item = plan.items[i];
     item.picture = ChooseNodeImage(*item.node, info, c.changedTypes);
     item.scheme = plan.strings.Intern(info.scheme);
     item.modelType = plan.strings.Intern(info.modelType);
     item.material = plan.strings.Intern(info.material);
-    item.described = true;
+    plan.marks[i] |= SceneTreePlan::kDescribed;
 }
 }  // namespace
 
@@ -113,45 +114,50 @@ SceneTreePlan DescribeSceneTree(const SceneNodeRecord& root, const NodeInfoSourc
 {
     SceneTreePlan plan;
     std::vector<PlannedItem>& items = plan.items;
-    items.reserve(CountSceneNodes(root));
+    std::vector<int>& parents = plan.shape.parent;
+    const size_t total = CountSceneNodes(root);
+    items.reserve(total);
+    parents.reserve(total);
+    plan.marks.reserve(total);
+    plan.childStart.reserve(total + 1);
     {
         PlannedItem& top = items.emplace_back();
+        parents.push_back(-1);
+        plan.marks.push_back(0);
         top.node = &root;
         NodeInfo info = infoOf(root);
         top.label = BuildNodeLabel(root, info, context.schemes, context.postfixes);
-        TakeInfo(plan, top, info, context);
+        TakeInfo(plan, 0, info, context);
     }
-    // Breadth first: each item's children are made together, right after all earlier items.
+    // Breadth first: each item's children are made together, right after all earlier items'.
     for (size_t i = 0; i < items.size(); ++i) {
-        const SceneNodeRecord& record = *items[i].node;
-        items[i].allFirst = static_cast<int>(items.size());
-        items[i].allCount = static_cast<int>(record.children.size());
-        for (const SceneNodeRecord& child : record.children) {
+        plan.childStart.push_back(static_cast<int>(items.size()));
+        for (const SceneNodeRecord& child : items[i].node->children) {
+            const size_t c = items.size();
             PlannedItem& item = items.emplace_back();
+            parents.push_back(static_cast<int>(i));
+            plan.marks.push_back(0);
             item.node = &child;
-            item.parent = static_cast<int>(i);
             if (LabelNeedsInfo(child, context.postfixes)) {
                 NodeInfo info = infoOf(child);
                 item.label = BuildNodeLabel(child, info, context.schemes, context.postfixes);
-                TakeInfo(plan, item, info, context);
+                TakeInfo(plan, c, info, context);
             } else {
                 item.label = child.name;
             }
         }
     }
+    plan.childStart.push_back(static_cast<int>(items.size()));
     // The first eight bytes of each label settle most comparisons, and most filters.
     std::vector<uint64_t>& keys = plan.keys;
     keys.resize(items.size());
-    plan.shape.parent.resize(items.size());
-    for (size_t i = 0; i < items.size(); ++i) {
-        keys[i] = SortKey(items[i].label);
-        plan.shape.parent[i] = items[i].parent;
-    }
+    for (size_t i = 0; i < items.size(); ++i) keys[i] = SortKey(items[i].label);
     plan.sorted.resize(items.size(), 0);
-    for (const PlannedItem& item : items) {
-        const auto first = plan.sorted.begin() + item.allFirst;
-        for (int c = 0; c < item.allCount; ++c) first[c] = item.allFirst + c;
-        std::stable_sort(first, first + item.allCount, [&items, &keys](int a, int b) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const int start = plan.childStart[i], end = plan.childStart[i + 1];
+        const auto first = plan.sorted.begin() + start;
+        for (int c = start; c < end; ++c) first[c - start] = c;
+        std::stable_sort(first, first + (end - start), [&items, &keys](int a, int b) {
             const uint64_t ka = keys[static_cast<size_t>(a)], kb = keys[static_cast<size_t>(b)];
             if (ka != kb) return ka < kb;
             return SceneLabelLess(items[static_cast<size_t>(a)].label, items[static_cast<size_t>(b)].label);
@@ -180,6 +186,8 @@ public:
         if ((key & m_mask) != m_key) return false;
         return m_keySettles || LabelMatchesFilter(label, m_filter);
     }
+    bool KeySettles() const { return m_keySettles; }
+    bool KeyMatches(uint64_t key) const { return (key & m_mask) == m_key; }
 
 private:
     const std::string& m_filter;
@@ -198,60 +206,85 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
                      const SceneLabelContext& context)
 {
     std::vector<PlannedItem>& items = plan.items;
-    plan.children.clear();
     plan.expanded.clear();
     if (items.empty()) return;
     const size_t count = items.size();
-    // Which items stay and which open, one byte each: the passes below read them at random, and
-    // the items themselves are touched once, at the end.
-    enum : uint8_t { Kept = 1, Expand = 2, FilterBelow = 4 };  // below a match the filter no longer applies
-    std::vector<uint8_t> marks(count, filter.empty() ? Kept : 0);
-    marks[0] = Kept | Expand | FilterBelow;
-
-    if (!filter.empty()) {
+    constexpr uint8_t Kept = SceneTreePlan::kKept, Expand = SceneTreePlan::kExpand,
+                      Described = SceneTreePlan::kDescribed;
+    constexpr uint8_t FilterBelow = 4;  // below a match the filter no longer applies
+    std::vector<uint8_t>& marks = plan.marks;
+    const std::vector<int>& parents = plan.shape.parent;
+    if (filter.empty()) {
+        for (uint8_t& m : marks) m = (m & Described) | Kept;
+    } else {
         const FilterMatch matches(filter);
-        // Parents come before their children.
-        for (size_t c = 1; c < count; ++c) {
-            if (!(marks[static_cast<size_t>(plan.shape.parent[c])] & FilterBelow)) {
-                marks[c] = Kept;
+        const uint64_t* const keys = plan.keys.data();
+        uint8_t* const mark = marks.data();
+        mark[0] = (mark[0] & Described) | FilterBelow;
+        // Parent by parent, parents before their children: below a match every child stays;
+        // elsewhere each child is matched, and a match opens the way to it up to the first
+        // ancestor already kept, so that each item is opened once.
+        for (size_t p = 0; p < count; ++p) {
+            const auto start = static_cast<size_t>(plan.childStart[p]),
+                       end = static_cast<size_t>(plan.childStart[p + 1]);
+            if (start == end) continue;
+            if (!(mark[p] & FilterBelow)) {
+                for (size_t c = start; c < end; ++c) mark[c] = (mark[c] & Described) | Kept;
                 continue;
             }
-            marks[c] = matches(plan.keys[c], items[c].label) ? Kept : FilterBelow;
-        }
-        // Walking backwards settles every subtree before its parent.
-        for (size_t i = count; i-- > 1;) {
-            if (!(marks[i] & Kept)) continue;
-            uint8_t& parent = marks[static_cast<size_t>(plan.shape.parent[i])];
-            if (!(parent & Kept)) parent |= Kept | Expand;
+            // The key alone settles most filters: that loop reads no label.
+            auto markChildren = [&](auto matchesItem) {
+                uint8_t any = 0;
+                for (size_t c = start; c < end; ++c) {
+                    const uint8_t kept = matchesItem(c);
+                    mark[c] = static_cast<uint8_t>((mark[c] & Described) | (kept ? Kept : FilterBelow));
+                    any |= kept;
+                }
+                return any;
+            };
+            const uint8_t any = matches.KeySettles()
+                                    ? markChildren([&](size_t c) { return matches.KeyMatches(keys[c]); })
+                                    : markChildren([&](size_t c) { return matches(keys[c], items[c].label); });
+            if (!any) continue;
+            for (size_t a = p; !(mark[a] & Kept); a = static_cast<size_t>(parents[a])) {
+                mark[a] |= Kept | Expand;
+                if (a == 0) break;
+            }
         }
     }
+    marks[0] |= Kept | Expand;
 
-    // In item order: the NodeInfo of a kept item never described, its kept children in the
-    // order of all its children, and where each is shown.
+    // In item order, the kept items only: the NodeInfo of one never described, its kept
+    // children in the order of all its children, and where each is shown. A leaf is shown with
+    // the count of children it was first given, 0.
     StateTreeShape& shape = plan.shape;
     shape.row.resize(count);
-    shape.hasChildren.resize(count);
+    shape.firstChild.resize(count);
+    shape.childCount.resize(count);
+    shape.children.clear();
+    shape.children.reserve(count);
+    shape.top.assign(1, 0);
     shape.row[0] = 0;
-    plan.children.reserve(count);
+    const int* const sorted = plan.sorted.data();
+    const int* const childStart = plan.childStart.data();
+    plan.everyParentExpands = true;
     for (size_t i = 0; i < count; ++i) {
-        PlannedItem& item = items[i];
-        item.kept = (marks[i] & Kept) != 0;
-        item.expand = (marks[i] & Expand) != 0;
-        item.firstChild = static_cast<int>(plan.children.size());
-        item.childCount = 0;
-        shape.hasChildren[i] = 0;
-        if (!item.kept) continue;
-        if (!item.described) TakeInfo(plan, item, infoOf(*item.node), context);
-        if (item.expand) plan.expanded.push_back(static_cast<int>(i));
+        const uint8_t mark = marks[i];
+        if (!(mark & Kept)) continue;
+        if (!(mark & Described)) TakeInfo(plan, i, infoOf(*items[i].node), context);
+        if (mark & Expand) plan.expanded.push_back(static_cast<int>(i));
+        const int start = childStart[i], end = childStart[i + 1];
+        if (start == end) continue;
+        shape.firstChild[i] = static_cast<int>(shape.children.size());
         int row = 0;
-        for (int s = item.allFirst; s < item.allFirst + item.allCount; ++s) {
-            const auto c = static_cast<size_t>(plan.sorted[static_cast<size_t>(s)]);
+        for (int s = start; s < end; ++s) {
+            const auto c = static_cast<size_t>(sorted[s]);
             if (!(marks[c] & Kept)) continue;
-            plan.children.push_back(static_cast<int>(c));
+            shape.children.push_back(static_cast<int>(c));
             shape.row[c] = row++;
         }
-        item.childCount = row;
-        shape.hasChildren[i] = row > 0;
+        shape.childCount[i] = row;
+        if (row > 0 && !(mark & Expand)) plan.everyParentExpands = false;
     }
 }
 

@@ -17,34 +17,33 @@ struct PlannedItem {
     const SceneNodeRecord* node = nullptr;
     std::string label;
     int picture = 0;
-    int parent = -1;
     // The node's strings as read for its label (the window's cached view of the node), in
     // plan.strings.
     uint32_t scheme = 0, modelType = 0, material = 0;
-    bool described = false;  // its NodeInfo was read
-    bool kept = false;       // stays in the tree under the filter
-    bool expand = false;     // the root, and every ancestor kept only for a match below it
-    // Every child, sorted: plan.sorted[allFirst .. allFirst + allCount), which are the items
-    // [allFirst .. allFirst + allCount) in the host's order.
-    int allFirst = 0;
-    int allCount = 0;
-    // The kept children, sorted: plan.children[firstChild .. firstChild + childCount).
-    int firstChild = 0;
-    int childCount = 0;
 };
 
 struct SceneTreePlan {
     // items[0] is the root; breadth first, so parents come before their children.
     std::vector<PlannedItem> items;
+    // Every child of item i, in the host's order: the items [childStart[i] .. childStart[i + 1]);
+    // sorted: plan.sorted[childStart[i] .. childStart[i + 1]).
+    std::vector<int> childStart;
     std::vector<int> sorted;
-    std::vector<int> children;
-    std::vector<int> expanded;  // the kept items to expand, in item order
+    std::vector<int> expanded;        // the kept items to expand, in item order
+    bool everyParentExpands = false;  // every kept item with kept children is in expanded
+    // Per item, one byte each so that the filter's passes need not touch the items themselves:
+    // as the filter left it, kKept (it stays in the tree) and kExpand (the root, and every
+    // ancestor kept only for a match below it); kDescribed once its NodeInfo was read.
+    static constexpr uint8_t kKept = 1, kExpand = 2, kDescribed = 8;
+    std::vector<uint8_t> marks;
+    bool Kept(size_t item) const { return marks[item] & kKept; }
+    bool Expands(size_t item) const { return marks[item] & kExpand; }
     SceneStringPool strings;
     // Per item, packed for the filter's passes over every item: the first bytes of its label as
     // SortKey folds them.
     std::vector<uint64_t> keys;
-    // Where each kept item is shown, as the filter left it; shape.parent holds every item's
-    // parent (-1 for the root), kept or not.
+    // Where each kept item is shown and the kept children it shows, sorted, as the filter left
+    // it; shape.parent holds every item's parent (-1 for the root), kept or not.
     StateTreeShape shape;
 
     // Changes an item's label and what the plan keeps of it.

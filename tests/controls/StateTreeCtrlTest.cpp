@@ -101,6 +101,10 @@ public:
         return QString::fromLatin1(nodes[static_cast<size_t>(node)].label.c_str());
     }
     int Picture(int) const override { return 0; }
+    void SetLabel(int node, const QString& label) override
+    {
+        nodes[static_cast<size_t>(node)].label = label.toStdString();
+    }
 
 private:
     const std::vector<int>& List(int node) const
@@ -263,4 +267,48 @@ TEST_F(StateTreeWidget, ALargeSubtreeChangesInOnePass)
     EXPECT_LT(timer.elapsed(), 2000);
     EXPECT_EQ(CStateTreeCtrl::StateOf(last), StateUnchecked);
     EXPECT_EQ(CStateTreeCtrl::StateOf(root), StatePartlyChecked);
+}
+
+TEST_F(StateTreeWidget, TheColumnIsAsWideAsATreeMeasuringAfreshWouldMakeIt)
+{
+    // The width a tree that never measured anything gives to the same items.
+    auto freshWidth = [&] {
+        PlainTreeModel copy;
+        copy.nodes = model.nodes;
+        copy.top = model.top;
+        CStateTreeCtrl fresh;
+        fresh.SetPictureList(&pictures);
+        fresh.setFont(tree.font());
+        fresh.SetStateModel(&copy);
+        copy.ShapeChanged(StateChecked);
+        fresh.setExpanded(copy.index(0, 0), true);
+        fresh.resize(tree.size());
+        fresh.show();
+        QApplication::processEvents();
+        const int width = fresh.columnWidth(0);
+        fresh.SetStateModel(nullptr);
+        return width;
+    };
+    auto change = [&](const QModelIndex& item, const char* label) {
+        model.setData(item, QString::fromLatin1(label));
+        tree.ItemsChanged();
+        QApplication::processEvents();
+    };
+    const int first = tree.columnWidth(0);
+    EXPECT_EQ(first, freshWidth());
+
+    change(a, "a label much longer than the others");
+    const int longer = tree.columnWidth(0);
+    EXPECT_GT(longer, first);
+    EXPECT_EQ(longer, freshWidth());
+
+    QFont bigger = tree.font();
+    bigger.setPointSize(bigger.pointSize() * 2);
+    tree.setFont(bigger);
+    QApplication::processEvents();
+    EXPECT_GT(tree.columnWidth(0), longer);
+    EXPECT_EQ(tree.columnWidth(0), freshWidth());
+
+    change(a, "a");
+    EXPECT_EQ(tree.columnWidth(0), freshWidth());
 }

@@ -60,18 +60,19 @@ void FakeSceneTree::Reshow()
     for (size_t i = 0; i < m_plan.items.size(); ++i) {
         const PlannedItem& p = m_plan.items[i];
         FakeSceneNode* node = made[i];
-        if (!p.kept || !node) continue;
+        if (!m_plan.Kept(i) || !node) continue;
         node->planned = static_cast<int>(i);
         node->label = p.label;
         node->picture = p.picture;
         node->ticked = true;
-        node->expanded = p.expand;
+        node->expanded = m_plan.Expands(i);
         node->data = m_plan.DataOf(p);
         if (!i) node->data.node = m_root;
-        for (int c = p.firstChild; c < p.firstChild + p.childCount; ++c) {
+        const StateTreeShape& shape = m_plan.shape;
+        for (int c = shape.firstChild[i]; c < shape.firstChild[i] + shape.childCount[i]; ++c) {
             auto child = std::make_unique<FakeSceneNode>();
             child->parent = node;
-            made[static_cast<size_t>(m_plan.children[static_cast<size_t>(c)])] = child.get();
+            made[static_cast<size_t>(shape.children[static_cast<size_t>(c)])] = child.get();
             node->children.push_back(std::move(child));
         }
     }

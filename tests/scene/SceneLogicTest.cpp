@@ -137,9 +137,10 @@ struct Planned {
     std::vector<std::string> Children(int i) const
     {
         std::vector<std::string> out;
-        const PlannedItem& p = plan.items[static_cast<size_t>(i)];
-        for (int c = p.firstChild; c < p.firstChild + p.childCount; ++c)
-            out.push_back(plan.items[static_cast<size_t>(plan.children[static_cast<size_t>(c)])].label);
+        const StateTreeShape& shape = plan.shape;
+        const auto n = static_cast<size_t>(i);
+        for (int c = shape.firstChild[n]; c < shape.firstChild[n] + shape.childCount[n]; ++c)
+            out.push_back(plan.items[static_cast<size_t>(shape.children[static_cast<size_t>(c)])].label);
         return out;
     }
     int Index(const std::string& label) const
@@ -147,10 +148,6 @@ struct Planned {
         for (size_t i = 0; i < plan.items.size(); ++i)
             if (plan.items[i].label == label) return static_cast<int>(i);
         return -1;
-    }
-    const PlannedItem& Item(const std::string& label) const
-    {
-        return plan.items[static_cast<size_t>(Index(label))];
     }
 };
 
@@ -167,20 +164,20 @@ TEST(SceneTreePlan, FilterKeepsMatchesWithTheirSubtreesAndTheWayToThem)
                {N(2, "建筑", {N(20, "楼")}), N(3, "道路", {N(30, "路面", {N(31, "沥青")})}),
                 N(4, "地形", {N(40, "山"), N(41, "道路边坡")}), N(5, "CAD图形")});
     p.Make("道路");
-    EXPECT_TRUE(p.plan.items[0].kept);
-    EXPECT_TRUE(p.plan.items[0].expand);
+    EXPECT_TRUE(p.plan.Kept(0));
+    EXPECT_TRUE(p.plan.Expands(0));
     EXPECT_EQ(p.Children(0), (std::vector<std::string>{"道路", "地形"}));  // 建筑 and CAD图形 dropped
     EXPECT_EQ(p.Children(p.Index("道路")), (std::vector<std::string>{"路面"}));
     EXPECT_EQ(p.Children(p.Index("路面")), (std::vector<std::string>{"沥青"}));  // the whole subtree
-    EXPECT_FALSE(p.Item("道路").expand);                                         // a match is not expanded
-    EXPECT_TRUE(p.Item("地形").expand);                                          // an ancestor of a match is
+    EXPECT_FALSE(p.plan.Expands(p.Index("道路")));                               // a match is not expanded
+    EXPECT_TRUE(p.plan.Expands(p.Index("地形")));                                // an ancestor of a match is
     EXPECT_EQ(p.Children(p.Index("地形")), (std::vector<std::string>{"道路边坡"}));
 
     p.Make("cad");
     EXPECT_EQ(p.Children(0), (std::vector<std::string>{"CAD图形"}));
     p.Make("图形");
     EXPECT_TRUE(p.Children(0).empty());
-    EXPECT_TRUE(p.plan.items[0].kept);  // the root always stays
+    EXPECT_TRUE(p.plan.Kept(0));  // the root always stays
 }
 
 TEST(SceneTreePlan, SiblingsAreSortedAlphabeticallyAndEqualLabelsKeepHostOrder)
@@ -189,7 +186,7 @@ TEST(SceneTreePlan, SiblingsAreSortedAlphabeticallyAndEqualLabelsKeepHostOrder)
     p.root = N(1, "r", {N(2, "b"), N(3, "C"), N(4, "a"), N(5, "B"), N(6, "道路"), N(7, "a")});
     p.Make("");
     EXPECT_EQ(p.Children(0), (std::vector<std::string>{"a", "a", "b", "B", "C", "道路"}));
-    const PlannedItem& first = p.plan.items[static_cast<size_t>(p.plan.children[0])];
+    const PlannedItem& first = p.plan.items[static_cast<size_t>(p.plan.shape.children[0])];
     EXPECT_EQ(first.node->id.part[0], 4u);
     // The sort's first key never disagrees with the full comparison.
     const std::vector<std::string> labels = {"",
@@ -349,9 +346,9 @@ TEST(SceneTreePlan, AnotherFilterOnAPlanGivesWhatANewPlanGivesAndAsksOnlyTheNode
         for (size_t i = 0; i < fresh.plan.items.size(); ++i) {
             const PlannedItem& a = reused.plan.items[i];
             const PlannedItem& b = fresh.plan.items[i];
-            EXPECT_EQ(a.kept, b.kept) << filter << " " << b.label;
-            if (!b.kept) continue;
-            EXPECT_EQ(a.expand, b.expand) << filter << " " << b.label;
+            EXPECT_EQ(reused.plan.Kept(i), fresh.plan.Kept(i)) << filter << " " << b.label;
+            if (!fresh.plan.Kept(i)) continue;
+            EXPECT_EQ(reused.plan.Expands(i), fresh.plan.Expands(i)) << filter << " " << b.label;
             EXPECT_EQ(a.picture, b.picture) << filter << " " << b.label;
             EXPECT_EQ(reused.plan.strings[a.scheme], fresh.plan.strings[b.scheme]) << filter << " " << b.label;
             EXPECT_EQ(reused.Children(static_cast<int>(i)), fresh.Children(static_cast<int>(i)))
@@ -380,7 +377,7 @@ TEST(SceneTreePlan, AFilterKeepsExactlyTheLabelsThatBeginWithIt)
         p.Make(filter);
         for (size_t i = 1; i < p.plan.items.size(); ++i) {
             const std::string& label = p.plan.items[i].label;
-            EXPECT_EQ(p.plan.items[i].kept, LabelMatchesFilter(label, filter)) << label << " / " << filter;
+            EXPECT_EQ(p.plan.Kept(i), LabelMatchesFilter(label, filter)) << label << " / " << filter;
         }
     }
 }

@@ -226,7 +226,16 @@ TEST_F(SceneWindowCommands, CategorySearchFiltersOnTheQueryButton)
     EXPECT_EQ(ChildLabels(root), (std::vector<std::string>{"道路", "地形"}));
     EXPECT_EQ(ChildLabels(Item("地形")), (std::vector<std::string>{"道路边坡"}));
     EXPECT_TRUE(Tree()->isExpanded(Item("地形")));
+    EXPECT_FALSE(Tree()->isExpanded(Item("道路")));  // a match itself stays closed
     EXPECT_EQ(ChildLabels(Item("道路")).size(), 2u);
+
+    // Only items without children match: every item shown above them opens.
+    combo->setEditText(FromGbk("路"));
+    QTest::mouseClick(query, Qt::LeftButton);
+    EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)), (std::vector<std::string>{"道路"}));
+    EXPECT_EQ(ChildLabels(Item("道路")).size(), 2u);
+    EXPECT_TRUE(Tree()->isExpanded(Tree()->model()->index(0, 0)));
+    EXPECT_TRUE(Tree()->isExpanded(Item("道路")));
 
     combo->setEditText(QStringLiteral("cad"));
     QTest::mouseClick(query, Qt::LeftButton);
