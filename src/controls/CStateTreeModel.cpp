@@ -18,6 +18,7 @@ void CStateTreeModel::RecomputeShape(int state)
     shape.row.resize(count);
     shape.firstChild.assign(count, 0);
     shape.childCount.assign(count, 0);
+    shape.hasChildren.assign(count, 0);
     shape.children.clear();
     shape.top.clear();
     m_state.assign(count, static_cast<uint8_t>(state));
@@ -34,6 +35,7 @@ void CStateTreeModel::RecomputeShape(int state)
         const int children = ChildCount(node);
         shape.firstChild[static_cast<size_t>(node)] = static_cast<int>(shape.children.size());
         shape.childCount[static_cast<size_t>(node)] = children;
+        shape.hasChildren[static_cast<size_t>(node)] = children > 0;
         for (int r = 0; r < children; ++r) {
             const int child = Child(node, r);
             shape.children.push_back(child);
@@ -81,7 +83,7 @@ int CStateTreeModel::columnCount(const QModelIndex&) const { return 1; }
 bool CStateTreeModel::hasChildren(const QModelIndex& parent) const
 {
     if (!parent.isValid()) return !m_shape->top.empty();
-    return parent.column() == 0 && m_shape->childCount[static_cast<size_t>(NodeOf(parent))] > 0;
+    return parent.column() == 0 && m_shape->hasChildren[static_cast<size_t>(NodeOf(parent))];
 }
 
 Qt::ItemFlags CStateTreeModel::flags(const QModelIndex& index) const
@@ -89,7 +91,7 @@ Qt::ItemFlags CStateTreeModel::flags(const QModelIndex& index) const
     // What the base class gives, without its call: the view asks several times per row it lays out.
     if (!index.isValid() || index.model() != this) return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (index.column() != 0 || m_shape->childCount[static_cast<size_t>(NodeOf(index))] == 0)
+    if (index.column() != 0 || !m_shape->hasChildren[static_cast<size_t>(NodeOf(index))])
         flags |= Qt::ItemNeverHasChildren;
     return flags;
 }

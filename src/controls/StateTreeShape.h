@@ -4,6 +4,7 @@
 // may mean anything (to whoever made the shape).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 struct StateTreeShape {
@@ -11,6 +12,9 @@ struct StateTreeShape {
     std::vector<int> row;
     std::vector<int> firstChild;
     std::vector<int> childCount;
+    // childCount[n] > 0 in a byte: what the view asks of every row it lays out, in a quarter of
+    // the memory.
+    std::vector<uint8_t> hasChildren;
     std::vector<int> children;
     std::vector<int> top;
 };

@@ -256,11 +256,12 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
 
     // In item order, the kept items only: the NodeInfo of one never described, its kept
     // children in the order of all its children, and where each is shown. A leaf is shown with
-    // the count of children it was first given, 0.
+    // the count of children it was first given, none.
     StateTreeShape& shape = plan.shape;
     shape.row.resize(count);
     shape.firstChild.resize(count);
     shape.childCount.resize(count);
+    shape.hasChildren.resize(count);
     shape.children.clear();
     shape.children.reserve(count);
     shape.top.assign(1, 0);
@@ -284,6 +285,7 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
             shape.row[c] = row++;
         }
         shape.childCount[i] = row;
+        shape.hasChildren[i] = row > 0;
         if (row > 0 && !(mark & Expand)) plan.everyParentExpands = false;
     }
 }
