@@ -150,21 +150,26 @@ void BM_MaterialListReload(benchmark::State& state)
     manager->show();
     QApplication::processEvents();
 
-    std::vector<double> ratios, withWrites, floors, reloads, writesBehind;
-    for (auto _ : state) {
-        // Off the clock: the cache as this case wants it.
+    // Off the clock, before the floor and before the reload alike: the writes asked for are done
+    // and the cache is as this case wants it, so that neither pass follows work the other does not
+    // (a folder of files just written, say).
+    const auto settle = [&] {
         cache.WaitForWrites();
         if (warmth == Cold) QDir(QString::fromStdString(lib.cacheFolder)).removeRecursively();
         if (warmth != WarmMemory) cache.SetFolder(lib.cacheFolder);  // forgets memory
+    };
+    std::vector<double> ratios, withWrites, floors, reloads, writesBehind;
+    for (auto _ : state) {
         const bool floorFirst = ratios.size() % 2 == 0;
         double floor = 0, reload = 0;
         for (int k = 0; k < 2; ++k) {
+            settle();
             if ((k == 0) == floorFirst) {
                 floor = Timed([&] { FloorPass(lib); });
             } else {
                 reload = Timed([&] { manager->ReloadMaterialList(); });
                 // The cache files are written by a thread of their own after the list is shown;
-                // the floor waits for it, so that it never shares the machine with it.
+                // they are waited for here, so that the floor never shares the machine with them.
                 writesBehind.push_back(Timed([&] { cache.WaitForWrites(); }));
             }
         }
