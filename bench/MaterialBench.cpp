@@ -2,9 +2,13 @@
 // the floor of the same visible work done bare: one full decode and the two area scales of each
 // picture. Three states of the thumbnail cache: cold (nothing kept), warm in the process, warm
 // from disk (memory forgotten, as after a restart). Floor and reload alternate which goes first;
-// both end by draining pending events. "ratio" is the median of the pairs' reload / floor;
-// "write_behind_ms" how long the cache's disk writes (begun once the reload stopped asking for
-// more) went on after the list was shown; the floor never runs beside them.
+// both end by draining pending events. "ratio" is the median of the pairs' reload / floor, with
+// the quartiles beside it ("ratio_q1", "ratio_q3") to show how noisy the machine was; a shared
+// machine changes speed within seconds, so the cold case at 1,000 runs more pairs.
+// The cache's disk writes begin on a thread of their own once the reload stops asking for more,
+// after the list is shown; the bench waits for them off the reload's clock, so that the floor
+// never shares the machine with them, and counts them apart: "write_behind_ms" is how long they
+// went on, "ratio_with_writes" the median of (reload + writes) / floor.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDir>
@@ -110,12 +114,17 @@ enum Warmth { Cold = 0, WarmMemory = 1, WarmDisk = 2 };
 using Clock = std::chrono::steady_clock;
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-double Median(std::vector<double> v)
+// The value a share q of the sorted values lies below (0.5: the median).
+double Quantile(std::vector<double> v, double q)
 {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    const double at = q * static_cast<double>(v.size() - 1);
+    const auto below = static_cast<size_t>(at);
+    const size_t above = std::min(below + 1, v.size() - 1);
+    return v[below] + (v[above] - v[below]) * (at - static_cast<double>(below));
 }
+double Median(const std::vector<double>& v) { return Quantile(v, 0.5); }
 
 template <class Work>
 double Timed(Work work)
@@ -141,21 +150,26 @@ void BM_MaterialListReload(benchmark::State& state)
     manager->show();
     QApplication::processEvents();
 
-    std::vector<double> ratios, floors, reloads, writesBehind;
-    for (auto _ : state) {
-        // Off the clock: the cache as this case wants it.
+    // Off the clock, before the floor and before the reload alike: the writes asked for are done
+    // and the cache is as this case wants it, so that neither pass follows work the other does not
+    // (a folder of files just written, say).
+    const auto settle = [&] {
         cache.WaitForWrites();
         if (warmth == Cold) QDir(QString::fromStdString(lib.cacheFolder)).removeRecursively();
         if (warmth != WarmMemory) cache.SetFolder(lib.cacheFolder);  // forgets memory
+    };
+    std::vector<double> ratios, withWrites, floors, reloads, writesBehind;
+    for (auto _ : state) {
         const bool floorFirst = ratios.size() % 2 == 0;
         double floor = 0, reload = 0;
         for (int k = 0; k < 2; ++k) {
+            settle();
             if ((k == 0) == floorFirst) {
                 floor = Timed([&] { FloorPass(lib); });
             } else {
                 reload = Timed([&] { manager->ReloadMaterialList(); });
                 // The cache files are written by a thread of their own after the list is shown;
-                // the floor waits for it, so that it never shares the machine with it.
+                // they are waited for here, so that the floor never shares the machine with them.
                 writesBehind.push_back(Timed([&] { cache.WaitForWrites(); }));
             }
         }
@@ -163,9 +177,13 @@ void BM_MaterialListReload(benchmark::State& state)
         floors.push_back(floor);
         reloads.push_back(reload);
         ratios.push_back(reload / floor);
+        withWrites.push_back((reload + writesBehind.back()) / floor);
     }
     if (manager->ListModel()->Count() != n) state.SkipWithError("the list is incomplete");
     state.counters["ratio"] = Median(ratios);
+    state.counters["ratio_q1"] = Quantile(ratios, 0.25);
+    state.counters["ratio_q3"] = Quantile(ratios, 0.75);
+    state.counters["ratio_with_writes"] = Median(withWrites);
     state.counters["floor_ms"] = Median(floors) * 1e3;
     state.counters["us_per_material"] = Median(reloads) * 1e6 / n;
     state.counters["write_behind_ms"] = Median(writesBehind) * 1e3;
@@ -175,12 +193,25 @@ void BM_MaterialListReload(benchmark::State& state)
 }
 }  // namespace
 
+// 100 materials: a pair takes a second, so many pairs cost little. 1,000: a cold pair takes
+// seconds, long enough for a shared machine's speed to change within it, so it gets more pairs
+// than the warm ones, whose ratios are far from their targets.
 BENCHMARK(BM_MaterialListReload)
     ->ArgNames({"materials", "warmth"})
     ->Args({100, Cold})
     ->Args({100, WarmMemory})
     ->Args({100, WarmDisk})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(30);
+BENCHMARK(BM_MaterialListReload)
+    ->ArgNames({"materials", "warmth"})
     ->Args({1000, Cold})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(20);
+BENCHMARK(BM_MaterialListReload)
+    ->ArgNames({"materials", "warmth"})
     ->Args({1000, WarmMemory})
     ->Args({1000, WarmDisk})
     ->Unit(benchmark::kMillisecond)

@@ -18,7 +18,9 @@
 namespace {
 // A reload that has taken this long shows its progress (and lets the rest of the program run).
 constexpr qint64 kProgressAfterMs = 500;
-constexpr qint64 kProgressStepMs = 50;
+// Each step repaints the dialog and the grown list: ten a second look live; twenty took about 2%
+// of a long reload.
+constexpr qint64 kProgressStepMs = 100;
 
 MaterialListRow RowFor(const MaterialRecord& m, int image)
 {

@@ -30,7 +30,7 @@ std::string PictureStateText(const std::string& path)
 bool DescribePictureFile(const std::string& path, MaterialReportColumns* columns)
 {
     FileStatus status;
-    if (!CanOpenForReading(path) || !GetFileStatus(path, &status)) return false;
+    if (!GetReadableFileStatus(path, &status)) return false;
     columns->modified = FormatModifiedTime(status.modified);
     columns->extension = FileExtension(FileNamePart(path));
     columns->size = FormatFileSizeText(status.size);

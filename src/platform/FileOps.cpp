@@ -1,5 +1,6 @@
 #include "platform/FileOps.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,6 +108,20 @@ bool GetFileStatus(const std::string& path, FileStatus* status)
     if (!fi.exists()) return false;
     status->size = fi.size();
     status->modified = static_cast<std::time_t>(fi.lastModified().toSecsSinceEpoch());
+    return true;
+}
+
+bool GetReadableFileStatus(const std::string& path, FileStatus* status)
+{
+    const QByteArray native = QFile::encodeName(NativePath(path));
+    struct stat st {};
+    // Only a regular file is opened: opening a pipe or a device could block or act.
+    if (native.isEmpty() || ::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    ::close(fd);
+    status->size = static_cast<int64_t>(st.st_size);
+    status->modified = static_cast<std::time_t>(st.st_mtim.tv_sec);
     return true;
 }
 

@@ -27,6 +27,9 @@ struct FileStatus {
     std::time_t modified = 0;
 };
 bool GetFileStatus(const std::string& path, FileStatus* status);
+// A regular file that can be opened for reading now, and its status (one look at the file
+// instead of the two of CanOpenForReading and GetFileStatus).
+bool GetReadableFileStatus(const std::string& path, FileStatus* status);
 
 // A plain file name that stays inside its folder, judged on the name on disk: not empty, no "/"
 // or "\", no drive designator, no control character, not "." or "..", and only bytes that are

@@ -17,30 +17,38 @@ int CImageList::Add(const QImage& picture, const QColor& maskColour)
     return Add(ApplyMaskColour(picture, maskColour));
 }
 
+CImageList::Picture CImageList::Sized(const QImage& picture, QSize size)
+{
+    return Picture{picture.size() == size ? picture : picture.scaled(size), QPixmap()};
+}
+
 int CImageList::Add(const QImage& picture)
 {
-    QImage img = picture.size() == m_size ? picture : picture.scaled(m_size);
-    m_pixmaps.push_back(QPixmap::fromImage(img));
+    m_pictures.push_back(Sized(picture, m_size));
     return Count() - 1;
 }
 
 void CImageList::Replace(int index, const QImage& picture)
 {
     if (index < 0 || index >= Count()) return;
-    QImage img = picture.size() == m_size ? picture : picture.scaled(m_size);
-    m_pixmaps[static_cast<size_t>(index)] = QPixmap::fromImage(img);
+    m_pictures[static_cast<size_t>(index)] = Sized(picture, m_size);
 }
 
 void CImageList::Remove(int index)
 {
     if (index < 0 || index >= Count()) return;
-    m_pixmaps.erase(m_pixmaps.begin() + index);
+    m_pictures.erase(m_pictures.begin() + index);
 }
 
 QPixmap CImageList::Pixmap(int index) const
 {
     if (index < 0 || index >= Count()) return QPixmap();
-    return m_pixmaps[static_cast<size_t>(index)];
+    const Picture& p = m_pictures[static_cast<size_t>(index)];
+    if (p.pixmap.isNull() && !p.image.isNull()) {
+        p.pixmap = QPixmap::fromImage(p.image);
+        p.image = QImage();
+    }
+    return p.pixmap;
 }
 
 QIcon CImageList::Icon(int index) const { return QIcon(Pixmap(index)); }

@@ -103,6 +103,26 @@ TEST(ImageList, MaskColourIsTransparentAndRemovalShiftsIndices)
     EXPECT_TRUE(list.Pixmap(5).isNull());
 }
 
+TEST(ImageList, ReplacingAPictureShownBeforeShowsTheNewOneAndOthersStay)
+{
+    CImageList list(QSize(32, 32));
+    const auto filled = [](QColor c, QSize size) {
+        QImage img(size, QImage::Format_RGB888);
+        img.fill(c);
+        return img;
+    };
+    list.Add(filled(Qt::red, QSize(32, 32)));
+    list.Add(filled(Qt::green, QSize(64, 16)));  // scaled to the list's size
+    EXPECT_EQ(list.Pixmap(0).toImage().pixel(5, 5), qRgb(255, 0, 0));
+    list.Replace(0, filled(Qt::blue, QSize(32, 32)));
+    list.Replace(7, filled(Qt::white, QSize(32, 32)));  // out of range: nothing changes
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Pixmap(0).toImage().pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(list.Pixmap(0).toImage().pixel(5, 5), qRgb(0, 0, 255));  // asked for again
+    EXPECT_EQ(list.Pixmap(1).size(), QSize(32, 32));
+    EXPECT_EQ(list.Icon(1).pixmap(QSize(32, 32)).toImage().pixel(5, 5), qRgb(0, 255, 0));
+}
+
 namespace {
 const ControlTemplate kControls[] = {
     {10009, ControlKind::CheckBox, "分类查询", 7, 7, 44, 13, StyleNone},

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "platform/FileOps.h"
+#include "platform/GbkText.h"
 #include "platform/UniqueName.h"
 
 TEST(FileOps, PlainFileNamesStayInsideTheirFolder)
@@ -42,6 +49,42 @@ TEST(FileOps, ExtensionAndNamePart)
     EXPECT_EQ(FileNamePart("dir/\xB1\x5Cx.jpg"), "\xB1\x5Cx.jpg");
     EXPECT_EQ(JoinPath("/tex", "a.jpg"), "/tex/a.jpg");
     EXPECT_EQ(JoinPath("/tex/", "a.jpg"), "/tex/a.jpg");
+}
+
+TEST(FileOps, ReadableFileStatusOnlyForARegularFileThatOpens)
+{
+    QTemporaryDir dir;
+    const std::string folder = ToGbk(dir.path());
+    const auto onDisk = [&](const std::string& name) {
+        return QFile::encodeName(NativePath(JoinPath(folder, name)));
+    };
+    const std::string file = JoinPath(folder, "\xD6\xD0.jpg");
+    {
+        QFile f(NativePath(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1500, 'x'));
+    }
+    ASSERT_EQ(::symlink(onDisk("\xD6\xD0.jpg").constData(), onDisk("link.jpg").constData()), 0);
+    ASSERT_EQ(::symlink("/nowhere/at/all", onDisk("dangling").constData()), 0);
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    // Opening a pipe for reading would wait for a writer: it must be refused unopened.
+    ASSERT_EQ(::mkfifo(onDisk("pipe").constData(), 0600), 0);
+    FileStatus expected;
+    ASSERT_TRUE(GetFileStatus(file, &expected));
+
+    struct Case {
+        std::string name;
+        bool readable;
+    } cases[] = {{"\xD6\xD0.jpg", true}, {"link.jpg", true}, {"missing.jpg", false},
+                 {"dangling", false},    {"sub", false},     {"pipe", false}};
+    for (const Case& c : cases) {
+        FileStatus status{-1, -1};
+        EXPECT_EQ(GetReadableFileStatus(JoinPath(folder, c.name), &status), c.readable) << c.name;
+        EXPECT_EQ(CanOpenForReading(JoinPath(folder, c.name)), c.readable) << c.name;
+        if (!c.readable) continue;
+        EXPECT_EQ(status.size, 1500) << c.name;
+        EXPECT_EQ(status.modified, expected.modified) << c.name;
+    }
 }
 
 TEST(UniqueName, FirstFreeFromStart)
