@@ -1,6 +1,6 @@
 // Reloading the material list of n materials, each with its own 512 x 512 JPEG texture, beside
-// the floor of the same visible work done bare: one full decode and the two area scales of each
-// picture. Three states of the thumbnail cache: cold (nothing kept), warm in the process, warm
+// the floor of the same visible work done bare: one full decode and two scales of each picture
+// with Qt's averaging scale. Three states of the thumbnail cache: cold (nothing kept), warm in the process, warm
 // from disk (memory forgotten, as after a restart). Floor and reload alternate which goes first;
 // both end by draining pending events. "ratio" is the median of the pairs' reload / floor, with
 // the quartiles beside it ("ratio_q1", "ratio_q3") to show how noisy the machine was; a shared
@@ -96,14 +96,15 @@ BenchLibrary& Library(int n)
     return *slot;
 }
 
-// What any list of these thumbnails has to do: decode each picture once, scale it twice.
+// What any list of these thumbnails has to do, the plainest Qt way: decode each picture once and
+// scale it twice with Qt's own averaging scale.
 void FloorPass(BenchLibrary& lib)
 {
     for (const MaterialRecord& m : lib.host.library) {
         QImage source;
         lib.host.LoadTextureImage(JoinPath(lib.host.folder, m.m_strTexture), &source, 1);
-        QImage big = ScalePictureArea(source, 100, 100);
-        QImage small = ScalePictureArea(source, 32, 32);
+        QImage big = source.scaled(100, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage small = source.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         benchmark::DoNotOptimize(big);
         benchmark::DoNotOptimize(small);
     }

@@ -41,8 +41,9 @@ bool Thumbnails(ThumbnailReader reader, PictureRead read, SceneHost* host, const
     if (known && cache.Find(key, pair)) return true;
     QImage source;
     if (!read(host, path, &source)) return false;
-    ThumbnailPair drawn{ScalePictureArea(source, kBigThumbnailEdge, kBigThumbnailEdge),
-                        ScalePictureArea(source, kSmallThumbnailEdge, kSmallThumbnailEdge)};
+    const std::vector<QImage> scaled = ScalePictureArea(
+        source, {QSize(kBigThumbnailEdge, kBigThumbnailEdge), QSize(kSmallThumbnailEdge, kSmallThumbnailEdge)});
+    ThumbnailPair drawn{scaled[0], scaled[1]};
     if (drawn.big.isNull() || drawn.small.isNull()) return false;
     if (known) cache.Store(key, drawn);
     *pair = drawn;

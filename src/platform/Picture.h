@@ -6,6 +6,7 @@
 #include <QSize>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The largest picture the module decodes (width x height). A texture above it is refused before
 // any pixel is decoded, so a 30,000 x 30,000 picture costs a header read, not gigabytes.
@@ -21,5 +22,7 @@ bool LoadPicture(const std::string& path, QImage* picture, int64_t budget = kPic
 // Scales source to width x height (the aspect ratio is not kept), each target pixel the average of
 // the source area it covers. The result is 24-bit RGB; null for a null source or an empty size.
 QImage ScalePictureArea(const QImage& source, int width, int height);
+// The same at several sizes, in one pass over the source where the sizes allow.
+std::vector<QImage> ScalePictureArea(const QImage& source, const std::vector<QSize>& sizes);
 // Saves in the format named by the path's extension; false when it is unknown or writing fails.
 bool SavePicture(const QImage& picture, const std::string& path);

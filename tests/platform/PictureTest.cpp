@@ -147,3 +147,77 @@ TEST(Picture, AreaScaleOfOneColourGivesThatColourWhateverTheSpan)
                 << size.width() << "x" << size.height() << " to " << edge;
     }
 }
+
+namespace {
+// Each target pixel as the plain mean of the source area it covers, in doubles.
+QImage ReferenceAverage(const QImage& src, int width, int height)
+{
+    QImage out(width, height, QImage::Format_RGB888);
+    const double sx = static_cast<double>(src.width()) / width, sy = static_cast<double>(src.height()) / height;
+    for (int ty = 0; ty < height; ++ty)
+        for (int tx = 0; tx < width; ++tx) {
+            double sum[3] = {0, 0, 0};
+            const double x0 = tx * sx, x1 = (tx + 1) * sx, y0 = ty * sy, y1 = (ty + 1) * sy;
+            for (int y = static_cast<int>(y0); y < src.height() && y < y1; ++y)
+                for (int x = static_cast<int>(x0); x < src.width() && x < x1; ++x) {
+                    const double share = (std::min<double>(x + 1, x1) - std::max<double>(x, x0)) *
+                                         (std::min<double>(y + 1, y1) - std::max<double>(y, y0));
+                    const QRgb p = src.pixel(x, y);
+                    sum[0] += share * qRed(p);
+                    sum[1] += share * qGreen(p);
+                    sum[2] += share * qBlue(p);
+                }
+            uchar* line = out.scanLine(ty) + 3 * tx;
+            for (int c = 0; c < 3; ++c) line[c] = static_cast<uchar>(std::lround(sum[c] / (sx * sy)));
+        }
+    return out;
+}
+}  // namespace
+
+TEST(Picture, AreaScaleIsWithinOneLevelOfThePlainMeanAtEverySize)
+{
+    // Ordinary squeezes, a squeeze of more than 256 source pixels a target pixel, stretches and
+    // one axis of each.
+    const struct {
+        QSize source, target;
+    } cases[] = {{{512, 512}, {100, 100}}, {{512, 512}, {32, 32}}, {{640, 480}, {100, 100}},
+                 {{1000, 1000}, {7, 7}},   {{700, 700}, {2, 2}},   {{3000, 20}, {32, 32}},
+                 {{1, 5000}, {7, 7}},      {{20, 30}, {100, 100}}};
+    uint32_t seed = 7;
+    for (const auto& c : cases) {
+        QImage src(c.source, QImage::Format_RGB32);
+        for (int y = 0; y < src.height(); ++y)
+            for (int x = 0; x < src.width(); ++x) {
+                seed = seed * 1103515245u + 12345u;
+                src.setPixel(x, y,
+                             qRgb((x * 7 + y * 3) & 255, (seed >> 16) & 255, ((x / 17 + y / 13) * 40) & 255));
+            }
+        const QImage got = ScalePictureArea(src, c.target.width(), c.target.height());
+        const QImage want = ReferenceAverage(src, c.target.width(), c.target.height());
+        ASSERT_EQ(got.size(), c.target);
+        int worst = 0;
+        double total = 0;
+        for (int y = 0; y < got.height(); ++y)
+            for (int x = 0; x < got.width() * 3; ++x) {
+                const int d = std::abs(got.constScanLine(y)[x] - want.constScanLine(y)[x]);
+                worst = std::max(worst, d);
+                total += d;
+            }
+        EXPECT_LE(worst, 1) << c.source.width() << "x" << c.source.height() << " to " << c.target.width();
+        EXPECT_LE(total / (got.width() * got.height() * 3), 0.75)
+            << c.source.width() << " to " << c.target.width();
+    }
+}
+
+TEST(Picture, AreaScaleAtSeveralSizesGivesEachAsAlone)
+{
+    QImage src(300, 7, QImage::Format_RGB32);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 300; ++x) src.setPixel(x, y, qRgb(x & 255, y * 30, (x * y) & 255));
+    const std::vector<QSize> sizes = {QSize(100, 100), QSize(32, 32), QSize(0, 5), QSize(3, 1)};
+    const std::vector<QImage> all = ScalePictureArea(src, sizes);
+    ASSERT_EQ(all.size(), sizes.size());
+    EXPECT_TRUE(all[2].isNull());
+    for (size_t k : {size_t{0}, size_t{1}, size_t{3}})
+        EXPECT_EQ(all[k], ScalePictureArea(src, sizes[k].width(), sizes[k].height())) << k;
+}
