@@ -194,27 +194,24 @@ void BM_MaterialListReload(benchmark::State& state)
 }
 }  // namespace
 
+// What every case shares: argument names, milliseconds, the time each pass measured itself.
+void ReloadCase(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"materials", "warmth"})->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
 // 100 materials: a pair takes a second, so many pairs cost little. 1,000: a cold pair takes
 // seconds, long enough for a shared machine's speed to change within it, so it gets more pairs
 // than the warm ones, whose ratios are far from their targets.
 BENCHMARK(BM_MaterialListReload)
-    ->ArgNames({"materials", "warmth"})
+    ->Apply(ReloadCase)
     ->Args({100, Cold})
     ->Args({100, WarmMemory})
     ->Args({100, WarmDisk})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
     ->Iterations(30);
+BENCHMARK(BM_MaterialListReload)->Apply(ReloadCase)->Args({1000, Cold})->Iterations(20);
 BENCHMARK(BM_MaterialListReload)
-    ->ArgNames({"materials", "warmth"})
-    ->Args({1000, Cold})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(20);
-BENCHMARK(BM_MaterialListReload)
-    ->ArgNames({"materials", "warmth"})
+    ->Apply(ReloadCase)
     ->Args({1000, WarmMemory})
     ->Args({1000, WarmDisk})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
     ->Iterations(10);
