@@ -41,7 +41,8 @@ Lanes Widen(const uchar* pixel)
 // A target pixel's span along one axis as four running-sum positions: its value is
 // fw * (S[i1] - S[i0]) + lw * (S[i3] - S[i2]) + full * (S[i2] - S[i1]), the first and last
 // source pixels by their shares and those between whole; a span of one source pixel has
-// i2 = i1 and lw = 0. first .. last are the source pixels touched.
+// i3 = i2 = i1 and lw = 0, so that no position past the line is read. first .. last are the
+// source pixels touched.
 struct AxisSpan {
     int first, last;
     int i0, i1, i2, i3;
@@ -58,7 +59,7 @@ std::vector<AxisSpan> AxisSpans(int source, int target)
         const auto first = static_cast<int>(lo / T), last = static_cast<int>((hi - 1) / T);
         const bool one = first == last;
         const int i2 = one ? first + 1 : last;
-        spans.push_back(AxisSpan{first, last, first, first + 1, i2, i2 + 1,
+        spans.push_back(AxisSpan{first, last, first, first + 1, i2, one ? i2 : i2 + 1,
                                  static_cast<uint64_t>(one ? hi - lo : (first + 1) * T - lo),
                                  one ? 0 : static_cast<uint64_t>(hi - static_cast<int64_t>(last) * T)});
     }
