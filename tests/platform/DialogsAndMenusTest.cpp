@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "frame/ModuleMessages.h"
 #include "platform/DialogTemplate.h"
@@ -30,6 +31,21 @@ TEST(MessageBox, CaptionRulesAndAnswers)
     EXPECT_EQ(script.messages[2].title, "QorVexaTestHost");
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(script.unexpected, 0);
+}
+
+TEST(MessageBox, QtsOwnButtonsSpeakTheModulesLanguage)
+{
+    std::vector<std::string> buttons;
+    ModalScript script;
+    script.OnModal([&buttons](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) buttons.push_back(ToGbk(b->text()));
+        box->reject();
+    });
+    ShowMessageBox(nullptr, "确定删除吗？", MessageCaption::Empty, MessageButtons::OkCancel);
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(buttons, (std::vector<std::string>{"取消", "确定"}));
 }
 
 TEST(ResourceSwitch, MakesThisModuleCurrentAndRestores)
