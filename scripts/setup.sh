@@ -10,7 +10,7 @@ BUILD="${QORVEXA_BUILD_DIR:-$ROOT/build}"
 # abigail-tools: the check of the host interface's ABI; dpkg-dev and file: the Debian packages
 # (dpkg-shlibdeps finds their Depends, CPack tells binaries with file).
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-noto-cjk abigail-tools dpkg-dev file)
+          libbenchmark-dev fonts-noto-cjk abigail-tools dpkg-dev file zlib1g-dev)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

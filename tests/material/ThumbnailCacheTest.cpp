@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <utime.h>
+#include <zlib.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include "MaterialFixture.h"
 #include "host/TexturePainter.h"
@@ -17,6 +19,7 @@
 #include "material/ThumbnailCache.h"
 #include "platform/FileOps.h"
 #include "platform/Picture.h"
+#include "support/PeakMemory.h"
 
 namespace {
 // Mean absolute difference per channel, in 1/255 steps: the largest of the three channels.
@@ -349,4 +352,81 @@ TEST(ThumbnailCacheFolder, WritesAskedForAreOnDiskWhenTheCacheGoes)
     f.inode = 1;  // the same path in another state is not this entry
     EXPECT_FALSE(next.Find(ThumbnailCache::Key(ThumbnailReader::Module, f), &back));
     EXPECT_FALSE(next.Find(ThumbnailCache::Key(ThumbnailReader::Host, f), &back));
+}
+
+namespace {
+// A deflate stream of count zero bytes, made a megabyte at a time.
+QByteArray DeflatedZeros(int64_t count)
+{
+    z_stream z{};
+    EXPECT_EQ(deflateInit(&z, 9), Z_OK);
+    const QByteArray zeros(1 << 20, '\0');
+    QByteArray out;
+    char buffer[1 << 16];
+    for (int64_t left = count;;) {
+        const int64_t take = std::min<int64_t>(left, zeros.size());
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+        z.avail_in = static_cast<uInt>(take);
+        left -= take;
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        int result = Z_OK;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            result = deflate(&z, flush);
+            out.append(buffer, static_cast<qsizetype>(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+        if (flush == Z_FINISH) break;
+    }
+    deflateEnd(&z);
+    return out;
+}
+}  // namespace
+
+TEST(ThumbnailFile, AStreamThatInflatesPastItsStatedSizeIsRefusedInBoundedMemory)
+{
+    FileIdentity f;
+    f.absolutePath = "/textures/a.jpg";
+    const std::string key = ThumbnailCache::Key(ThumbnailReader::Module, f);
+    ThumbnailPair pair{QImage(100, 100, QImage::Format_RGB888), QImage(32, 32, QImage::Format_RGB888)};
+    pair.big.fill(Qt::blue);
+    pair.small.fill(Qt::yellow);
+    const QByteArray good = EncodeThumbnailFile(pair, key);
+    // The writer's file with its data chunk's stream put in place of another.
+    const auto withStream = [&](const QByteArray& stream) {
+        const qsizetype data = good.indexOf("IDAT") - 4;
+        const uint32_t length = qFromBigEndian<uint32_t>(good.constData() + data);
+        QByteArray out = good.left(data);
+        const uint32_t size = qToBigEndian(static_cast<uint32_t>(stream.size()));
+        out.append(reinterpret_cast<const char*>(&size), 4)
+            .append("IDAT")
+            .append(stream)
+            .append(QByteArray(4, '\0'));  // no CRC is checked
+        return out.append(good.mid(data + 12 + length));
+    };
+    ThumbnailPair back;
+    ASSERT_TRUE(DecodeThumbnailFile(withStream(qCompress(QByteArray(397 * 100, '\0')).mid(4)), key,
+                                    &back));  // the rows, each unfiltered and black
+    EXPECT_EQ(back.big.pixelColor(50, 50), QColor(Qt::black));
+    const struct {
+        const char* what;
+        QByteArray stream;
+    } cases[] = {
+        // Well under the 1 MB a cache file may have, a stream of 64 MB: Qt's inflate kept doubling
+        // its buffer to hold it all before the size was looked at.
+        {"64 MB of zeros", DeflatedZeros(64ll << 20)},
+        {"one row short", qCompress(QByteArray(397 * 99, '\0')).mid(4)},
+        {"one byte more", qCompress(QByteArray(397 * 100 + 1, '\0')).mid(4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray file = withStream(c.stream);
+        ASSERT_LT(file.size(), 1 << 20);
+        bool read = true;
+        const int64_t grown = PeakResidentGrowth([&] { read = DecodeThumbnailFile(file, key, &back); });
+        EXPECT_FALSE(read);
+        if (grown >= 0) {
+            EXPECT_LT(grown, 8ll << 20);
+        }
+    }
 }
