@@ -1,16 +1,22 @@
 // Thumbnails as the user sees them after this change: the same pictures as drawn from a full read
 // of each texture, kept across reloads and restarts, and read again whenever the file changed.
 #include <fcntl.h>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <utime.h>
 #include <zlib.h>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
+#include <atomic>
+#include <map>
+#include <thread>
 
 #include "MaterialFixture.h"
 #include "host/TexturePainter.h"
@@ -268,33 +274,72 @@ TEST_F(Thumbnails, AnUnreadableCacheFileIsIgnoredAndRebuilt)
     }
 }
 
+namespace {
+// Thumbnails of noise that does not compress (an entry of about 40 KB), told apart by i.
+ThumbnailPair NoisePair(int i)
+{
+    ThumbnailPair p{QImage(100, 100, QImage::Format_RGB888), QImage(32, 32, QImage::Format_RGB888)};
+    uint32_t seed = 17u + static_cast<uint32_t>(i);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 300; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            p.big.scanLine(y)[x] = static_cast<uchar>(seed >> 24);
+        }
+    p.small.fill(QColor(i, 0, 0));
+    return p;
+}
+
+std::string TextureKey(int i)
+{
+    FileIdentity f;
+    f.absolutePath = "/textures/t" + std::to_string(i) + ".jpg";
+    return ThumbnailCache::Key(ThumbnailReader::Host, f);
+}
+
+int64_t FolderBytes(const std::string& folder)
+{
+    int64_t total = 0;
+    for (const QFileInfo& f : QDir(QString::fromStdString(folder)).entryInfoList(QDir::Files)) total += f.size();
+    return total;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+// Sets a file's modification time seconds ago (not following a link).
+void Age(const QString& path, int seconds)
+{
+    struct timespec times[2] = {};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    EXPECT_EQ(::utimensat(AT_FDCWD, path.toUtf8().constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+}  // namespace
+
 TEST(ThumbnailCacheFolder, PrunedToItsLimitKeepingTheMostRecent)
 {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString() + "/thumbnails";
     const int64_t limit = 100 * 1024;  // about three entries
     ThumbnailCache cache(folder, limit);
-    auto pair = [](int i) {
-        ThumbnailPair p{QImage(100, 100, QImage::Format_RGB888), QImage(32, 32, QImage::Format_RGB888)};
-        uint32_t seed = 17u + static_cast<uint32_t>(i);
-        for (int y = 0; y < 100; ++y)  // noise that does not compress
-            for (int x = 0; x < 300; ++x) {
-                seed = seed * 1664525u + 1013904223u;
-                p.big.scanLine(y)[x] = static_cast<uchar>(seed >> 24);
-            }
-        p.small.fill(QColor(i, 0, 0));
-        return p;
-    };
+    const auto pair = NoisePair;
     std::vector<std::string> keys;
     for (int i = 0; i < 12; ++i) {
-        FileIdentity f;
-        f.absolutePath = "/textures/t" + std::to_string(i) + ".jpg";
-        keys.push_back(ThumbnailCache::Key(ThumbnailReader::Host, f));
+        keys.push_back(TextureKey(i));
         cache.Store(keys.back(), pair(i));
     }
     cache.WaitForWrites();
-    int64_t total = 0;
-    for (const QFileInfo& f : QDir(QString::fromStdString(folder)).entryInfoList(QDir::Files)) total += f.size();
+    const int64_t total = FolderBytes(folder);
     EXPECT_LE(total, limit);
     EXPECT_EQ(cache.DiskBytes(), total);
     cache.ForgetMemory();
@@ -429,4 +474,137 @@ TEST(ThumbnailFile, AStreamThatInflatesPastItsStatedSizeIsRefusedInBoundedMemory
             EXPECT_LT(grown, 8ll << 20);
         }
     }
+}
+
+TEST(ThumbnailCacheFolder, LeavesLinksAndFilesNotItsOwnAlone)
+{
+    const int64_t limit = 100 * 1024;  // about three entries
+    enum Place { FolderIsALinkToTheUsersFolder, UsersFilesInTheFolder };
+    for (Place place : {FolderIsALinkToTheUsersFolder, UsersFilesInTheFolder}) {
+        SCOPED_TRACE(place == FolderIsALinkToTheUsersFolder ? "the folder a link" : "user files in the folder");
+        QTemporaryDir dir;
+        const QString user = dir.filePath(QStringLiteral("documents"));
+        const QString folder = dir.filePath(QStringLiteral("thumbnails"));
+        ASSERT_TRUE(QDir().mkpath(user));
+        if (place == FolderIsALinkToTheUsersFolder) ASSERT_TRUE(QFile::link(user, folder));
+        else ASSERT_TRUE(QDir().mkpath(folder));
+        const QString files = place == FolderIsALinkToTheUsersFolder ? user : folder;
+        // The user's files, older than any entry and together far past the limit; one of them
+        // even named as an entry would be, in the folder the link leads to.
+        std::map<QString, QByteArray> kept;
+        for (int i = 0; i < 20; ++i)
+            kept[files + QStringLiteral("/photo_%1.jpg").arg(i)] = QByteArray(20'000, 'a' + i);
+        if (place == FolderIsALinkToTheUsersFolder)
+            kept[files + QStringLiteral("/00000000000000aa.png")] = QByteArray(20'000, 'z');
+        for (const auto& [path, bytes] : kept) {
+            ASSERT_TRUE(WriteFile(path, bytes));
+            Age(path, 3 * 24 * 3600);
+        }
+        // An entry's name that is a link to another of the user's files.
+        const QString outside = dir.filePath(QStringLiteral("notes.txt"));
+        ASSERT_TRUE(WriteFile(outside, QByteArray(50'000, 'n')));
+        kept[outside] = QByteArray(50'000, 'n');
+        {
+            ThumbnailCache cache(folder.toStdString(), limit);
+            for (int i = 0; i < 8; ++i) {
+                if (i == 1 && place == UsersFilesInTheFolder) {
+                    // The name the next entry would take, put there as a link.
+                    const QStringList made = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files);
+                    ASSERT_EQ(made.size(), 1);
+                    const QString entry = folder + "/" + made[0];
+                    ASSERT_TRUE(QFile::remove(entry));
+                    ASSERT_TRUE(QFile::link(outside, entry));
+                }
+                cache.Store(TextureKey(i % 2 ? 0 : i), NoisePair(i));
+                cache.WaitForWrites();
+            }
+            ThumbnailPair back;
+            EXPECT_TRUE(cache.Find(TextureKey(6), &back));  // from memory, at least
+        }
+        for (const auto& [path, bytes] : kept) EXPECT_EQ(ReadFile(path), bytes) << path.toStdString();
+        const QStringList now = QDir(files).entryList(QDir::Files | QDir::System);
+        if (place == FolderIsALinkToTheUsersFolder) {
+            EXPECT_EQ(static_cast<size_t>(now.size()), kept.size() - 1);  // nothing written there either
+        } else {
+            EXPECT_LE(FolderBytes(folder.toStdString()) - 20 * 20'000, limit);  // the entries still pruned
+        }
+    }
+}
+
+TEST(ThumbnailCacheFolder, AFifoInPlaceOfAnEntryIsNoEntry)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/thumbnails";
+    {
+        ThumbnailCache cache(folder);
+        cache.Store(TextureKey(1), NoisePair(1));
+    }
+    const std::string entry = CacheFileOf(folder);
+    ASSERT_FALSE(entry.empty());
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(entry)));
+    ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0);
+    ThumbnailCache cache(folder);
+    std::atomic<int> found{-1};
+    std::thread reader([&] {
+        ThumbnailPair back;
+        found = cache.Find(TextureKey(1), &back) ? 1 : 0;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (found < 0 && clock.elapsed() < 3000) QThread::msleep(5);
+    const bool answered = found >= 0;
+    if (!answered) {
+        // Let the blocked open go on (a writer that comes and goes), so that the test can end.
+        const int fd = ::open(entry.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    }
+    reader.join();
+    EXPECT_TRUE(answered) << "the read of the entry waited for a writer of the FIFO";
+    EXPECT_EQ(found, 0);
+}
+
+TEST(ThumbnailCacheFolder, TheLimitHoldsForTheFolderWhateverWroteIt)
+{
+    // Four processes showing thumbnails at once, each with its own cache over the one folder.
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/thumbnails";
+    const int64_t limit = 300 * 1024;  // seven entries; each process alone writes four
+    std::vector<std::unique_ptr<ThumbnailCache>> caches;
+    for (int p = 0; p < 4; ++p) caches.push_back(std::make_unique<ThumbnailCache>(folder, limit));
+    for (int round = 0; round < 4; ++round)
+        for (int p = 0; p < 4; ++p) {
+            caches[static_cast<size_t>(p)]->Store(TextureKey(10 * p + round), NoisePair(10 * p + round));
+            caches[static_cast<size_t>(p)]->WaitForWrites();
+        }
+    EXPECT_LE(FolderBytes(folder), limit);
+    ThumbnailPair back;
+    caches[3]->ForgetMemory();
+    EXPECT_TRUE(caches[3]->Find(TextureKey(33), &back));  // the last written stays
+}
+
+TEST(ThumbnailCacheFolder, TemporaryFilesOfKilledWritersAreRemoved)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("thumbnails"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    struct Case {
+        const char* name;
+        int ageSeconds;
+        bool stays;
+    } cases[] = {
+        {"0123456789abcdef.png.tmp4242_0", 3600, false},  // a writer killed an hour ago
+        {"0123456789abcdef.png.tmp4242_1", 5, true},      // one still writing
+        {"notes.png.tmp4242_0", 3600, true},              // not a name the cache makes
+        {"0123456789abcdef.png.tmp", 3600, true},
+    };
+    for (const Case& c : cases) {
+        const QString path = folder + "/" + c.name;
+        ASSERT_TRUE(WriteFile(path, QByteArray(1000, 't')));
+        Age(path, c.ageSeconds);
+    }
+    {
+        ThumbnailCache cache(folder.toStdString());
+        cache.Store(TextureKey(1), NoisePair(1));
+    }
+    for (const Case& c : cases) EXPECT_EQ(QFile::exists(folder + "/" + c.name), c.stays) << c.name;
 }
