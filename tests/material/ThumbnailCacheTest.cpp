@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <utime.h>
 #include <zlib.h>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -178,14 +180,20 @@ TEST_F(Thumbnails, ReloadsAndRestartsReadNoTextureAgain)
 
 TEST_F(Thumbnails, AChangedFileIsReadAgain)
 {
-    enum Change { Touched, ReplacedWithTheSameSizeAndTime, Removed };
-    for (Change change : {Touched, ReplacedWithTheSameSizeAndTime, Removed}) {
+    enum Change { Touched, ReplacedWithTheSameSizeAndTime, Removed, RewrittenInTheSameSecond };
+    for (Change change : {Touched, ReplacedWithTheSameSizeAndTime, Removed, RewrittenInTheSameSecond}) {
         for (bool forget : {false, true}) {
             SCOPED_TRACE(testing::Message() << "change " << change << (forget ? ", after a restart" : ""));
             // A name of its own each time: a file rewritten within one tick of the file system's
             // clock keeps its time, and would meet the entry of the case before.
             const std::string name = "p" + std::to_string(change) + (forget ? "r" : "") + ".bmp";
             const std::string path = WritePicture(name, Qt::red, QSize(64, 64), "BMP");
+            if (change == RewrittenInTheSameSecond) {
+                // A file system of whole seconds, the file written a while ago.
+                struct timespec times[2] = {};
+                times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - 100;
+                ASSERT_EQ(::utimensat(AT_FDCWD, NativePath(path).toUtf8().constData(), times, 0), 0);
+            }
             host.library.clear();
             AddLibraryMaterial("P", name);
             auto first = Reopen(true);
@@ -203,6 +211,21 @@ TEST_F(Thumbnails, AChangedFileIsReadAgain)
                 ASSERT_EQ(::utimensat(AT_FDCWD, NativePath(other).toUtf8().constData(), times, 0), 0);
                 ASSERT_TRUE(QFile::remove(NativePath(path)));
                 ASSERT_TRUE(QFile::rename(NativePath(other), NativePath(path)));
+            } else if (change == RewrittenInTheSameSecond) {
+                // The same file rewritten in place with a picture of the same size, within the
+                // second its time names: size, time and inode all stay.
+                QImage green(64, 64, QImage::Format_RGB32);
+                green.fill(Qt::green);
+                QFile f(NativePath(path));
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));  // neither truncated nor replaced
+                ASSERT_TRUE(green.save(&f, "BMP"));
+                f.close();
+                struct timespec times[2] = {before.st_atim, before.st_mtim};
+                ASSERT_EQ(::utimensat(AT_FDCWD, NativePath(path).toUtf8().constData(), times, 0), 0);
+                struct stat after {};
+                ASSERT_EQ(::stat(NativePath(path).toUtf8().constData(), &after), 0);
+                ASSERT_EQ(after.st_ino, before.st_ino);
+                ASSERT_EQ(after.st_size, before.st_size);
             } else {
                 ASSERT_TRUE(QFile::remove(NativePath(path)));
             }
@@ -212,12 +235,51 @@ TEST_F(Thumbnails, AChangedFileIsReadAgain)
                 EXPECT_TRUE(Near(BigPictureColour(*second, 0), QColor(200, 200, 200)));  // the placeholder
             } else {
                 EXPECT_EQ(host.Count("LoadTextureImage"), 1);
-                const QColor now = change == Touched ? QColor(Qt::red) : QColor(Qt::green);
+                const QColor now = change == Touched ? QColor(Qt::red) : QColor(Qt::green);  // as the file is
                 EXPECT_TRUE(Near(BigPictureColour(*second, 0), now));
                 EXPECT_TRUE(Near(SmallPictureColour(*second, 0), now));
             }
         }
     }
+}
+
+TEST_F(Thumbnails, ATransparentTextureLiesOverTheListsBackground)
+{
+    // Red at half opacity at the left, nothing at all at the right: the list's own background
+    // shows through as it would beneath the picture, not black.
+    QImage picture(64, 64, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 32; ++x) picture.setPixelColor(x, y, QColor(255, 0, 0, 128));
+    ASSERT_TRUE(picture.save(NativePath(TexturePath("glass.png")), "PNG"));
+    AddLibraryMaterial("Glass", "glass.png");
+    const QPalette saved = QApplication::palette();
+    for (QColor base : {QColor(Qt::white), QColor(40, 40, 40)}) {
+        SCOPED_TRACE(base.name().toStdString());
+        QPalette palette = saved;
+        palette.setColor(QPalette::Base, base);
+        QApplication::setPalette(palette);
+        auto m = Reopen(false);
+        ASSERT_EQ(m->ListModel()->Count(), 1);
+        auto* view = m->findChild<QAbstractItemView*>("10012");
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->palette().color(QPalette::Base), base);
+        const auto over = [&](int alpha, int channel, int beneath) {
+            return (channel * alpha + beneath * (255 - alpha) + 127) / 255;
+        };
+        const QColor half(over(128, 255, base.red()), over(128, 0, base.green()), over(128, 0, base.blue()));
+        EXPECT_TRUE(Near(BigPictureColour(*m, 0, QPoint(10, 50)), half, 2))
+            << BigPictureColour(*m, 0, QPoint(10, 50)).name().toStdString();
+        EXPECT_TRUE(Near(BigPictureColour(*m, 0, QPoint(90, 50)), base, 2));
+        EXPECT_TRUE(Near(m->SmallImages().Pixmap(0).toImage().pixelColor(4, 16), half, 2));
+        EXPECT_TRUE(Near(m->SmallImages().Pixmap(0).toImage().pixelColor(28, 16), base, 2));
+        // The module's own read, as a modify draws the item again.
+        MaterialThumbnails own;
+        ASSERT_TRUE(MakeFileThumbnails(TexturePath("glass.png"), &own, base.rgb()));
+        EXPECT_TRUE(Near(own.big.pixelColor(10, 50), half, 2));
+        EXPECT_TRUE(Near(own.big.pixelColor(90, 50), base, 2));
+    }
+    QApplication::setPalette(saved);
 }
 
 TEST_F(Thumbnails, AnUnreadableCacheFileIsIgnoredAndRebuilt)
@@ -363,6 +425,9 @@ TEST(ThumbnailCacheFolder, FollowsTheEnvironment)
         {"", "/home/u", "/home/u/.cache/QorVexaSceneCenter/thumbnails"},
         {"relative/cache", "/home/u", "/home/u/.cache/QorVexaSceneCenter/thumbnails"},  // ignored
         {nullptr, "", ""},  // nowhere to keep it: memory only
+        // Bytes that are no UTF-8, in either variable: the folder of exactly those bytes.
+        {"/x/caf\xE9/\xFF", "/home/u", "/x/caf\xE9/\xFF/QorVexaSceneCenter/thumbnails"},
+        {nullptr, "/home/j\xF6rg", "/home/j\xF6rg/.cache/QorVexaSceneCenter/thumbnails"},
     };
     for (const Case& c : cases) {
         if (c.xdg) qputenv("XDG_CACHE_HOME", c.xdg);
