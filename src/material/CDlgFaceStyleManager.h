@@ -57,6 +57,8 @@ public:
 
     // The list the user sees now (its objectName is "10012"), and the model every view shares.
     QAbstractItemView* CurrentView() const;
+    // What the list shows beneath its pictures: a texture with alpha is drawn over it.
+    QRgb ThumbnailBackground() const;
     MaterialListModel* ListModel() const { return m_model; }
     ListView CurrentListView() const { return m_view; }
     std::vector<int> SelectedItems() const override;  // ascending
