@@ -11,16 +11,11 @@
 
 class QLabel;
 
-// A slider that also reports the end of a click on its groove (a drag's end is sliderReleased).
+// A parameter row's slider: 0 to 1000, no tick marks.
 class CWaterSlider : public QSlider {
     Q_OBJECT
 public:
     explicit CWaterSlider(QWidget* parent);
-signals:
-    void clickReleased();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 class CDlgObjectSetting_Water : public CModuleDialog {
@@ -45,6 +40,8 @@ public:
     bool ShowPage();
     void PreviousPage();
     void NextPage();
+    // A user's move of row's slider: the parameter takes the value and the label shows it.
+    void OnSliderMoved(int row);
     void OnSliderReleased(int row);
 
 protected:
@@ -54,5 +51,7 @@ protected:
     void OnCancel() override;
 
 private:
+    // Live, sendLive also hands the value to the host.
+    void TakeSliderValue(int row, bool sendLive);
     void CloseLive();
 };
