@@ -1,6 +1,7 @@
 // The water style parameter dialog: the style's parameters as labelled sliders, seven to a page.
 // Modal: the sliders change a working copy that OK sends. Live (the one window of the live slot):
-// each slider change goes to the host at once; Cancel and the close box send the saved values back.
+// each slider change goes to the host at once (a drag's when it is let go); Cancel and the close
+// box send the saved values back.
 #pragma once
 
 #include <QSlider>
