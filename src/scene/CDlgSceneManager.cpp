@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCursor>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -124,6 +125,15 @@ bool CDlgSceneManager::OnInitDialog()
 
     LoadPictures();
     ConnectMenuBar();
+    // Ctrl+F: the keyboard goes to the search field, the category search turned on first as a
+    // click on its box would.
+    AddWindowKey(this, MenuKey::Find, [this] {
+        auto* box = qobject_cast<QCheckBox*>(Control(IDC_SCENE_CATEGORY_SEARCH));
+        if (!m_combo->isEnabled() && box && box->isEnabled() && !box->isChecked()) box->click();
+        if (!m_combo->isEnabled()) return;
+        m_combo->setFocus(Qt::ShortcutFocusReason);
+        if (QLineEdit* edit = m_combo->lineEdit()) edit->selectAll();
+    });
 
     for (const SwitchSetting& setting : kSwitchSettings) {
         this->*setting.flag = ReadBoolSetting(kSceneSettingsSection, setting.key, "0", true);
