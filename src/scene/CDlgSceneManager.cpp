@@ -91,12 +91,13 @@ QMenuBar* CDlgSceneManager::CreateMenuBar() { return BuildMenuBar(kSceneManagerM
 void CDlgSceneManager::LoadPictures()
 {
     for (int i = 0; i < kScenePictureFileCount; ++i) {
-        QImage picture(QString::fromLatin1(kScenePictureFiles[i]));
+        const QString path = QString::fromLatin1(kScenePictureFiles[i]);
+        QImage picture(path);
         if (picture.isNull()) {  // keeps the indexes in place even without the picture
             picture = QImage(16, 16, QImage::Format_RGB32);
             picture.fill(Qt::black);
         }
-        m_images.Add(picture, Qt::black);
+        m_images.Add(ApplyMaskColour(picture, Qt::black), ApplyMaskColour(ReadPicture2x(path), Qt::black));
     }
     m_tree->SetPictureList(&m_images);
 }

@@ -115,8 +115,10 @@ bool CDlgRenderStyleManager::OnInitDialog()
     m_bAdvanceSetting = ReadBoolSetting(kSection, "AdvanceSetting", "0", true);
 
     m_images.Clear();
-    for (int id : {kSchemePictureId, kModelPictureId})
-        m_images.Add(QImage(QString::fromLatin1(SchemePicturePath(id))));
+    for (int id : {kSchemePictureId, kModelPictureId}) {
+        const QString path = QString::fromLatin1(SchemePicturePath(id));
+        m_images.Add(QImage(path), ReadPicture2x(path));
+    }
     m_tree->SetImages(m_images);
 
     for (const BoolSetting& s : kBoolSettings) {

@@ -184,8 +184,9 @@ void CDlgWaterAreaManager::RebuildTree()
     m_model.FetchFromHost();
     if (m_images.Count() == 0) {
         for (int i = 0; i < 4; ++i) {
-            m_images.Add(
-                QImage(QString::fromLatin1(kWaterPicturePaths[i])).convertToFormat(QImage::Format_RGB888));
+            const QString path = QString::fromLatin1(kWaterPicturePaths[i]);
+            m_images.Add(QImage(path).convertToFormat(QImage::Format_RGB888),
+                         ReadPicture2x(path).convertToFormat(QImage::Format_RGB888));
             m_icons[i] = m_images.Icon(i);
         }
     }

@@ -320,3 +320,12 @@ TEST_F(SceneManager, CtrlFPutsTheKeyboardInTheSearchFieldWithItsTextSelected)
     EXPECT_EQ(search->currentText(), QStringLiteral("yz"));
     EXPECT_TRUE(search->hasFocus());
 }
+
+TEST_F(SceneManager, PicturesAreSharpAtAPixelRatioOfTwoAndUnchangedAtOne)
+{
+    Open();
+    const std::vector<int> seen = ExpectSharpPictures(Tree(), [](int p) {
+        return ApplyMaskColour(QImage(QString::fromLatin1(kScenePictureFiles[p])), Qt::black);
+    });
+    EXPECT_GE(seen.size(), 3u);
+}

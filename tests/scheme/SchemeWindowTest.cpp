@@ -1,5 +1,6 @@
 // The scheme manager's window: opening, settings, menus, label editing through the tree's own
 // editor, the context menu, messages arriving while an edit is open, closing.
+#include "SchemeResources.h"
 #include "SchemeWindowFixture.h"
 #include "support/SceneHostScope.h"
 
@@ -420,4 +421,13 @@ TEST_F(SchemeWindowTest, KeysDoNothingWithoutASelectionAndDeleteEditsTheLabelEdi
     EXPECT_TRUE(script.messages.empty());
     EXPECT_TRUE(HostChanges().empty());
     EXPECT_NE(Find(tree, "路面"), nullptr);
+}
+
+TEST_F(SchemeWindowTest, PicturesAreSharpAtAPixelRatioOfTwoAndUnchangedAtOne)
+{
+    CDlgRenderStyleManager* w = Open();
+    const std::vector<int> seen = ExpectSharpPictures(TreeOf(w), [](int p) {
+        return QImage(QString::fromLatin1(SchemePicturePath(p == 0 ? kSchemePictureId : kModelPictureId)));
+    });
+    EXPECT_EQ(seen, (std::vector<int>{0, 1}));
 }

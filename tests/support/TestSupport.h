@@ -1,9 +1,12 @@
 // Small helpers shared by the tests.
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <Qt>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/GbkText.h"
 
@@ -21,3 +24,12 @@ class QWidget;
 bool ActivateWindow(QWidget* window, QWidget* focus = nullptr);
 // Types key where the keyboard focus is (the focused widget of the active window).
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+class QAbstractItemView;
+// True when picture, drawn for a device pixel ratio of 2, has detail that a picture of half its
+// size doubled pixel by pixel would not: some aligned 2 x 2 block is not of one colour.
+bool FinerThanDoubled(const QImage& picture);
+// Checks the picture (Qt::DecorationRole) of every item of view, by its picture index
+// (Qt::UserRole + 1): at a pixel ratio of 2 it is drawn from a 32 x 32 version finer than a
+// doubled one, at 1 it is file1x(index), pixel for pixel. Returns the picture indices seen.
+std::vector<int> ExpectSharpPictures(const QAbstractItemView* view, const std::function<QImage(int)>& file1x);
