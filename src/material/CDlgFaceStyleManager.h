@@ -23,6 +23,8 @@ class QTreeView;
 class MaterialListModel;
 class MaterialIconView;
 class MaterialReportView;
+struct MenuEntry;
+enum class MenuKey;
 
 class CDlgFaceStyleManager : public ClxDialog, private IMaterialList, private IMaterialManagerUi {
     Q_OBJECT
@@ -116,7 +118,9 @@ private:
     void UpdateDragState();
     void SwitchView(int commandId);
     void ToggleFilter();
+    bool IsContextEntryShown(const MenuEntry& entry, bool onSelected) const;
     void ShowContextMenu(QAbstractItemView* view, const QPoint& pos);
+    void OnKey(MenuKey key);
     void OnListDoubleClicked(QAbstractItemView* view, const QPoint& pos);
     void SelectMaterialId(int id);
     int ItemOfMaterialId(int id) const;
