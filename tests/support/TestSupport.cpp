@@ -89,6 +89,8 @@ QPoint SliderHandleCentre(const QSlider* slider)
     opt.pageStep = slider->pageStep();
     if (slider->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
     return slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider).center();
+}
+
 bool ActivateWindow(QWidget* window, QWidget* focus)
 {
     window->show();
