@@ -5,17 +5,22 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "platform/GbkText.h"
+
 namespace {
 struct DemoRun {
     int exitCode = -1;
     bool finished = false;
     QString out, err;
+    QByteArray rawOut;  // standard output as written
+    qint64 ms = 0;      // from start to exit
 };
 
 QString DemoBinary()
@@ -23,19 +28,26 @@ QString DemoBinary()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("qorvexa-demo"));
 }
 
-DemoRun RunDemo(const QStringList& arguments, const QString& settingsFile = QString())
+DemoRun RunDemo(const QStringList& arguments, const QString& settingsFile = QString(), int timeoutMs = 120000)
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (!settingsFile.isEmpty()) env.insert(QStringLiteral("QORVEXA_SETTINGS_FILE"), settingsFile);
     process.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
     process.start(DemoBinary(), arguments);
     DemoRun run;
-    run.finished = process.waitForFinished(120000);
-    if (!run.finished) process.kill();
+    run.finished = process.waitForFinished(timeoutMs);
+    run.ms = clock.elapsed();
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.rawOut = process.readAllStandardOutput();
+    run.out = QString::fromUtf8(run.rawOut);
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
@@ -112,6 +124,30 @@ TEST_F(DemoProgram, WrongOptionsAreRefused)
         ASSERT_TRUE(run.finished) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(run.exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_FALSE(run.err.isEmpty());
+    }
+}
+
+TEST_F(DemoProgram, HalfAMillionNodesAreGeneratedInSeconds)
+{
+    // Time proportional to the nodes: half a million take about a second (twenty times as long when
+    // every block copied the ones before it).
+    const DemoRun run = RunDemo({QStringLiteral("--generate"), QStringLiteral("500000")}, QString(), 30000);
+    ASSERT_TRUE(run.finished) << run.ms << " ms";
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_LT(run.ms, 5000);
+    EXPECT_EQ(run.rawOut.count("\"kind\":"), 500000) << "one kind member a node";
+    EXPECT_TRUE(run.rawOut.endsWith('}'));
+}
+
+TEST_F(DemoProgram, GeneratingMoreNodesThanTheDemoLoadsIsRefused)
+{
+    for (const char* nodes : {"3000000000", "2147483647", "2000001"}) {
+        const DemoRun run = RunDemo({QStringLiteral("--generate"), QLatin1String(nodes)}, QString(), 20000);
+        ASSERT_TRUE(run.finished) << nodes;
+        EXPECT_EQ(run.exitCode, 2) << nodes;
+        EXPECT_TRUE(run.rawOut.isEmpty()) << nodes;
+        EXPECT_TRUE(run.err.contains(FromGbk("--generate 的节点数最多为 2000000"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(nodes))) << run.err.toStdString();
     }
 }
 
