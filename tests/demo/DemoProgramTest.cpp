@@ -90,7 +90,8 @@ TEST_F(DemoProgram, ABadSceneFileStopsWithAMessage)
     struct Case {
         const char* what;
         QString scene;
-    } cases[] = {{"malformed", Path("bad.json")}, {"missing", Path("none.json")}};
+    } cases[] = {
+        {"malformed", Path("bad.json")}, {"missing", Path("none.json")}, {"endless", QStringLiteral("/dev/zero")}};
     for (const Case& c : cases) {
         const DemoRun run = RunDemo({QStringLiteral("--scene"), c.scene, QStringLiteral("--workdir"), Path("work"),
                                      QStringLiteral("--screenshot"), Path("shots")});
