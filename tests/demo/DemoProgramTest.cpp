@@ -177,6 +177,27 @@ TEST_F(DemoProgram, GeneratedScenesLoadAndThePlanViewIsPicturedForThem)
               QImage(QDir(Path("shots")).filePath(QStringLiteral("PlanView_after_walk.png"))));
 }
 
+TEST_F(DemoProgram, AScreenshotRunOfAHundredThousandNodesTakesSeconds)
+{
+    // The scene manager's tree asks about every node: the host window's call log must not lay out
+    // a line per call (that took half a minute here, and over two minutes at 200,000 nodes).
+    const DemoRun generate = RunDemo({QStringLiteral("--generate"), QStringLiteral("100000")});
+    ASSERT_EQ(generate.exitCode, 0) << generate.err.toStdString();
+    QFile file(Path("big.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(generate.rawOut), generate.rawOut.size());
+    file.close();
+    const DemoRun run =
+        RunDemo({QStringLiteral("--scene"), Path("big.json"), QStringLiteral("--open"), QStringLiteral("scene"),
+                 QStringLiteral("--screenshot"), Path("shots"), QStringLiteral("--workdir"), Path("work")},
+                QString(), 60000);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_LT(run.ms, 15000);
+    for (const char* name : {"CDlgSceneManager.png", "DemoMainWindow.png", "PlanView_after_walk.png"})
+        EXPECT_FALSE(QImage(QDir(Path("shots")).filePath(QLatin1String(name))).isNull()) << name;
+}
+
 TEST_F(DemoProgram, AScreenshotRunWaitsForALongMaterialReload)
 {
     // Enough big pictures that loading the library takes long enough for its progress dialog.
