@@ -23,6 +23,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # in the build folder; the packages that hold them are named in the Depends lines below.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_LIBRARY_OUTPUT_DIRECTORY})
 
+# The libraries' packages say which package provides each soname, and ldconfig runs through
+# dpkg's trigger.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/triggers)
+set(CPACK_DEBIAN_SIBLINGS_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/triggers)
+
 set(QORVEXA_DEB_RUNTIME libqorvexascenecenter${PROJECT_VERSION_MAJOR})
 set(QORVEXA_DEB_SIBLINGS_VIRTUAL qorvexa-sibling-libraries)
 
@@ -43,7 +50,7 @@ set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
 set(CPACK_DEBIAN_SIBLINGS_PACKAGE_NAME qorvexa-sibling-standins)
 set(CPACK_DEBIAN_SIBLINGS_PACKAGE_PROVIDES ${QORVEXA_DEB_SIBLINGS_VIRTUAL})
 set(CPACK_DEBIAN_SIBLINGS_DESCRIPTION
-  "Stand-ins for the QorVexa sibling libraries\nlibQorRDBlockLibManager, libQorVexaAppTreeManagerClient and libQorVexaLib with\nthe entry points the scene center calls; their answers come from the environment.\nA host installation ships the real libraries instead.")
+  "Stand-ins for the QorVexa sibling libraries\nlibQorRDBlockLibManager, libQorVexaAppTreeManagerClient and libQorVexaLib\nwith the entry points the scene center calls; their answers come from the\nenvironment. A host installation ships the real libraries instead.")
 
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME qorvexa-demo)
 set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION misc)

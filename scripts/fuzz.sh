@@ -17,7 +17,7 @@ TARGETS=(settings gbk fold_and_list file_names picture area_scale scene_document
 PACKAGES=(clang libclang-rt-14-dev cmake make qt6-base-dev libgl-dev)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"

@@ -151,6 +151,14 @@ void MemoryHost::SetTextureFolder(const QString& folder)
     m_modified = true;
 }
 
+void MemoryHost::AssumeTextureFolder(const QString& folder)
+{
+    if (!m_doc || !m_doc->textureFolder.isEmpty()) return;
+    const bool modified = m_modified;
+    SetTextureFolder(folder);
+    m_modified = modified;
+}
+
 void MemoryHost::Changed(bool sceneAffected)
 {
     m_modified = true;

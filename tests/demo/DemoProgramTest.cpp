@@ -28,12 +28,9 @@ QString DemoBinary()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("qorvexa-demo"));
 }
 
-DemoRun RunDemo(const QStringList& arguments, const QString& settingsFile = QString(), int timeoutMs = 120000)
+DemoRun RunDemoIn(const QProcessEnvironment& env, const QStringList& arguments, int timeoutMs = 120000)
 {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    if (!settingsFile.isEmpty()) env.insert(QStringLiteral("QORVEXA_SETTINGS_FILE"), settingsFile);
     process.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();
@@ -50,6 +47,23 @@ DemoRun RunDemo(const QStringList& arguments, const QString& settingsFile = QStr
     run.out = QString::fromUtf8(run.rawOut);
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+DemoRun RunDemo(const QStringList& arguments, const QString& settingsFile = QString(), int timeoutMs = 120000)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!settingsFile.isEmpty()) env.insert(QStringLiteral("QORVEXA_SETTINGS_FILE"), settingsFile);
+    return RunDemoIn(env, arguments, timeoutMs);
+}
+
+// As on a console without any window system.
+DemoRun RunDemoWithoutScreen(const QStringList& arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    return RunDemoIn(env, arguments);
 }
 
 class DemoProgram : public ::testing::Test {
@@ -126,6 +140,37 @@ TEST_F(DemoProgram, WrongOptionsAreRefused)
         EXPECT_EQ(run.exitCode, 2) << args.join(QLatin1Char(' ')).toStdString();
         EXPECT_FALSE(run.err.isEmpty());
     }
+}
+
+TEST_F(DemoProgram, HelpVersionAndManualPageNeedNoScreen)
+{
+    const DemoRun help = RunDemoWithoutScreen({QStringLiteral("--help")});
+    ASSERT_TRUE(help.finished);
+    EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: qorvexa-demo [options]\n"))) << help.out.toStdString();
+    // Wrapped by words: the list of tool window names stays whole, no line is wider than 79
+    // columns (a Chinese character takes two).
+    EXPECT_TRUE(help.out.contains(QStringLiteral("scene,material,scheme,water,texture")))
+        << help.out.toStdString();
+    for (const QString& line : help.out.split(QLatin1Char('\n'))) {
+        int columns = 0;
+        for (QChar c : line) columns += c.unicode() >= 0x1100 ? 2 : 1;
+        EXPECT_LE(columns, 79) << line.toStdString();
+    }
+    for (const char* option : {"--generate <N>", "--screenshot <DIR>", "-v, --version"})
+        EXPECT_TRUE(help.out.contains(QString::fromLatin1(option))) << option;
+
+    const DemoRun version = RunDemoWithoutScreen({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
+    EXPECT_EQ(version.out, QStringLiteral("qorvexa-demo %1\n").arg(QStringLiteral(QORVEXA_VERSION)));
+
+    // The manual page is the same text: every option of the help, as troff.
+    const DemoRun man = RunDemoWithoutScreen({QStringLiteral("--man-page")});
+    EXPECT_EQ(man.exitCode, 0) << man.err.toStdString();
+    EXPECT_TRUE(man.out.startsWith(QStringLiteral(".TH QORVEXA\\-DEMO 1 "))) << man.out.toStdString();
+    for (const char* entry : {"\\fB\\-\\-generate\\fR \\fIN\\fR", "\\fB\\-\\-screenshot\\fR \\fIDIR\\fR"})
+        EXPECT_TRUE(man.out.contains(QString::fromLatin1(entry))) << entry;
+    EXPECT_TRUE(man.out.contains(QStringLiteral("scene,material,scheme,water,texture")));
 }
 
 TEST_F(DemoProgram, HalfAMillionNodesAreGeneratedInSeconds)

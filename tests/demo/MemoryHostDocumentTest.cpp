@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "HostFixture.h"
+#include "host/SceneGenerator.h"
 #include "platform/GbkText.h"
 
 namespace {
@@ -240,4 +241,33 @@ TEST(MemoryHostDocument, SaveReplacesTheFileWholeAndAFailedSaveSaysWhy)
     MemoryHost empty;
     EXPECT_FALSE(empty.SaveFile(path, &error));
     EXPECT_TRUE(reread.LoadFile(path, &error));  // the saved file was not touched
+}
+
+TEST(MemoryHostDocument, ADocumentWithoutTextureFolderOpensUnmodifiedInTheFolderItIsGiven)
+{
+    QTemporaryDir dir;
+    MemoryHost host;
+    QString error;
+    // A generated scene names no texture folder; the demo hands it its working one.
+    ASSERT_TRUE(host.LoadJson(QorVexaDemo::GenerateSceneJson(50), dir.path(), QString(), &error))
+        << error.toStdString();
+    ASSERT_TRUE(host.TextureFolder().isEmpty());
+    const QString textures = QDir(dir.path()).filePath(QStringLiteral("textures"));
+    host.AssumeTextureFolder(textures);
+    EXPECT_EQ(host.TextureFolder(), textures);
+    EXPECT_FALSE(host.IsModified());  // nothing to save, no question on closing
+    // A document that names its folder keeps it.
+    host.AssumeTextureFolder(dir.path());
+    EXPECT_EQ(host.TextureFolder(), textures);
+    // An edit is still one, and the saved document names the folder it was shown with.
+    SchemeMap schemes;
+    host.GetMaterialSchemes(&schemes, 0);
+    ASSERT_FALSE(schemes.empty());
+    ASSERT_TRUE(host.RenameScheme(schemes.begin()->first, "改名方案", 0));
+    EXPECT_TRUE(host.IsModified());
+    const QString path = dir.filePath(QStringLiteral("saved.json"));
+    ASSERT_TRUE(host.SaveFile(path, &error)) << error.toStdString();
+    MemoryHost again;
+    ASSERT_TRUE(again.LoadFile(path, &error)) << error.toStdString();
+    EXPECT_EQ(again.TextureFolder(), textures);
 }
