@@ -243,6 +243,28 @@ TEST_F(DemoProgram, AScreenshotRunOfAHundredThousandNodesTakesSeconds)
         EXPECT_FALSE(QImage(QDir(Path("shots")).filePath(QLatin1String(name))).isNull()) << name;
 }
 
+TEST_F(DemoProgram, AScreenshotRunOfAScenePastTheLargestGeneratedOneSaysWhyAtOnce)
+{
+    // The smallest document of that many nodes: a root with bare children.
+    const int nodes = 2000001;
+    QByteArray json =
+        "{\"format\": \"qorvexa-scene\", \"version\": 1, \"root\": {\"name\": \"R\", \"children\": [";
+    json.reserve(json.size() + qsizetype(nodes) * 13 + 8);
+    for (int i = 1; i < nodes; ++i) json += i > 1 ? ",{\"name\":\"n\"}" : "{\"name\":\"n\"}";
+    json += "]}}";
+    QFile file(Path("many.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(json), json.size());
+    file.close();
+    const DemoRun run = RunDemo({QStringLiteral("--scene"), Path("many.json"), QStringLiteral("--screenshot"),
+                                 Path("shots"), QStringLiteral("--workdir"), Path("work")});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("2000000"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("2000001"))) << run.err.toStdString();
+    EXPECT_TRUE(QDir(Path("shots")).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(DemoProgram, AScreenshotRunWaitsForALongMaterialReload)
 {
     // Enough big pictures that loading the library takes long enough for its progress dialog.
