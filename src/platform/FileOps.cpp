@@ -1,10 +1,10 @@
 #include "platform/FileOps.h"
 
 #include <fcntl.h>
-#include <cerrno>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <QDir>
 #include <QFile>
@@ -175,7 +175,7 @@ std::string UserHomeFolder()
     // A program started without an environment still has a home of its own; the working
     // folder is never one.
     std::vector<char> buffer(16384);
-    passwd entry {};
+    passwd entry{};
     passwd* found = nullptr;
     if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir ||
         found->pw_dir[0] != '/')

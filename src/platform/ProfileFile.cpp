@@ -9,9 +9,12 @@
 #include <QFile>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <random>
 #include <thread>
 
 #include "platform/DurableFile.h"
@@ -22,10 +25,10 @@
 namespace {
 // Writes run on the user interface thread: a lock held longer than this fails the write.
 constexpr auto kLockWait = std::chrono::milliseconds(250);
-constexpr auto kLockPoll = std::chrono::milliseconds(2);
-// After a write found the lock held that long, the next writes of the file within this time try
-// once and do not wait again (a window opening writes a dozen defaults).
+// After a write found the lock held that long, the next writes of the file within this time do
+// not wait for the same holder again.
 constexpr auto kBusyMemory = std::chrono::seconds(3);
+constexpr auto kStuckLook = std::chrono::milliseconds(5);
 constexpr int kMaxLinks = 40;
 
 // What tells one version of a file from another without reading it.
@@ -63,11 +66,13 @@ timespec Now()
 }
 
 // A rewrite within the same tick of the file system's clock keeps the stamp: a file read less
-// than a tick after its stamp may have changed since without a sign. A stamp without
-// nanoseconds comes from a file system that keeps whole (or even two) seconds.
+// than a tick after its stamp (or before it, on a skewed clock) may have changed since without a
+// sign, so its content is compared. A stamp without nanoseconds comes from a file system that
+// keeps whole (or even two) seconds; finer stamps come from the kernel's coarse clock, which
+// ticks every few milliseconds.
 bool StampIsCertain(const timespec& modified, const timespec& readAt)
 {
-    const int64_t tickNs = modified.tv_nsec == 0 ? 2'000'000'000 : 20'000'000;
+    const int64_t tickNs = modified.tv_nsec == 0 ? 2'000'000'000 : 50'000'000;
     const int64_t ageNs =
         (int64_t(readAt.tv_sec) - modified.tv_sec) * 1'000'000'000 + (int64_t(readAt.tv_nsec) - modified.tv_nsec);
     return ageNs >= tickNs;
@@ -75,7 +80,7 @@ bool StampIsCertain(const timespec& modified, const timespec& readAt)
 
 struct CachedFile {
     FileStamp stamp;
-    timespec readAt{};   // taken before the content was read
+    timespec readAt{};    // taken before the content was read
     std::string content;  // what was read, to compare with while the stamp is uncertain
     std::shared_ptr<const ProfileText> text;
 };
@@ -196,18 +201,61 @@ bool FollowLinks(const std::string& path, std::string* target)
 std::string UserLockFolder()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const char* cache = std::getenv("XDG_CACHE_HOME");
     struct stat st {};
     std::string base;
-    if (runtime && runtime[0] == '/' && ::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid())
+    if (runtime && runtime[0] == '/' && ::stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) &&
+        st.st_uid == ::geteuid())
         base = runtime;
+    else if (cache && cache[0] == '/') base = cache;
     else if (const std::string home = UserHomeFolder(); !home.empty())
         base = QFile::encodeName(NativePath(home)).toStdString() + "/.cache";
-    else
-        return std::string();
+    else return std::string();
     const std::string folder = base + "/QorVexaSceneCenter-locks";
     ::mkdir(base.c_str(), 0700);
     ::mkdir(folder.c_str(), 0700);
     return folder;
+}
+
+// One holding of a lock: the token its holder writes into the lock file (inode numbers come back
+// for the next holder's file, a process takes the lock again and again; a token does not repeat)
+// and the lock file's inode.
+using LockId = std::string;
+
+LockId NewToken()
+{
+    static std::mt19937_64 random(std::random_device{}());
+    static std::mutex m;
+    std::lock_guard<std::mutex> guard(m);
+    return std::to_string(::getpid()) + ":" + std::to_string(random());
+}
+
+// Waits until the lock on fd is ours or the deadline has passed. The wait is a blocked flock in
+// a thread of its own, woken the moment the holder lets go (a poll would mostly find the lock
+// taken again already). On giving up, the thread keeps fd and closes it once it has the lock.
+bool WaitForLock(int fd, std::chrono::steady_clock::time_point deadline)
+{
+    struct Wait {
+        std::mutex m;
+        std::condition_variable done;
+        bool locked = false;
+        bool abandoned = false;
+    };
+    auto wait = std::make_shared<Wait>();
+    std::thread([fd, wait] {
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {}
+        std::lock_guard<std::mutex> guard(wait->m);
+        if (wait->abandoned) {
+            ::close(fd);
+            return;
+        }
+        wait->locked = true;
+        wait->done.notify_one();
+    }).detach();
+    std::unique_lock<std::mutex> guard(wait->m);
+    if (wait->done.wait_until(guard, deadline, [&] { return wait->locked; })) return true;
+    wait->abandoned = true;
+    return false;
 }
 
 // Who holds a file's write lock: an flock on a lock file, which the kernel drops with its holder,
@@ -218,13 +266,18 @@ public:
     enum Result { Taken, Busy, Unusable };
     ~WriteLock() { Release(); }
 
-    Result Take(const std::string& lockPath, std::chrono::steady_clock::duration wait)
+    // Waits up to wait for the lock; at once gives up when it is held through the lock file stuck.
+    // heldBy: the lock file of the holder it gave up on.
+    Result Take(const std::string& lockPath, std::chrono::steady_clock::duration wait, const LockId* stuck,
+                LockId* heldBy)
     {
         const auto deadline = std::chrono::steady_clock::now() + wait;
         for (;;) {
             // Never followed: a link, a folder or a FIFO at the lock's name cannot be a lock, and
             // waiting for it would be waiting for nobody.
-            const int fd = ::open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+            const int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+            int fd = ::open(lockPath.c_str(), O_RDWR | flags, 0644);
+            if (fd < 0 && errno == EACCES) fd = ::open(lockPath.c_str(), O_RDONLY | flags, 0644);  // another's
             if (fd < 0 && errno == EINTR) continue;
             if (fd < 0) return Unusable;
             struct stat held {};
@@ -232,20 +285,43 @@ public:
                 ::close(fd);
                 return Unusable;
             }
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                struct stat now {};
-                if (::lstat(lockPath.c_str(), &now) == 0 && now.st_ino == held.st_ino && now.st_dev == held.st_dev) {
-                    m_fd = fd;
-                    m_path = lockPath;
-                    return Taken;
+            bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+            if (!locked) {
+                const int error = errno;
+                char token[64];
+                const ssize_t n = error == EWOULDBLOCK ? ::pread(fd, token, sizeof token, 0) : -1;
+                if (error != EWOULDBLOCK) {
+                    ::close(fd);
+                    return Unusable;
                 }
-                ::close(fd);  // its holder removed it meanwhile
-                continue;
+                // The inode too, for a holder that writes no token.
+                heldBy->assign(token, n > 0 ? static_cast<size_t>(n) : 0);
+                *heldBy += "@" + std::to_string(held.st_ino);
+                if (stuck && *stuck == *heldBy) {
+                    // The holder that kept it through a whole wait before: a short look only
+                    // (a waiter that gave up takes and drops the lock when the holder is done).
+                    const auto shortly = std::min(deadline, std::chrono::steady_clock::now() + kStuckLook);
+                    while (!(locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0) &&
+                           std::chrono::steady_clock::now() < shortly)
+                        std::this_thread::sleep_for(std::chrono::microseconds(500));
+                    if (!locked) {
+                        ::close(fd);
+                        return Busy;
+                    }
+                } else if (!WaitForLock(fd, deadline)) {
+                    return Busy;  // WaitForLock keeps fd when it gives up
+                }
             }
-            ::close(fd);
-            if (errno != EWOULDBLOCK) return Unusable;
-            if (std::chrono::steady_clock::now() >= deadline) return Busy;
-            std::this_thread::sleep_for(kLockPoll);
+            struct stat now {};
+            if (::lstat(lockPath.c_str(), &now) == 0 && now.st_ino == held.st_ino && now.st_dev == held.st_dev) {
+                const LockId token = NewToken();
+                if (::pwrite(fd, token.data(), token.size(), 0) == ssize_t(token.size()))
+                    (void)!::ftruncate(fd, static_cast<off_t>(token.size()));
+                m_fd = fd;
+                m_path = lockPath;
+                return Taken;
+            }
+            ::close(fd);  // its holder removed it meanwhile
         }
     }
 
@@ -262,37 +338,49 @@ private:
     std::string m_path;
 };
 
-std::map<std::string, std::chrono::steady_clock::time_point>& BusySince()
+// Holders that kept a file's lock past a whole wait: the next writes of the file do not wait for
+// the same holder again for a while (a window opening writes a dozen defaults).
+struct StuckHolder {
+    std::chrono::steady_clock::time_point since;
+    LockId lock;
+};
+
+std::map<std::string, StuckHolder>& StuckHolders()
 {
-    static std::map<std::string, std::chrono::steady_clock::time_point> busy;
-    return busy;
+    static std::map<std::string, StuckHolder> stuck;
+    return stuck;
 }
 
 // The lock beside the file; when the folder takes no lock file or something else has its name,
 // one in the user's lock folder named after the file's path.
 bool LockFor(const std::string& target, WriteLock* lock, std::string* problem)
 {
-    auto wait = kLockWait;
-    const auto now = std::chrono::steady_clock::now();
+    std::optional<LockId> stuck;
     {
         std::lock_guard<std::mutex> guard(CacheMutex());
-        auto it = BusySince().find(target);
-        if (it != BusySince().end() && now - it->second < kBusyMemory) wait = std::chrono::milliseconds(0);
+        auto it = StuckHolders().find(target);
+        if (it != StuckHolders().end() && std::chrono::steady_clock::now() - it->second.since < kBusyMemory)
+            stuck = it->second.lock;
     }
-    WriteLock::Result result = lock->Take(target + ".lock", wait);
+    const LockId* stuckLock = stuck ? &*stuck : nullptr;
+    LockId heldBy;
+    WriteLock::Result result = lock->Take(target + ".lock", kLockWait, stuckLock, &heldBy);
     if (result == WriteLock::Unusable) {
         const std::string folder = UserLockFolder();
-        const QByteArray name = QCryptographicHash::hash(QByteArray::fromStdString(target), QCryptographicHash::Sha256)
-                                    .toHex()
-                                    .left(32);
-        result = folder.empty() ? WriteLock::Unusable : lock->Take(folder + "/" + name.toStdString() + ".lock", wait);
+        const QByteArray name =
+            QCryptographicHash::hash(QByteArray::fromStdString(target), QCryptographicHash::Sha256)
+                .toHex()
+                .left(32);
+        result = folder.empty()
+                     ? WriteLock::Unusable
+                     : lock->Take(folder + "/" + name.toStdString() + ".lock", kLockWait, stuckLock, &heldBy);
     }
     std::lock_guard<std::mutex> guard(CacheMutex());
     if (result == WriteLock::Busy) {
-        if (wait.count() > 0) BusySince()[target] = std::chrono::steady_clock::now();
+        if (stuck != heldBy) StuckHolders()[target] = StuckHolder{std::chrono::steady_clock::now(), heldBy};
         if (problem) *problem = "another writer holds the settings file";
     } else {
-        BusySince().erase(target);
+        StuckHolders().erase(target);
         if (result == WriteLock::Unusable && problem) *problem = "no lock can be made for the settings file";
     }
     return result == WriteLock::Taken;

@@ -4,7 +4,8 @@
 
 #include <string>
 
-// A larger file is neither read nor rewritten: it reads as missing and keeps its content.
+// A larger file is neither read nor rewritten: it reads as missing and keeps its content. Real
+// settings take kilobytes; this is far above them and still parsed in a fraction of a second.
 constexpr long long kMaxProfileFileSize = 16ll * 1024 * 1024;
 
 // The value of section/key, or def when the file, the section or the key is missing.
