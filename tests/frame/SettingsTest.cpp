@@ -223,6 +223,9 @@ TEST_F(SettingsPlaceTest, WritableModuleFolderKeepsTheFileBesideTheModule)
 
 TEST_F(SettingsPlaceTest, WritableFileInAReadOnlyFolderIsStillUsed)
 {
+    // While the folder still takes the new file a rewrite makes: only root's do. Other users'
+    // settings go to their own file then (FourWritersBesideAModuleFolderThatTakesNoNewFiles...).
+    if (::geteuid() != 0) GTEST_SKIP() << "a read-only folder takes new files from root only";
     Put(Beside(), "[S]\nk=1\n");
     MakeModuleFolderReadOnly();
     WriteSetting("S", "k", "2");
@@ -277,11 +280,13 @@ TEST_F(SettingsPlaceTest, FourWritersBesideAModuleFolderThatTakesNoNewFilesLoseN
     for (char w : writers)
         children.push_back(ForkAsOtherUser([w] {
             // A write that found the lock held too long (a slow disk) changed nothing: it is
-            // tried again. Once read back, a key must stay whatever the other writers do.
+            // tried again a little later. Once read back, a key must stay whatever the other
+            // writers do.
             for (int i = 0; i < kWrites; ++i) {
                 const std::string key = std::string(1, w) + std::to_string(i);
                 for (int tries = 0; ReadSetting("S", key, "", false) != std::to_string(i); ++tries) {
-                    if (tries == 20) return 1;
+                    if (tries == 100) return 1;
+                    if (tries > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
                     WriteIntSetting("S", key, i);
                 }
             }

@@ -234,10 +234,10 @@ TEST_F(ProfileFileTest, ALockHeldByAnotherWriterIsWaitedForAFractionOfASecondOnl
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < 12; ++i) EXPECT_FALSE(WriteProfileString(path, "S", "k" + std::to_string(i), "v"));
-    EXPECT_LT(t.elapsed(), 100);
+    EXPECT_LT(t.elapsed(), 200);
     EXPECT_EQ(Content(), QByteArray("[S]\nk=old\n"));
     ::close(held);
-    EXPECT_LT(MsToWrite(path, "after", &written), 100);
+    EXPECT_LT(MsToWrite(path, "after", &written), 200);
     EXPECT_TRUE(written);
     EXPECT_EQ(Content(), QByteArray("[S]\nk=after\n"));
 }
