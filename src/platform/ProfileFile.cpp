@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <system_error>
 #include <thread>
 
 #include "platform/DurableFile.h"
@@ -242,16 +243,21 @@ bool WaitForLock(int fd, std::chrono::steady_clock::time_point deadline)
         bool abandoned = false;
     };
     auto wait = std::make_shared<Wait>();
-    std::thread([fd, wait] {
-        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {}
-        std::lock_guard<std::mutex> guard(wait->m);
-        if (wait->abandoned) {
-            ::close(fd);
-            return;
-        }
-        wait->locked = true;
-        wait->done.notify_one();
-    }).detach();
+    try {
+        std::thread([fd, wait] {
+            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {}
+            std::lock_guard<std::mutex> guard(wait->m);
+            if (wait->abandoned) {
+                ::close(fd);
+                return;
+            }
+            wait->locked = true;
+            wait->done.notify_one();
+        }).detach();
+    } catch (const std::system_error&) {  // no thread to be had: the write fails
+        ::close(fd);
+        return false;
+    }
     std::unique_lock<std::mutex> guard(wait->m);
     if (wait->done.wait_until(guard, deadline, [&] { return wait->locked; })) return true;
     wait->abandoned = true;
@@ -266,8 +272,8 @@ public:
     enum Result { Taken, Busy, Unusable };
     ~WriteLock() { Release(); }
 
-    // Waits up to wait for the lock; at once gives up when it is held through the lock file stuck.
-    // heldBy: the lock file of the holder it gave up on.
+    // Waits up to wait for the lock, or only a moment when the holding stuck still holds it.
+    // heldBy: the holding it gave up on.
     Result Take(const std::string& lockPath, std::chrono::steady_clock::duration wait, const LockId* stuck,
                 LockId* heldBy)
     {
