@@ -1,7 +1,9 @@
 // The settings file under two writers and under a writer killed at random moments.
 //
 //   qorvexa-settings-stress two-writers FOLDER [WRITES]
-//       two processes write WRITES different keys each into one file; none may be lost.
+//   qorvexa-settings-stress four-writers FOLDER [WRITES]
+//       two (four) processes write WRITES different keys each into one file; none may be lost.
+//       A write that finds the lock held too long says so and is tried again.
 //   qorvexa-settings-stress kill-during-write FOLDER [KILLS]
 //       a process rewrites a large file over and over and is killed at random moments; after
 //       each kill the file is the whole old or the whole new text, no partly written file is
@@ -93,8 +95,18 @@ bool WaitOk(pid_t pid)
 // Child: writes count keys prefix0..prefixN-1 into section S.
 int Writer(const std::string& path, const std::string& prefix, int count)
 {
-    for (int i = 0; i < count; ++i)
-        if (!WriteProfileString(path, "S", prefix + std::to_string(i), std::to_string(i * 7))) return 3;
+    for (int i = 0; i < count; ++i) {
+        int tries = 0;
+        std::string problem;
+        while (!WriteProfileString(path, "S", prefix + std::to_string(i), std::to_string(i * 7), &problem)) {
+            if (++tries == 100) {
+                std::fprintf(stderr, "writer %s: %s\n", prefix.c_str(), problem.c_str());
+                return 3;
+            }
+            const timespec pause{0, 20 * 1000 * 1000};
+            nanosleep(&pause, nullptr);
+        }
+    }
     return 0;
 }
 
@@ -110,20 +122,22 @@ int Rewriter(const std::string& path, int readyFd)
     }
 }
 
-int TwoWriters(const std::string& folder, int writes)
+int ManyWriters(const std::string& folder, int writers, int writes)
 {
     const std::string path = folder + "/QorVexaSceneCenter.ini";
     std::remove(path.c_str());
-    const pid_t a = Spawn({"child-writer", path, "A", std::to_string(writes)});
-    const pid_t b = Spawn({"child-writer", path, "B", std::to_string(writes)});
-    if (!WaitOk(a) || !WaitOk(b)) return Fail("a writer did not finish its writes");
-    for (const char* prefix : {"A", "B"})
+    std::vector<pid_t> children;
+    for (int w = 0; w < writers; ++w)
+        children.push_back(Spawn({"child-writer", path, std::string(1, char('A' + w)), std::to_string(writes)}));
+    for (pid_t child : children)
+        if (!WaitOk(child)) return Fail("a writer did not finish its writes");
+    for (int w = 0; w < writers; ++w)
         for (int i = 0; i < writes; ++i) {
-            const std::string key = prefix + std::to_string(i);
+            const std::string key = std::string(1, char('A' + w)) + std::to_string(i);
             if (ReadProfileString(path, "S", key, "lost") != std::to_string(i * 7))
                 return Fail("key " + key + " was lost");
         }
-    std::printf("two writers: %d keys each, none lost\n", writes);
+    std::printf("%d writers: %d keys each, none lost\n", writers, writes);
     return 0;
 }
 
@@ -198,13 +212,14 @@ int main(int argc, char** argv)
     if (mode == "child-writer" && argc >= 5) return Writer(argv[2], argv[3], std::atoi(argv[4]));
     if (mode == "child-rewriter" && argc >= 4) return Rewriter(argv[2], std::atoi(argv[3]));
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s two-writers|kill-during-write FOLDER [N]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s two-writers|four-writers|kill-during-write FOLDER [N]\n", argv[0]);
         return 2;
     }
     const std::string folder = argv[2];
     PrepareFolder(folder);
     const int n = argc > 3 ? std::atoi(argv[3]) : 200;
-    if (mode == "two-writers") return TwoWriters(folder, n);
+    if (mode == "two-writers") return ManyWriters(folder, 2, n);
+    if (mode == "four-writers") return ManyWriters(folder, 4, n);
     if (mode == "kill-during-write") return KillDuringWrite(folder, n);
     return Fail("unknown mode " + mode);
 }

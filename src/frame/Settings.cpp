@@ -1,5 +1,9 @@
 #include "frame/Settings.h"
 
+#include <QFile>
+#include <QtGlobal>
+#include <set>
+
 #include "frame/SettingsLocation.h"
 #include "platform/FileOps.h"
 #include "platform/GbkText.h"
@@ -54,11 +58,18 @@ std::string ReadSetting(const std::string& section, const std::string& key, cons
 
 void WriteSetting(const std::string& section, const std::string& key, const std::string& value)
 {
-    // Each write replaces the file at once, so a read right after sees it; failures are ignored.
+    // Each write replaces the file at once, so a read right after sees it. A failed write changes
+    // nothing; the module goes on with its values in memory, and says once why the file refused.
     const std::string file = GetSettingsFilePath();
+    if (file.empty()) return;
     const size_t cut = file.rfind('/');
     if (cut != std::string::npos && cut > 0) MakeFolders(file.substr(0, cut));
-    WriteProfileString(file, section, key, value);
+    std::string problem;
+    if (WriteProfileString(file, section, key, value, &problem)) return;
+    static std::set<std::string> told;
+    if (told.insert(file + '\n' + problem).second)
+        qWarning("QorVexaSceneCenter: settings not saved to %s: %s; the file is left as it is",
+                 QFile::encodeName(NativePath(file)).constData(), problem.c_str());
 }
 
 bool ReadBoolSetting(const std::string& section, const std::string& key, const std::string& def, bool writeDefault)

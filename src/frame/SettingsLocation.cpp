@@ -18,13 +18,17 @@ SettingsPlace ChooseSettingsPlace(const SettingsPlaceFacts& facts)
 {
     if (!facts.overrideFile.empty()) return {facts.overrideFile, std::string()};
     const std::string beside = JoinPath(facts.moduleFolder, kSettingsFileName);
-    if (facts.moduleFolderWritable || (facts.besideFileExists && facts.besideFileWritable))
+    if (facts.moduleFolderTakesNewFiles &&
+        (facts.moduleFolderWritable || (facts.besideFileExists && facts.besideFileWritable)))
         return {beside, std::string()};
-    const std::string configHome = !facts.configHome.empty() && facts.configHome.front() == '/'
-                                       ? facts.configHome
-                                       : JoinPath(facts.home, ".config");
-    const std::string file = JoinPath(JoinPath(configHome, "QorVexaSceneCenter"), kSettingsFileName);
-    return {file, facts.besideFileExists ? beside : std::string()};
+    const std::string defaults = facts.besideFileExists ? beside : std::string();
+    const auto absolute = [](const std::string& p) { return !p.empty() && p.front() == '/'; };
+    std::string configHome = facts.configHome;
+    if (!absolute(configHome)) {
+        if (!absolute(facts.home)) return {std::string(), defaults};
+        configHome = JoinPath(facts.home, ".config");
+    }
+    return {JoinPath(JoinPath(configHome, "QorVexaSceneCenter"), kSettingsFileName), defaults};
 }
 
 SettingsPlaceFacts CurrentSettingsPlaceFacts(const std::string& moduleFolder)
@@ -37,7 +41,8 @@ SettingsPlaceFacts CurrentSettingsPlaceFacts(const std::string& moduleFolder)
     facts.moduleFolderWritable = IsFolderWritable(moduleFolder);
     facts.besideFileExists = FileExists(beside);
     facts.besideFileWritable = facts.besideFileExists && IsFileWritable(beside);
+    facts.moduleFolderTakesNewFiles = FolderTakesNewFiles(moduleFolder);
     facts.configHome = Variable("XDG_CONFIG_HOME");
-    facts.home = Variable("HOME");
+    facts.home = UserHomeFolder();
     return facts;
 }

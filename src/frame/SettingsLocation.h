@@ -2,11 +2,14 @@
 //
 // 1. QORVEXA_SETTINGS_FILE in the environment names the file outright (tests, screenshot runs,
 //    hosts that keep settings apart).
-// 2. Otherwise the file beside the module, when that folder takes new files or the file is
-//    already there and writable.
+// 2. Otherwise the file beside the module, when that folder is writable or the file is already
+//    there and writable, and the folder takes the new file a rewrite makes (the file is always
+//    replaced whole, never rewritten in place).
 // 3. Otherwise (a module installed into a system folder) $XDG_CONFIG_HOME/QorVexaSceneCenter/
-//    QorVexaSceneCenter.ini, ~/.config/... when the variable is unset or not absolute; the file
-//    beside the module, if any, then gives the first defaults.
+//    QorVexaSceneCenter.ini, ~/.config/... when the variable is unset or not absolute (the home
+//    from the password database when $HOME is unset too); the file beside the module, if any,
+//    then gives the first defaults. Without any home there is no per-user file: reads give the
+//    defaults and writes are dropped, never written to the working folder.
 #pragma once
 
 #include <string>
@@ -20,12 +23,13 @@ struct SettingsPlaceFacts {
     bool moduleFolderWritable = false;
     bool besideFileExists = false;
     bool besideFileWritable = false;
+    bool moduleFolderTakesNewFiles = true;
     std::string configHome;  // $XDG_CONFIG_HOME, "" when unset
-    std::string home;        // $HOME
+    std::string home;        // the user's home (UserHomeFolder), "" for none
 };
 
 struct SettingsPlace {
-    std::string file;      // read and written
+    std::string file;      // read and written; "" for none
     std::string defaults;  // read when file lacks a key; "" for none
 };
 

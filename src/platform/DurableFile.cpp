@@ -51,23 +51,17 @@ mode_t CurrentUmask()
     return mask;
 }
 
-bool RewriteInPlace(const std::string& path, const std::string& content)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return false;
-    bool ok = ::ftruncate(fd, 0) == 0 && WriteAll(fd, content) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    return ok;
-}
 }  // namespace
 
 bool ReplaceFileDurably(const std::string& nativePath, const std::string& content)
 {
     const std::string folder = FolderOf(nativePath);
     const std::string temp = nativePath + kTempMark + std::to_string(::getpid());
-    // The new file gets the old one's permission bits (a new file those of a plain file).
+    // The new file gets the old one's owner, group and permission bits (a new file those of a
+    // plain file). Only a regular file is replaced: a link, a FIFO or a device stays as it is.
     struct stat old {};
-    const bool existed = ::stat(nativePath.c_str(), &old) == 0;
+    const bool existed = ::lstat(nativePath.c_str(), &old) == 0;
+    if (existed ? !S_ISREG(old.st_mode) : errno != ENOENT) return false;
     const mode_t mode = existed ? (old.st_mode & 07777) : 0666;
     // A file without a name while it is written: a writer killed before the rename leaves
     // nothing behind. It gets the temporary name only for the moment before the rename.
@@ -75,11 +69,17 @@ bool ReplaceFileDurably(const std::string& nativePath, const std::string& conten
     int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (fd < 0 && errno != EACCES && errno != EROFS && errno != EPERM) {
         unnamed = false;  // a file system without unnamed files
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0)  // a killed writer's of this id
+            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
     }
-    if (fd < 0)
-        return existed && (errno == EACCES || errno == EROFS || errno == EPERM) &&
-               RewriteInPlace(nativePath, content);
+    // A folder that takes no new file: rewriting the file in place could leave it partly written
+    // at a crash, so nothing is written.
+    if (fd < 0) return false;
+    // Set before the bits: a change of owner clears the set-id bits.
+    struct stat made {};
+    if (existed && ::fstat(fd, &made) == 0 && (made.st_uid != old.st_uid || made.st_gid != old.st_gid))
+        (void)!::fchown(fd, old.st_uid, old.st_gid);  // only root may give a file away
     if (existed || unnamed) ::fchmod(fd, existed ? mode : (mode & ~CurrentUmask()));
     bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
     if (ok && unnamed) {

@@ -5,9 +5,9 @@
 #include <string>
 
 // Writes content to a temporary file beside nativePath, fsyncs it, renames it over nativePath and
-// fsyncs the folder. When the folder cannot take new files but the file itself is writable, the
-// file is rewritten in place (then a crash may leave it partly written). False when nothing
-// could be written; the old file is then as it was.
+// fsyncs the folder; the new file keeps the old one's owner, group and permission bits. False when
+// nothing was written: the folder takes no new files, or something other than a regular file
+// (a link, a FIFO, a device) is at nativePath; the old file is then as it was.
 bool ReplaceFileDurably(const std::string& nativePath, const std::string& content);
 // Removes temporary files a killed writer left beside nativePath. Call only while holding the
 // file's write lock, when no other writer can be between its write and its rename.

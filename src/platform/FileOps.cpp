@@ -1,12 +1,16 @@
 #include "platform/FileOps.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdlib>
+#include <vector>
 
 #include "platform/GbkText.h"
 
@@ -51,6 +55,18 @@ bool IsFileWritable(const std::string& path) { return MayWrite(NativePath(path))
 bool IsFolderWritable(const std::string& path)
 {
     return QFileInfo(NativePath(path)).isDir() && MayWrite(NativePath(path));
+}
+
+bool FolderTakesNewFiles(const std::string& path)
+{
+    const QByteArray native = QFile::encodeName(NativePath(path));
+    const int fd = ::open(native.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (errno == EACCES || errno == EPERM || errno == EROFS || errno == ENOENT || errno == ENOTDIR) return false;
+    return ::access(native.constData(), W_OK | X_OK) == 0;  // a file system without unnamed files
 }
 
 bool MakeFolders(const std::string& path) { return QDir().mkpath(NativePath(path)); }
@@ -150,6 +166,21 @@ std::string FileNamePart(const std::string& path)
 {
     const size_t cut = FindLastSingleByteOf(path, "/\\");
     return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string UserHomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return ToGbk(QFile::decodeName(home));
+    // A program started without an environment still has a home of its own; the working
+    // folder is never one.
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir ||
+        found->pw_dir[0] != '/')
+        return std::string();
+    return ToGbk(QFile::decodeName(found->pw_dir));
 }
 
 std::string CurrentFolder() { return ToGbk(QDir::currentPath()); }

@@ -16,6 +16,8 @@ bool CanOpenForReading(const std::string& path);
 // False for a file whose permission bits forbid writing (also when running as root).
 bool IsFileWritable(const std::string& path);
 bool IsFolderWritable(const std::string& path);
+// This process can make a new file in the folder now (tried, leaving nothing behind).
+bool FolderTakesNewFiles(const std::string& path);
 // Creates the folder and its missing parents; true when it exists afterwards.
 bool MakeFolders(const std::string& path);
 bool CopyFileOverwrite(const std::string& from, const std::string& to);
@@ -43,6 +45,9 @@ bool AnythingAt(const std::string& path);
 std::string FileExtension(const std::string& name);
 // The part after the last "/" or "\".
 std::string FileNamePart(const std::string& path);
+// The user's home: $HOME when it is an absolute path, else the password database's entry for
+// this user; "" when neither gives one.
+std::string UserHomeFolder();
 // The process's current folder (GBK).
 std::string CurrentFolder();
 bool SetCurrentFolder(const std::string& folder);
