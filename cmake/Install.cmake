@@ -33,7 +33,25 @@ install(FILES
 if(TARGET qorvexa-demo)
   set_target_properties(qorvexa-demo PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}")
   install(TARGETS qorvexa-demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Demo)
+  install(FILES ${PROJECT_SOURCE_DIR}/demo/desktop/qorvexa-demo.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT Demo)
+  install(DIRECTORY ${PROJECT_BINARY_DIR}/desktop/icons/
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor COMPONENT Demo)
+  install(FILES ${PROJECT_BINARY_DIR}/desktop/qorvexa-demo.1.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Demo)
 endif()
+
+# Each package's copyright and changelog, in the folder of documents named after the package.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${PROJECT_BINARY_DIR}/package/changelog @ONLY)
+execute_process(COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/package/changelog)
+foreach(component_package
+    "Runtime;libqorvexascenecenter${PROJECT_VERSION_MAJOR}" "Development;libqorvexascenecenter-dev"
+    "Siblings;qorvexa-sibling-standins" "Demo;qorvexa-demo")
+  list(GET component_package 0 component)
+  list(GET component_package 1 package)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${PROJECT_BINARY_DIR}/package/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+endforeach()
 
 # The CMake package describes what a host needs (the module, its headers, Qt 6 Widgets) and not how
 # this tree links its own layers, so it stays the same whatever the module is built from.

@@ -23,11 +23,20 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # in the build folder; the packages that hold them are named in the Depends lines below.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_LIBRARY_OUTPUT_DIRECTORY})
 
+# The libraries' packages say which package provides each soname, and ldconfig runs through
+# dpkg's trigger.
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/triggers)
+set(CPACK_DEBIAN_SIBLINGS_PACKAGE_CONTROL_EXTRA ${CMAKE_CURRENT_LIST_DIR}/debian/triggers)
+
 set(QORVEXA_DEB_RUNTIME libqorvexascenecenter${PROJECT_VERSION_MAJOR})
 set(QORVEXA_DEB_SIBLINGS_VIRTUAL qorvexa-sibling-libraries)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${QORVEXA_DEB_RUNTIME})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS ${QORVEXA_DEB_SIBLINGS_VIRTUAL})
+# Qt's own buttons and dialogs inside the tool windows in the windows' language.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_RUNTIME_DESCRIPTION
   "QorVexa scene center module\nThe scene resource, material/texture, material scheme and water area managers\nand the material editor that a host application opens through six exports.")
 
@@ -43,7 +52,7 @@ set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
 set(CPACK_DEBIAN_SIBLINGS_PACKAGE_NAME qorvexa-sibling-standins)
 set(CPACK_DEBIAN_SIBLINGS_PACKAGE_PROVIDES ${QORVEXA_DEB_SIBLINGS_VIRTUAL})
 set(CPACK_DEBIAN_SIBLINGS_DESCRIPTION
-  "Stand-ins for the QorVexa sibling libraries\nlibQorRDBlockLibManager, libQorVexaAppTreeManagerClient and libQorVexaLib with\nthe entry points the scene center calls; their answers come from the environment.\nA host installation ships the real libraries instead.")
+  "Stand-ins for the QorVexa sibling libraries\nlibQorRDBlockLibManager, libQorVexaAppTreeManagerClient and libQorVexaLib\nwith the entry points the scene center calls; their answers come from the\nenvironment. A host installation ships the real libraries instead.")
 
 set(CPACK_DEBIAN_DEMO_PACKAGE_NAME qorvexa-demo)
 set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION misc)

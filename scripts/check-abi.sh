@@ -12,7 +12,10 @@ for tool in abidw abidiff readelf; do
 done
 for lib in "$MODULE" "$TYPES"; do
   [ "$lib" = "-" ] && continue
-  if ! readelf -S "$lib" | grep -q '\.debug_info'; then
+  # The whole section list is read first: a reader that stops at its first match would leave
+  # readelf writing into a closed pipe, and pipefail would count that as no match.
+  sections="$(readelf -S "$lib")"
+  if [[ "$sections" != *".debug_info"* ]]; then
     echo "check-abi: $lib has no debug information; build with RelWithDebInfo or Debug"; exit 77
   fi
 done

@@ -44,6 +44,24 @@ for deb in "$BUILD"/*.deb; do
   echo "== $(basename "$deb"): Depends: $(dpkg-deb -f "$deb" Depends)"
   dpkg-deb -c "$deb" | sed -E 's/^([^ ]+ +){5}/   /' | grep -v '/$'
 done
+# What Debian's own checks say of the packages: no errors. The demo's menu entry is valid and the
+# demo package carries it with its icon and manual page; each package has its copyright.
+for deb in "$BUILD"/*.deb; do
+  lintian --fail-on error --tag-display-limit 0 "$deb" > "$WORK/lintian.txt" 2>&1 \
+    || { cat "$WORK/lintian.txt"; fail "lintian reports errors on $(basename "$deb")"; }
+  contents="$(dpkg-deb -c "$deb")"
+  package="$(dpkg-deb -f "$deb" Package)"
+  [[ "$contents" == *"./usr/share/doc/$package/copyright"* ]] || fail "$package has no copyright file"
+done
+demo_contents="$(dpkg-deb -c "$BUILD"/qorvexa-demo_*.deb)"
+for f in usr/share/applications/qorvexa-demo.desktop usr/share/icons/hicolor/scalable/apps/qorvexa-demo.svg \
+         usr/share/icons/hicolor/48x48/apps/qorvexa-demo.png usr/share/man/man1/qorvexa-demo.1.gz; do
+  [[ "$demo_contents" == *"./$f"* ]] || fail "qorvexa-demo lacks $f"
+done
+dpkg-deb -x "$BUILD"/qorvexa-demo_*.deb "$WORK/demo-deb"
+desktop-file-validate "$WORK/demo-deb/usr/share/applications/qorvexa-demo.desktop" || fail "desktop entry"
+echo "check-package: lintian and desktop-file-validate report no errors"
+
 runtime_deps="$(dpkg-deb -f "$BUILD"/libqorvexascenecenter1_*.deb Depends)"
 [[ "$runtime_deps" == *libqt6widgets6* ]] || fail "the module's Depends lack Qt 6 Widgets: $runtime_deps"
 echo "check-package: passed"

@@ -2,14 +2,20 @@
 
 #include <QCommandLineParser>
 
+#include "app/DemoHelp.h"
 #include "app/DemoText.h"
 #include "app/ToolWindows.h"
+#include "host/SceneGenerator.h"
 
 bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QString* error, QString* helpText)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(T("QorVexaSceneCenter 演示宿主：在示例道路场景上打开各个工具窗口。"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, T("显示本帮助。"));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, T("显示版本号。"));
+    // The manual page is made from this same text when the package is built.
+    QCommandLineOption manPage(QStringLiteral("man-page"), T("把本帮助写成手册页（troff）。"));
+    manPage.setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption scene(QStringLiteral("scene"), T("载入场景文件（JSON），代替内置的示例场景。"),
                                    QStringLiteral("FILE"));
     const QCommandLineOption work(QStringLiteral("workdir"),
@@ -45,14 +51,25 @@ bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QStrin
                                              T("块库/树管理模块替身的回答（设置 ") +
                                                  QString::fromLatin1(a.variable) + T("）：0 为失败，1 为成功。"),
                                              QStringLiteral("0|1"));
-    parser.addOptions({help, scene, work, type, open, shot, generate});
-    parser.addOptions(siblingOptions);
+    const QList<QCommandLineOption> all =
+        QList<QCommandLineOption>{help, version, manPage, scene, work, type, open, shot, generate} +
+        siblingOptions;
+    parser.addOptions(all);
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
         return false;
     }
+    const DemoHelp helpDocument{QStringLiteral("qorvexa-demo"), parser.applicationDescription(), all};
     if (parser.isSet(help)) {
-        *helpText = parser.helpText();
+        *helpText = HelpText(helpDocument);
+        return false;
+    }
+    if (parser.isSet(version)) {
+        *helpText = QStringLiteral("qorvexa-demo %1\n").arg(QStringLiteral(QORVEXA_VERSION));
+        return false;
+    }
+    if (parser.isSet(manPage)) {
+        *helpText = ManPage(helpDocument, QStringLiteral(QORVEXA_VERSION), QStringLiteral(QORVEXA_RELEASE_DATE));
         return false;
     }
     if (!parser.positionalArguments().isEmpty()) {
@@ -73,11 +90,18 @@ bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QStrin
     }
     if (parser.isSet(generate)) {
         bool ok = false;
-        options->generateNodes = parser.value(generate).toInt(&ok);
-        if (!ok || options->generateNodes < 1) {
+        const qlonglong n = parser.value(generate).toLongLong(&ok);
+        if (!ok || n < 1) {
             *error = T("--generate 需要一个正整数：") + parser.value(generate);
             return false;
         }
+        if (n > QorVexaDemo::kMaxGeneratedNodes) {
+            *error = T("--generate 的节点数最多为 %1（演示程序能载入的最大场景）：%2")
+                         .arg(QorVexaDemo::kMaxGeneratedNodes)
+                         .arg(parser.value(generate));
+            return false;
+        }
+        options->generateNodes = int(n);
     }
     for (int i = 0; i < siblingOptions.size(); ++i) {
         if (!parser.isSet(siblingOptions[i])) continue;

@@ -27,6 +27,6 @@ bool PrepareDemoScene(const DemoOptions& options, MemoryHost& host, DemoScene* s
     }
     scene->label = options.sceneFile;
     if (!host.LoadFile(options.sceneFile, error)) return false;
-    if (host.TextureFolder().isEmpty()) host.SetTextureFolder(textures);
+    host.AssumeTextureFolder(textures);
     return true;
 }

@@ -29,11 +29,16 @@ bool CanAsk(const DemoOptions& options)
     return options.screenshotFolder.isEmpty() && QGuiApplication::platformName() != QLatin1String("offscreen");
 }
 
-// --generate needs no screen: the program then runs without a window system.
-bool OnlyGenerates(int argc, char** argv)
+// The options that only print need no screen: the program then runs without a window system.
+bool NeedsNoScreen(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--generate") == 0 || std::strncmp(argv[i], "--generate=", 11) == 0) return true;
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        for (const char* option : {"--generate", "--help", "-h", "--version", "-v", "--man-page"}) {
+            const size_t n = std::strlen(option);
+            if (std::strncmp(a, option, n) == 0 && (a[n] == '\0' || (a[1] == '-' && a[n] == '='))) return true;
+        }
+    }
     return false;
 }
 }  // namespace
@@ -41,7 +46,7 @@ bool OnlyGenerates(int argc, char** argv)
 int main(int argc, char** argv)
 {
     std::unique_ptr<QCoreApplication> application;
-    if (OnlyGenerates(argc, argv)) application = std::make_unique<QCoreApplication>(argc, argv);
+    if (NeedsNoScreen(argc, argv)) application = std::make_unique<QCoreApplication>(argc, argv);
     else application = std::make_unique<QApplication>(argc, argv);
     QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("qorvexa-demo"));
@@ -83,6 +88,14 @@ int main(int argc, char** argv)
         return 1;
     }
     for (const QString& warning : host.LoadWarnings()) PrintError(warning);
+    // A screenshot run keeps every tool window of the scene open at once, about 2 GB a million
+    // nodes: past the largest scene the demo generates it says so at once instead of running out.
+    if (!options.screenshotFolder.isEmpty() && host.NodeCount() > QorVexaDemo::kMaxGeneratedNodes) {
+        PrintError(T("截图运行最多支持 %1 个节点的场景，此场景有 %2 个节点")
+                       .arg(QorVexaDemo::kMaxGeneratedNodes)
+                       .arg(host.NodeCount()));
+        return 1;
+    }
 
     int result = 0;
     {

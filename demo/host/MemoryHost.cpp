@@ -17,6 +17,7 @@ using namespace QorVexaDemo;
 
 namespace {
 constexpr qint64 kMaxDocumentBytes = 256ll * 1024 * 1024;
+constexpr qint64 kReadChunk = 4 * 1024 * 1024;
 constexpr size_t kTempFilesKept = 64;
 
 int CountNodes(const SceneNodeRecord& r)
@@ -67,11 +68,28 @@ bool MemoryHost::LoadFile(const QString& path, QString* error)
         if (error) *error = FromGbk("无法打开场景文件 %1：%2").arg(path, file.errorString());
         return false;
     }
+    // A file's size is known beforehand; a device or a pipe says 0 and may never end, so the cap
+    // is also kept while reading.
+    const QString tooLarge = FromGbk("场景文件过大：") + path;
     if (file.size() > kMaxDocumentBytes) {
-        if (error) *error = FromGbk("场景文件过大：") + path;
+        if (error) *error = tooLarge;
         return false;
     }
-    const QByteArray json = file.readAll();
+    QByteArray json;
+    json.reserve(file.size());
+    while (json.size() <= kMaxDocumentBytes) {
+        const QByteArray part = file.read(std::min<qint64>(kReadChunk, kMaxDocumentBytes + 1 - json.size()));
+        if (part.isEmpty()) break;
+        json += part;
+    }
+    if (json.size() > kMaxDocumentBytes) {
+        if (error) *error = tooLarge;
+        return false;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        if (error) *error = FromGbk("无法读取场景文件 %1：%2").arg(path, file.errorString());
+        return false;
+    }
     QString why;
     if (!LoadJson(json, QFileInfo(path).absolutePath(), QFileInfo(path).absoluteFilePath(), &why)) {
         if (error) *error = path + QStringLiteral(": ") + why;
@@ -131,6 +149,14 @@ void MemoryHost::SetTextureFolder(const QString& folder)
     if (clean == m_doc->textureFolder) return;
     m_doc->textureFolder = clean;
     m_modified = true;
+}
+
+void MemoryHost::AssumeTextureFolder(const QString& folder)
+{
+    if (!m_doc || !m_doc->textureFolder.isEmpty()) return;
+    const bool modified = m_modified;
+    SetTextureFolder(folder);
+    m_modified = modified;
 }
 
 void MemoryHost::Changed(bool sceneAffected)

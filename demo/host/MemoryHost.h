@@ -44,6 +44,9 @@ public:
     QString FilePath() const { return m_filePath; }
     QString TextureFolder() const;
     void SetTextureFolder(const QString& folder);
+    // The folder a document that names none uses: not an edit of the document, which stays as
+    // loaded (and unmodified) until the user changes it.
+    void AssumeTextureFolder(const QString& folder);
     void SetPixelBudget(qint64 pixels) { m_pixelBudget = pixels; }
 
     void SetObserver(Observer observer) { m_observer = std::move(observer); }

@@ -57,16 +57,22 @@ void PaintShadow(QPainter& p, const PlanItem& item, const QTransform& base, doub
 void PaintBoxes(QPainter& p, const QTransform& sceneToView, const PlanOverlay& overlay)
 {
     QPen dashed(kBoxColour, 1.6, Qt::DashLine);
+    std::vector<QRectF> boxes;
+    std::vector<QSizeF> sizes;
     for (const PlanBox& box : overlay.boxes) {
-        const QRectF r = sceneToView.mapRect(box.bounds);
+        boxes.push_back(sceneToView.mapRect(box.bounds));
+        sizes.push_back(p.fontMetrics().boundingRect(box.name).adjusted(-3, -1, 3, 1).size());
         p.setPen(dashed);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(r);
-        const QRectF label = p.fontMetrics().boundingRect(box.name).adjusted(-3, -1, 3, 1);
-        const QRectF at(r.left(), r.top() - label.height(), label.width(), label.height());
-        p.fillRect(at, QColor(255, 255, 255, 215));
+        p.drawRect(boxes.back());
+    }
+    // The names after every box, so that no dashed line crosses a name.
+    const std::vector<QRectF> labels = PlaceBoxLabels(boxes, sizes);
+    for (size_t i = 0; i < labels.size(); ++i) {
         p.setPen(kBoxColour);
-        p.drawText(at, Qt::AlignCenter, box.name);
+        p.setBrush(Qt::white);
+        p.drawRect(labels[i]);
+        p.drawText(labels[i], Qt::AlignCenter, overlay.boxes[i].name);
     }
     if (!overlay.highlight.isEmpty() && overlay.highlightStrength > 0) {
         QColor c = kHighlightColour;
@@ -77,6 +83,27 @@ void PaintBoxes(QPainter& p, const QTransform& sceneToView, const PlanOverlay& o
     }
 }
 }  // namespace
+
+std::vector<QRectF> PlaceBoxLabels(const std::vector<QRectF>& boxes, const std::vector<QSizeF>& labelSizes)
+{
+    std::vector<QRectF> placed;
+    const auto clear = [&placed](const QRectF& r) {
+        for (const QRectF& other : placed)
+            if (other.intersects(r)) return false;
+        return true;
+    };
+    for (size_t i = 0; i < boxes.size() && i < labelSizes.size(); ++i) {
+        const QSizeF size = labelSizes[i];
+        const QRectF above(QPointF(boxes[i].left(), boxes[i].top() - size.height()), size);
+        QRectF at = above;
+        if (!clear(at)) at = QRectF(boxes[i].bottomLeft(), size);
+        // Up a label's height at a time: clear after at most as many steps as there are labels.
+        for (size_t step = 1; !clear(at) && step <= placed.size() + 1; ++step)
+            at = above.translated(0, -double(step) * size.height());
+        placed.push_back(at);
+    }
+    return placed;
+}
 
 QTransform PlanTransform(const QPointF& centre, double pixelsPerMetre, const QSize& size)
 {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QTransform>
 #include <vector>
@@ -29,6 +30,11 @@ struct PlanOverlay {
 // The transform from scene metres (y north) to view pixels (y down) that shows centre in the
 // middle of a view of size at pixelsPerMetre.
 QTransform PlanTransform(const QPointF& centre, double pixelsPerMetre, const QSize& size);
+
+// Where the name labels of boxes (view pixels) go: each of the given size above its box's
+// top-left corner, or below its bottom-left one, or moved further up, whichever first lies clear
+// of the labels placed before it; boxes are taken in order.
+std::vector<QRectF> PlaceBoxLabels(const std::vector<QRectF>& boxes, const std::vector<QSizeF>& labelSizes);
 
 void PaintPlan(QPainter& painter, const PlanScene& scene, const QTransform& sceneToView, const QSize& size,
                const PlanOverlay& overlay);

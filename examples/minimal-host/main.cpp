@@ -1,11 +1,12 @@
 // A minimal host: a SceneHost over a tiny scene held in memory, every tool window opened through
 // the exports and closed with Init(nullptr, nullptr). --smoke opens each window offscreen, checks
-// the calls the module made and exits (0 when all were seen).
+// the calls the module made, quits with every window open and exits (0 when all was as expected).
 #include <qorvexa/SceneCenter.h>
 #include <qorvexa/SceneHost.h>
 #include <QApplication>
 #include <QImage>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -171,7 +172,21 @@ int main(int argc, char** argv)
         return open;
     };
     if (openToolWindows() != 4) std::printf("FAIL: %d tool windows open, not 4\n", openToolWindows()), ++failures;
-    if (!smoke) app.exec();
+    // Exit quits the event loop the usual Qt way, with the tool windows still open: each of them
+    // is closed (hidden, kept in its slot) and none holds the quit up. The smoke run quits at
+    // once and fails if the loop is still running a second later.
+    QObject::connect(main.menuBar()->addMenu(QStringLiteral("File"))->addAction(QStringLiteral("Exit")),
+                     &QAction::triggered, &app, &QCoreApplication::quit);
+    bool quitHeldUp = false;
+    if (smoke) {
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        QTimer::singleShot(1000, &app, [&quitHeldUp] {
+            quitHeldUp = true;
+            QCoreApplication::exit(1);
+        });
+    }
+    app.exec();
+    if (quitHeldUp) std::printf("FAIL: quit() did not end the event loop\n"), ++failures;
     QorVexaSceneCenter::Init(nullptr, nullptr);  // closes every tool window
     if (openToolWindows() != 0) std::printf("FAIL: %d tool windows still open\n", openToolWindows()), ++failures;
     for (const auto& [name, count] : host.calls) std::printf("%s: %d\n", name.c_str(), count);

@@ -93,12 +93,15 @@ void CModuleDialog::reject() { OnCancel(); }
 
 void CModuleDialog::closeEvent(QCloseEvent* event)
 {
-    // The close box is the window's own business: the handler decides to hide or end.
-    event->ignore();
-    if (m_inCloseBox) return;
-    m_inCloseBox = true;
-    OnClose();
-    m_inCloseBox = false;
+    // The close box is the window's own business: the handler decides to hide or end. The event
+    // is accepted once the window is hidden (the object stays in its slot), so that a close the
+    // application asks for when it quits goes through; a window still shown refuses it.
+    if (!m_inCloseBox) {
+        m_inCloseBox = true;
+        OnClose();
+        m_inCloseBox = false;
+    }
+    event->setAccepted(!isVisible());
 }
 
 void CModuleDialog::keyPressEvent(QKeyEvent* event)

@@ -5,17 +5,22 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "platform/GbkText.h"
+
 namespace {
 struct DemoRun {
     int exitCode = -1;
     bool finished = false;
     QString out, err;
+    QByteArray rawOut;  // standard output as written
+    qint64 ms = 0;      // from start to exit
 };
 
 QString DemoBinary()
@@ -23,21 +28,42 @@ QString DemoBinary()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("qorvexa-demo"));
 }
 
-DemoRun RunDemo(const QStringList& arguments, const QString& settingsFile = QString())
+DemoRun RunDemoIn(const QProcessEnvironment& env, const QStringList& arguments, int timeoutMs = 120000)
 {
     QProcess process;
+    process.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(DemoBinary(), arguments);
+    DemoRun run;
+    run.finished = process.waitForFinished(timeoutMs);
+    run.ms = clock.elapsed();
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.rawOut = process.readAllStandardOutput();
+    run.out = QString::fromUtf8(run.rawOut);
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+DemoRun RunDemo(const QStringList& arguments, const QString& settingsFile = QString(), int timeoutMs = 120000)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (!settingsFile.isEmpty()) env.insert(QStringLiteral("QORVEXA_SETTINGS_FILE"), settingsFile);
-    process.setProcessEnvironment(env);
-    process.start(DemoBinary(), arguments);
-    DemoRun run;
-    run.finished = process.waitForFinished(120000);
-    if (!run.finished) process.kill();
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return RunDemoIn(env, arguments, timeoutMs);
+}
+
+// As on a console without any window system.
+DemoRun RunDemoWithoutScreen(const QStringList& arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        env.remove(QString::fromLatin1(name));
+    return RunDemoIn(env, arguments);
 }
 
 class DemoProgram : public ::testing::Test {
@@ -78,7 +104,8 @@ TEST_F(DemoProgram, ABadSceneFileStopsWithAMessage)
     struct Case {
         const char* what;
         QString scene;
-    } cases[] = {{"malformed", Path("bad.json")}, {"missing", Path("none.json")}};
+    } cases[] = {
+        {"malformed", Path("bad.json")}, {"missing", Path("none.json")}, {"endless", QStringLiteral("/dev/zero")}};
     for (const Case& c : cases) {
         const DemoRun run = RunDemo({QStringLiteral("--scene"), c.scene, QStringLiteral("--workdir"), Path("work"),
                                      QStringLiteral("--screenshot"), Path("shots")});
@@ -115,6 +142,61 @@ TEST_F(DemoProgram, WrongOptionsAreRefused)
     }
 }
 
+TEST_F(DemoProgram, HelpVersionAndManualPageNeedNoScreen)
+{
+    const DemoRun help = RunDemoWithoutScreen({QStringLiteral("--help")});
+    ASSERT_TRUE(help.finished);
+    EXPECT_EQ(help.exitCode, 0) << help.err.toStdString();
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: qorvexa-demo [options]\n"))) << help.out.toStdString();
+    // Wrapped by words: the list of tool window names stays whole, no line is wider than 79
+    // columns (a Chinese character takes two).
+    EXPECT_TRUE(help.out.contains(QStringLiteral("scene,material,scheme,water,texture")))
+        << help.out.toStdString();
+    for (const QString& line : help.out.split(QLatin1Char('\n'))) {
+        int columns = 0;
+        for (QChar c : line) columns += c.unicode() >= 0x1100 ? 2 : 1;
+        EXPECT_LE(columns, 79) << line.toStdString();
+    }
+    for (const char* option : {"--generate <N>", "--screenshot <DIR>", "-v, --version"})
+        EXPECT_TRUE(help.out.contains(QString::fromLatin1(option))) << option;
+
+    const DemoRun version = RunDemoWithoutScreen({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0) << version.err.toStdString();
+    EXPECT_EQ(version.out, QStringLiteral("qorvexa-demo %1\n").arg(QStringLiteral(QORVEXA_VERSION)));
+
+    // The manual page is the same text: every option of the help, as troff.
+    const DemoRun man = RunDemoWithoutScreen({QStringLiteral("--man-page")});
+    EXPECT_EQ(man.exitCode, 0) << man.err.toStdString();
+    EXPECT_TRUE(man.out.startsWith(QStringLiteral(".TH QORVEXA\\-DEMO 1 "))) << man.out.toStdString();
+    for (const char* entry : {"\\fB\\-\\-generate\\fR \\fIN\\fR", "\\fB\\-\\-screenshot\\fR \\fIDIR\\fR"})
+        EXPECT_TRUE(man.out.contains(QString::fromLatin1(entry))) << entry;
+    EXPECT_TRUE(man.out.contains(QStringLiteral("scene,material,scheme,water,texture")));
+}
+
+TEST_F(DemoProgram, HalfAMillionNodesAreGeneratedInSeconds)
+{
+    // Time proportional to the nodes: half a million take about a second (twenty times as long when
+    // every block copied the ones before it).
+    const DemoRun run = RunDemo({QStringLiteral("--generate"), QStringLiteral("500000")}, QString(), 30000);
+    ASSERT_TRUE(run.finished) << run.ms << " ms";
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_LT(run.ms, 5000);
+    EXPECT_EQ(run.rawOut.count("\"kind\":"), 500000) << "one kind member a node";
+    EXPECT_TRUE(run.rawOut.endsWith('}'));
+}
+
+TEST_F(DemoProgram, GeneratingMoreNodesThanTheDemoLoadsIsRefused)
+{
+    for (const char* nodes : {"3000000000", "2147483647", "2000001"}) {
+        const DemoRun run = RunDemo({QStringLiteral("--generate"), QLatin1String(nodes)}, QString(), 20000);
+        ASSERT_TRUE(run.finished) << nodes;
+        EXPECT_EQ(run.exitCode, 2) << nodes;
+        EXPECT_TRUE(run.rawOut.isEmpty()) << nodes;
+        EXPECT_TRUE(run.err.contains(FromGbk("--generate 的节点数最多为 2000000"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(nodes))) << run.err.toStdString();
+    }
+}
+
 TEST_F(DemoProgram, GeneratedScenesLoadAndThePlanViewIsPicturedForThem)
 {
     QProcess generate;
@@ -138,6 +220,49 @@ TEST_F(DemoProgram, GeneratedScenesLoadAndThePlanViewIsPicturedForThem)
     // The walk changed the picture: a building hidden, a box, a material, a water colour.
     EXPECT_NE(QImage(QDir(Path("shots")).filePath(QStringLiteral("PlanView_whole.png"))),
               QImage(QDir(Path("shots")).filePath(QStringLiteral("PlanView_after_walk.png"))));
+}
+
+TEST_F(DemoProgram, AScreenshotRunOfAHundredThousandNodesTakesSeconds)
+{
+    // The scene manager's tree asks about every node: the host window's call log must not lay out
+    // a line per call (that took half a minute here, and over two minutes at 200,000 nodes).
+    const DemoRun generate = RunDemo({QStringLiteral("--generate"), QStringLiteral("100000")});
+    ASSERT_EQ(generate.exitCode, 0) << generate.err.toStdString();
+    QFile file(Path("big.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(generate.rawOut), generate.rawOut.size());
+    file.close();
+    const DemoRun run =
+        RunDemo({QStringLiteral("--scene"), Path("big.json"), QStringLiteral("--open"), QStringLiteral("scene"),
+                 QStringLiteral("--screenshot"), Path("shots"), QStringLiteral("--workdir"), Path("work")},
+                QString(), 60000);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_LT(run.ms, 15000);
+    for (const char* name : {"CDlgSceneManager.png", "DemoMainWindow.png", "PlanView_after_walk.png"})
+        EXPECT_FALSE(QImage(QDir(Path("shots")).filePath(QLatin1String(name))).isNull()) << name;
+}
+
+TEST_F(DemoProgram, AScreenshotRunOfAScenePastTheLargestGeneratedOneSaysWhyAtOnce)
+{
+    // The smallest document of that many nodes: a root with bare children.
+    const int nodes = 2000001;
+    QByteArray json =
+        "{\"format\": \"qorvexa-scene\", \"version\": 1, \"root\": {\"name\": \"R\", \"children\": [";
+    json.reserve(json.size() + qsizetype(nodes) * 13 + 8);
+    for (int i = 1; i < nodes; ++i) json += i > 1 ? ",{\"name\":\"n\"}" : "{\"name\":\"n\"}";
+    json += "]}}";
+    QFile file(Path("many.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(json), json.size());
+    file.close();
+    const DemoRun run = RunDemo({QStringLiteral("--scene"), Path("many.json"), QStringLiteral("--screenshot"),
+                                 Path("shots"), QStringLiteral("--workdir"), Path("work")});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("2000000"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("2000001"))) << run.err.toStdString();
+    EXPECT_TRUE(QDir(Path("shots")).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(DemoProgram, AScreenshotRunWaitsForALongMaterialReload)

@@ -12,10 +12,12 @@
 #include "host/MemoryHost.h"
 #include "host/SceneGenerator.h"
 #include "platform/GbkText.h"
+#include "view/PlanPainter.h"
 #include "view/PlanView.h"
 
 using QorVexaDemo::kDefaultFlatColour;
 using QorVexaDemo::kDefaultWaterColour;
+using QorVexaDemo::PlaceBoxLabels;
 
 namespace {
 //   root (scheme S)
@@ -207,4 +209,33 @@ TEST(SceneGenerator, WritesExactlyTheNodesAskedForWithTheSampleWater)
                 EXPECT_TRUE(host.FindNode(m.m_strNodePath, &id)) << m.m_strNodePath;
             }
     }
+}
+
+TEST(PlanBoxLabels, EveryNameLiesClearOfTheOthers)
+{
+    const QSizeF label(60, 14);
+    const struct Case {
+        const char* what;
+        std::vector<QRectF> boxes;
+    } cases[] = {
+        {"apart", {QRectF(0, 100, 50, 50), QRectF(300, 100, 50, 50)}},
+        {"a building and its wall share the corner",
+         {QRectF(0, 100, 80, 80), QRectF(0, 100, 40, 40), QRectF(0, 100, 20, 20)}},
+        {"a row of close boxes",
+         {QRectF(0, 100, 10, 10), QRectF(20, 100, 10, 10), QRectF(40, 100, 10, 10), QRectF(60, 100, 10, 10),
+          QRectF(80, 100, 10, 10)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<QRectF> at = PlaceBoxLabels(c.boxes, std::vector<QSizeF>(c.boxes.size(), label));
+        ASSERT_EQ(at.size(), c.boxes.size());
+        EXPECT_EQ(at[0], QRectF(QPointF(c.boxes[0].left(), c.boxes[0].top() - label.height()), label));
+        for (size_t i = 0; i < at.size(); ++i) {
+            EXPECT_EQ(at[i].size(), label);
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(at[i].intersects(at[j])) << i << " and " << j;
+        }
+    }
+    // Labels of boxes far apart stay on their boxes.
+    const std::vector<QRectF> apart = PlaceBoxLabels(cases[0].boxes, {label, label});
+    EXPECT_EQ(apart[1].topLeft(), QPointF(300, 100 - label.height()));
 }

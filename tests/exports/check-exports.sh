@@ -31,7 +31,7 @@ done
 # Anything else defined: only the linker's markers and the standard library's own templates.
 while IFS= read -r name; do
   [ -z "$name" ] && continue
-  printf '%s\n' "${exports[@]}" | grep -qxF "$name" && continue
+  grep -qxF "$name" <<<"$(printf '%s\n' "${exports[@]}")" && continue
   case "$name" in
     _edata|_end|__bss_start|_init|_fini) continue ;;
     std::*|__gnu_cxx::*|"void std::"*|"bool std::"*) continue ;;

@@ -558,6 +558,39 @@ TEST_F(MaterialEditor, ALongNameIsStoredWhole)
     EXPECT_EQ(Stored(id).m_strName, longName);
 }
 
+TEST_F(MaterialEditor, KeysTheWheelAndADragWhereTheSlidersAreDrawnAreStoredOnOk)
+{
+    const int id = AddLibraryMaterial("W", "");
+    host.library.back().m_dTransparency = 0.4;
+    host.library.back().m_dTextureWeight = 0.5;
+    ModalScript script;
+    RunEditor(
+        id,
+        [&](CDlgObjectSetting_Material* d) {
+            QSlider* weight = SliderOf(d, 1034);
+            weight->setFocus();
+            QTest::keyClick(weight, Qt::Key_End);
+            EXPECT_EQ(Gbk(d->findChild<QLabel*>("10029")->text()), "纹理比重100.00%");
+            QSlider* ambient = SliderOf(d, 1010);
+            ambient->setFocus();
+            QTest::keyClick(ambient, Qt::Key_PageUp);  // one page step: 800 to 810
+            QSlider* transparency = SliderOf(d, 1037);
+            WheelWhereDrawn(transparency, transparency->rect().center(), 120);
+            EXPECT_EQ(TextOf(d, 1043), "40.30");
+            QSlider* offset = SliderOf(d, 1040);
+            DragWhereDrawn(offset, SliderHandleCentre(offset), QPoint(offset->width() + 20, offset->height() / 2));
+            EXPECT_EQ(TextOf(d, 1038), "100.00");
+            ClickOk(d);
+        },
+        script);
+    ASSERT_EQ(host.Count("UpdateMaterial"), 1);
+    const MaterialRecord& s = Stored(id);
+    EXPECT_EQ(s.m_dTextureWeight, 1.0);
+    EXPECT_DOUBLE_EQ(s.m_dAmbient, 0.19);
+    EXPECT_DOUBLE_EQ(s.m_dTransparency, 0.403);
+    EXPECT_EQ(s.m_dOffsetX, 1.0);
+}
+
 namespace {
 QLabel* LabelOf(QWidget* d, int id) { return d->findChild<QLabel*>(QString::number(id)); }
 std::string LabelText(QWidget* d, int id)
@@ -572,11 +605,7 @@ QColor PreviewColour(QWidget* d)
     return p.isNull() ? QColor() : p.toImage().pixelColor(p.width() / 2, p.height() / 2);
 }
 // The widget a click at the centre of w reaches from its window.
-QWidget* ReachedAt(QWidget* w)
-{
-    QWidget* window = w->window();
-    return window->childAt(w->mapTo(window, w->rect().center()));
-}
+QWidget* ReachedAt(QWidget* w) { return WidgetDrawnAt(w, w->rect().center()); }
 }  // namespace
 
 TEST_F(MaterialEditor, ShowsTheTextureItsPreviewAndTheSliderValues)
@@ -633,7 +662,7 @@ TEST_F(MaterialEditor, ShowsTheTextureItsPreviewAndTheSliderValues)
                 static_cast<QDialog*>(dialog)->accept();
             });
             QPushButton* choose = d->findChild<QPushButton*>("1031");
-            QTest::mouseClick(choose, Qt::LeftButton, Qt::NoModifier, choose->rect().center());
+            ClickWhereDrawn(choose, choose->rect().center());
             EXPECT_EQ(LabelText(d, 10030), "草地.jpg");
             EXPECT_TRUE(Near(PreviewColour(d), Qt::green, 40));
             static_cast<QDialog*>(d)->reject();
@@ -659,7 +688,7 @@ TEST_F(MaterialEditor, CancelDiscardsTheEditAndTellsTheHostNothing)
              QPushButton* ok = d->findChild<QPushButton*>("1");
              EXPECT_EQ(cancel->geometry().top(), ok->geometry().top());  // beside OK, which stays
              EXPECT_LT(cancel->geometry().right(), ok->geometry().left());
-             QTest::mouseClick(cancel, Qt::LeftButton, Qt::NoModifier, cancel->rect().center());
+             ClickWhereDrawn(cancel, cancel->rect().center());
          }},
         {"escape", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); }},
         {"close box", [](QWidget* d) { d->close(); }},
@@ -697,7 +726,7 @@ TEST_F(MaterialEditor, CancelInTheManagerLeavesTheListAsItWas)
     script.OnModal([](QWidget* d) {
         BoxOf(d, 10008)->setText("别的");
         QPushButton* cancel = d->findChild<QPushButton*>("2");
-        QTest::mouseClick(cancel, Qt::LeftButton, Qt::NoModifier, cancel->rect().center());
+        ClickWhereDrawn(cancel, cancel->rect().center());
     });
     host.ClearCalls();
     m->OnCommand(32837);  // "修改材质"
