@@ -153,9 +153,9 @@ TEST_F(MaterialDrop, ADroppedPictureIsAddedAsTheAddCommandAddsItsChosenPicture)
             static_cast<QDialog*>(dialog)->accept();
         });
         QPushButton* choose = editor->findChild<QPushButton*>("1031");
-        QTest::mouseClick(choose, Qt::LeftButton, Qt::NoModifier, choose->rect().center());
+        ClickWhereDrawn(choose, choose->rect().center());
         QPushButton* ok = editor->findChild<QPushButton*>("1");
-        QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+        ClickWhereDrawn(ok, ok->rect().center());
     });
     host.ClearCalls();
     FindMenuAction(m.get(), ID_MTL_ADD)->trigger();

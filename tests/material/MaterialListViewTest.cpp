@@ -32,7 +32,7 @@ void ClickHeader(QTreeView* report, int c)
 {
     QHeaderView* h = report->header();
     const QPoint at(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, h->height() / 2);
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    ClickWhereDrawn(h->viewport(), at);
 }
 }  // namespace
 
@@ -75,10 +75,10 @@ TEST_F(MaterialListView, SmallIconsAreAsWideAsTheirLabelsUpToACap)
     // A click on the long label's end selects it; the same distance beside the short label hits
     // nothing.
     const QPoint longEnd(longItem.right() - 3, longItem.center().y());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, longEnd);
+    ClickWhereDrawn(list->viewport(), longEnd);
     EXPECT_EQ(m->SelectedItems(), std::vector<int>{1});
     const QPoint besideShort(longItem.right() - 3, shortItem.center().y());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, besideShort);
+    ClickWhereDrawn(list->viewport(), besideShort);
     EXPECT_TRUE(m->SelectedItems().empty());
 
     // Big icons keep one cell size for all.
@@ -142,7 +142,7 @@ TEST_F(MaterialListView, TheReportSortsByAClickedHeaderAndTheCommandsFollowTheRo
     ClickHeader(report, 0);
     ASSERT_EQ(Names(*m).front(), "C砖");
     const QRect first = report->visualRect(report->model()->index(0, 0));
-    QTest::mouseClick(report->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    ClickWhereDrawn(report->viewport(), first.center());
     std::string edited;
     ModalScript script;
     script.OnModal([&](QWidget* w) {
