@@ -726,6 +726,11 @@ TEST_F(MaterialEditor, CancelInTheManagerLeavesTheListAsItWas)
     script.OnModal([](QWidget* d) {
         BoxOf(d, 10008)->setText("别的");
         QPushButton* cancel = d->findChild<QPushButton*>("2");
+        if (!cancel) {
+            ADD_FAILURE() << "no Cancel button";
+            static_cast<QDialog*>(d)->reject();
+            return;
+        }
         ClickWhereDrawn(cancel, cancel->rect().center());
     });
     host.ClearCalls();
