@@ -155,10 +155,10 @@ DeleteReminderAnswer CDlgFaceStyleManager::RunDeleteReminder(bool inUse)
 
 bool CDlgFaceStyleManager::Progress(int done, int total)
 {
+    QPointer<CDlgFaceStyleManager> alive(this);  // events run in here (a modal progress runs them too)
     if (!m_progress) m_progress = NewProgressDialog("正在添加材质...", total);
     m_progress->setValue(done);
-    QPointer<CDlgFaceStyleManager> alive(this);
-    QCoreApplication::processEvents();
+    if (alive) QCoreApplication::processEvents();
     return !alive.isNull();
 }
 
