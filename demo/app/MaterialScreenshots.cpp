@@ -46,7 +46,16 @@ bool MaterialManagerViewPictures(ScreenshotSession& s)
         }
         a->trigger();
         s.Settle(kViewSettleMs);
+        // Small icons are each as wide as their label: two of them selected show it.
+        auto* list = manager->findChild<QAbstractItemView*>(QStringLiteral("10012"));
+        const bool mark = v.command == 32833 && list && list->model()->rowCount() > 2;
+        if (mark) {
+            for (int row : {1, 2})
+                list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::Select);
+            s.Settle(kViewSettleMs);
+        }
         ok = s.Save(manager, QLatin1String(v.picture)) && ok;
+        if (mark) list->selectionModel()->clearSelection();
     }
     // The user's own view comes back (it is what the window saves when it closes).
     if (QAction* a = before ? Command(manager, before) : nullptr) a->trigger();

@@ -6,7 +6,10 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QUrl>
 
 #include "MaterialResources.h"
 #include "frame/ModuleMessages.h"
@@ -97,8 +100,6 @@ std::map<int, QWidget*> CDlgFaceStyleManager::CreateCustomControls(QWidget* clie
     }
     m_iconView->setMovement(QListView::Static);
     m_iconView->setResizeMode(QListView::Adjust);
-    m_iconView->setUniformItemSizes(true);
-    m_iconView->setWordWrap(true);
     m_iconView->setTextElideMode(Qt::ElideRight);
     m_reportView->setRootIsDecorated(false);
     m_reportView->setItemsExpandable(false);
@@ -108,6 +109,9 @@ std::map<int, QWidget*> CDlgFaceStyleManager::CreateCustomControls(QWidget* clie
     m_reportView->header()->setStretchLastSection(false);
     m_reportView->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_reportView->setIconSize(QSize(kSmallIconSize, kSmallIconSize));
+    // A click on a column header sorts by it; the list keeps its own order until then.
+    m_reportView->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_reportView->setSortingEnabled(true);
     return {{IDC_MATERIAL_LIST, m_listBox}};
 }
 
@@ -202,6 +206,11 @@ void CDlgFaceStyleManager::SetListView(ListView view)
 {
     m_view = view;
     m_model->SetBigImages(view == BigIcons);
+    // Big icons share one grid cell size; small icons are each as wide as their label, up to a cap.
+    m_iconView->setUniformItemSizes(view != SmallIcons);
+    m_iconView->setWordWrap(view != SmallIcons);
+    if (auto* d = qobject_cast<MaterialLabelDelegate*>(m_iconView->itemDelegate()))
+        d->SetMaxWidth(view == SmallIcons ? kSmallItemMaxWidth : 0);
     if (view == BigIcons) {
         m_iconView->setViewMode(QListView::IconMode);
         m_iconView->setFlow(QListView::LeftToRight);
@@ -253,6 +262,9 @@ void CDlgFaceStyleManager::UpdateDragState()
          {static_cast<QAbstractItemView*>(m_iconView), static_cast<QAbstractItemView*>(m_reportView)}) {
         v->setDragEnabled(on);
         v->setDragDropMode(on ? QAbstractItemView::DragOnly : QAbstractItemView::NoDragDrop);
+        // Picture files from the file manager are taken in any case (the mode above refuses
+        // drops); a picker only picks.
+        v->setAcceptDrops(!m_commands.IsPicker());
     }
 }
 
@@ -312,6 +324,10 @@ bool CDlgFaceStyleManager::eventFilter(QObject* watched, QEvent* event)
              {static_cast<QAbstractItemView*>(m_iconView), static_cast<QAbstractItemView*>(m_reportView)})
             v->setGeometry(m_listBox->rect());
     }
+    const QEvent::Type t = event->type();
+    if ((t == QEvent::DragEnter || t == QEvent::DragMove || t == QEvent::Drop) && m_iconView && m_reportView &&
+        (watched == m_iconView->viewport() || watched == m_reportView->viewport()))
+        return FileDragEvent(event);
     if (event->type() == QEvent::MouseButtonDblClick && m_iconView && m_reportView &&
         (watched == m_iconView->viewport() || watched == m_reportView->viewport())) {
         auto* view = watched == m_iconView->viewport() ? static_cast<QAbstractItemView*>(m_iconView)
@@ -323,6 +339,46 @@ bool CDlgFaceStyleManager::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return ClxDialog::eventFilter(watched, event);
+}
+
+namespace {
+// The local files a drag carries (text/uri-list of file:// URLs), GBK.
+std::vector<std::string> DraggedFiles(const QMimeData* data)
+{
+    std::vector<std::string> paths;
+    if (!data || !data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) paths.push_back(ToGbk(url.toLocalFile()));
+    return paths;
+}
+}  // namespace
+
+bool CDlgFaceStyleManager::FileDragEvent(QEvent* event)
+{
+    // Drag enter and move events are drop events too.
+    auto* e = static_cast<QDropEvent*>(event);
+    std::vector<std::string> paths = DraggedFiles(e->mimeData());
+    // Anything else (a material of this list, text) is not dropped on the list.
+    if (paths.empty() || m_commands.IsPicker()) {
+        e->ignore();
+        return true;
+    }
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    // The file manager's drag ends first; the files are added (with their dialogs) afterwards.
+    if (event->type() == QEvent::Drop)
+        QTimer::singleShot(0, this, [this, paths = std::move(paths)] { AddDroppedFiles(paths); });
+    return true;
+}
+
+void CDlgFaceStyleManager::AddDroppedFiles(const std::vector<std::string>& paths)
+{
+    QPointer<CDlgFaceStyleManager> alive(this);
+    const int added = m_commands.AddPictureFiles(paths);
+    // The scheme manager lists the library's materials, as after the editor's OK.
+    if (alive && added > 0)
+        if (CModuleDialog* schemes = SlotWindow(WindowSlot::SchemeManager))
+            SendModuleMessage(schemes, WM_RELOAD_SCHEMES);
 }
 
 void CDlgFaceStyleManager::showEvent(QShowEvent* event)

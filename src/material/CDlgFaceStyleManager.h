@@ -19,6 +19,7 @@
 class QAbstractItemView;
 class QItemSelectionModel;
 class QListView;
+class QProgressDialog;
 class QTreeView;
 class MaterialListModel;
 class MaterialIconView;
@@ -107,6 +108,13 @@ private:
     MaterialEditorResult RunEditor(const MaterialEditorRequest& request) override;
     DeleteReminderAnswer RunDeleteReminder(bool inUse) override;
     void ClosePickerLater() override;
+    bool Progress(int done, int total) override;
+    void ProgressEnd() override;
+    // A progress dialog of this window over total steps, shown at once.
+    QProgressDialog* NewProgressDialog(const char* label, int total);
+    // Files dragged from the file manager onto the list; true when the event was handled.
+    bool FileDragEvent(QEvent* event);
+    void AddDroppedFiles(const std::vector<std::string>& paths);
 
     void LoadFlags();
     void SaveFlags();
@@ -130,7 +138,8 @@ private:
     CImageList m_smallImages{QSize(32, 32)};
     static constexpr int kBigIconSize = 100;
     static constexpr int kSmallIconSize = 32;
-    bool m_advanceSetting = false;  // the advanced menu entries exist
+    static constexpr int kSmallItemMaxWidth = 220;  // pixels: picture and label of a small icon
+    bool m_advanceSetting = false;                  // the advanced menu entries exist
     MaterialPickRequest m_request;
     bool m_haveRequest = false;
     MaterialListModel* m_model = nullptr;
@@ -144,4 +153,5 @@ private:
     bool m_dragging = false;
     int m_dragItem = -1;
     bool m_destroying = false;
+    QPointer<QProgressDialog> m_progress;  // of the files being added
 };

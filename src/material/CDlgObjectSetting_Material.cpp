@@ -17,7 +17,8 @@
 #include "material/MaterialEditorMath.h"
 #include "material/MaterialNames.h"
 #include "material/MaterialRecordOps.h"
-#include "material/TextureFiles.h"
+#include "material/MaterialStore.h"
+#include "material/MaterialThumbnails.h"
 #include "platform/FileOps.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBox.h"
@@ -46,6 +47,19 @@ const TextureScaleAxis kLengthAxis{IDC_EDIT_LENGTH, IDC_EDIT_LENGTH_FACTOR, IDC_
                                    &MaterialRecord::m_dTextureLength,
                                    &CDlgObjectSetting_Material::m_strLengthBase};
 const TextureScaleAxis* const kScaleAxes[] = {&kWidthAxis, &kLengthAxis};
+
+// Each lighting slider and the transparency slider with the label that shows its value.
+struct SliderValueLabel {
+    int slider, label;
+    bool percent;  // transparency shows percents, the lighting coefficients the value itself
+};
+const SliderValueLabel kValueLabels[] = {
+    {IDC_EDIT_AMBIENT, IDC_EDIT_AMBIENT_VALUE, false},
+    {IDC_EDIT_DIFFUSE, IDC_EDIT_DIFFUSE_VALUE, false},
+    {IDC_EDIT_SPECULAR, IDC_EDIT_SPECULAR_VALUE, false},
+    {IDC_EDIT_SHININESS, IDC_EDIT_SHININESS_VALUE, false},
+    {IDC_EDIT_TRANSPARENCY_SLIDER, IDC_EDIT_TRANSPARENCY_VALUE, true},
+};
 
 MaterialEditMode EditorMode(MaterialEditMode m)
 {
@@ -204,6 +218,55 @@ void CDlgObjectSetting_Material::UpdateWeightLabel()
         label->setText(FromGbk(FormatWeightLabel(m_material.m_dTextureWeight)));
 }
 
+void CDlgObjectSetting_Material::ConnectValueLabels()
+{
+    for (const SliderValueLabel& v : kValueLabels)
+        if (QSlider* s = Slider(v.slider)) {
+            const bool lighting = !v.percent;
+            connect(s, &QSlider::valueChanged, this, [this, v, lighting](int p) {
+                ShowSliderValue(v.slider, lighting ? LightingSliderValue(p) : LinearSliderValue(p));
+            });
+        }
+    // Typing a transparency moves its slider quietly; the value label follows the typed value.
+    if (QLineEdit* box = Box(IDC_EDIT_TRANSPARENCY))
+        connect(box, &QLineEdit::textChanged, this,
+                [this] { ShowSliderValue(IDC_EDIT_TRANSPARENCY_SLIDER, m_material.m_dTransparency); });
+    if (QCheckBox* c = Check(IDC_EDIT_TRANSLUCENT))
+        connect(c, &QCheckBox::toggled, this, [this](bool on) {
+            if (QWidget* label = Control(IDC_EDIT_TRANSPARENCY_VALUE)) label->setEnabled(on);
+        });
+}
+
+void CDlgObjectSetting_Material::ShowSliderValue(int sliderId, double value)
+{
+    for (const SliderValueLabel& v : kValueLabels)
+        if (v.slider == sliderId)
+            if (auto* label = qobject_cast<QLabel*>(Control(v.label)))
+                label->setText(
+                    FromGbk(v.percent ? FormatTwoDecimals(value * 100) + "%" : FormatTwoDecimals(value)));
+}
+
+void CDlgObjectSetting_Material::ShowTexture()
+{
+    auto* name = qobject_cast<QLabel*>(Control(IDC_EDIT_TEXTURE_NAME));
+    auto* preview = qobject_cast<QLabel*>(Control(IDC_EDIT_TEXTURE_PREVIEW));
+    MaterialThumbnails t;
+    std::string file;
+    if (!m_strNewTexturePath.empty()) {
+        file = FileNamePart(m_strNewTexturePath);
+        if (!MakeFileThumbnails(m_strNewTexturePath, &t)) t = MaterialThumbnails();
+    } else {
+        file = m_material.m_strTexture;
+        // The picture the material list shows for it (the placeholder when the texture is unreadable).
+        t = MakeMaterialThumbnails(m_material);
+    }
+    if (name) {
+        name->setText(FromGbk(file));
+        name->setToolTip(FromGbk(m_strNewTexturePath.empty() ? t.path : m_strNewTexturePath));
+    }
+    if (preview) preview->setPixmap(t.small.isNull() ? QPixmap() : QPixmap::fromImage(t.small));
+}
+
 void CDlgObjectSetting_Material::OnTranslucentClicked()
 {
     const bool on = Check(IDC_EDIT_TRANSLUCENT)->isChecked();
@@ -265,6 +328,7 @@ bool CDlgObjectSetting_Material::OnInitDialog()
 {
     CModuleDialog::OnInitDialog();
     ConnectRules();
+    ConnectValueLabels();
     auto* mapping = qobject_cast<QComboBox*>(Control(IDC_EDIT_MAPPING));
     SceneHost* host = GetSceneHost();
     m_materials.clear();
@@ -280,6 +344,7 @@ bool CDlgObjectSetting_Material::OnInitDialog()
         const int index = FindMaterialIndexById(m_materials, m_nMaterialId);
         if (index >= 0) m_material = m_materials[static_cast<size_t>(index)];
     }
+    m_opened = m_material;
     m_strOldName = m_material.m_strName;
     if (QLineEdit* name = Box(IDC_EDIT_NAME)) name->setText(FromGbk(m_strOldName));
 
@@ -321,6 +386,14 @@ bool CDlgObjectSetting_Material::OnInitDialog()
     SetSliderPosition(IDC_EDIT_WEIGHT_SLIDER, LinearSliderPosition(m_material.m_dTextureWeight));
     UpdateWeightLabel();
     m_strNewTexturePath.clear();
+    // The values as the record holds them (a stored shininess of 100 shows as such until moved).
+    ShowSliderValue(IDC_EDIT_AMBIENT, m_material.m_dAmbient);
+    ShowSliderValue(IDC_EDIT_DIFFUSE, m_material.m_dDiffuse);
+    ShowSliderValue(IDC_EDIT_SPECULAR, m_material.m_dSpecular);
+    ShowSliderValue(IDC_EDIT_SHININESS, m_material.m_dShininess);
+    ShowSliderValue(IDC_EDIT_TRANSPARENCY_SLIDER, m_material.m_dTransparency);
+    if (QWidget* label = Control(IDC_EDIT_TRANSPARENCY_VALUE)) label->setEnabled(translucent);
+    ShowTexture();
     return true;
 }
 
@@ -350,6 +423,7 @@ void CDlgObjectSetting_Material::ChoosePicture()
         return;
     }
     m_strNewTexturePath = chosen;
+    ShowTexture();
 }
 
 bool CDlgObjectSetting_Material::CheckBoxes()
@@ -391,37 +465,18 @@ bool CDlgObjectSetting_Material::StoreMaterial()
 {
     SceneHost* host = GetSceneHost();
     if (!host) return false;
-    std::string folder;
-    TextureCopyResult copy;
-    const std::string texture = m_material.m_strTexture;
-    if (host->GetTextureFolder(&folder)) {
-        copy = CopyTextureIntoLibrary(m_mode, m_strNewTexturePath, folder, texture);
-        if (copy.outcome == TextureCopyResult::Copied) m_material.m_strTexture = copy.newFile;
-        else if (copy.outcome == TextureCopyResult::CopyFailed)
+    if (StoreMaterialInHost(*host, m_mode, m_strNewTexturePath, m_materials, m_material, [this] {
             ShowMessageBox(this, "复制文件时出错，请确认文件未被锁定", MessageCaption::Application);
-    }
-    bool stored = false;
-    if (m_mode == MaterialModify) {
-        stored = host->UpdateMaterial(&m_material, 0);
-    } else {
-        int newId = -1;
-        stored = host->AddMaterial(&m_material, &newId, 0);
-        if (stored) m_material.m_nId = newId;
-    }
-    if (!stored) {
-        // Nothing was stored: the copied picture goes again, the old one was never touched.
-        if (copy.outcome == TextureCopyResult::Copied) {
-            DeleteFileAt(JoinPath(folder, copy.newFile));
-            m_material.m_strTexture = texture;
-        }
-        ShowMessageBox(this, "保存材质失败！", MessageCaption::Qor, MessageButtons::Ok, MessageIcon::Warning);
-        return false;
-    }
-    // The replaced picture goes only now that the new one is in place and stored.
-    if (!copy.replacedFile.empty())
-        DeleteUnneededTextureFile(folder, copy.replacedFile, m_materials,
-                                  FindMaterialIndexById(m_materials, m_material.m_nId));
-    return true;
+        }))
+        return true;
+    ShowMessageBox(this, "保存材质失败！", MessageCaption::Qor, MessageButtons::Ok, MessageIcon::Warning);
+    return false;
+}
+
+void CDlgObjectSetting_Material::OnCancel()
+{
+    m_material = m_opened;
+    CModuleDialog::OnCancel();
 }
 
 void CDlgObjectSetting_Material::OnOK()

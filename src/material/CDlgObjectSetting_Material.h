@@ -37,6 +37,9 @@ public:
     std::string m_strNewTexturePath;
     std::string m_strWidthBase;
     std::string m_strLengthBase;
+    // The record as the dialog received it, before any box or slider touched it: what Cancel
+    // leaves behind.
+    MaterialRecord m_opened;
 
     // Choosing a picture ("纹理图..."): the open-file dialog, then the picture check.
     void ChoosePicture();
@@ -44,6 +47,8 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
+    // Cancel, Escape and the close box: nothing is stored and the edits are discarded.
+    void OnCancel() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -70,4 +75,9 @@ private:
     bool CheckName();
     bool StoreMaterial();
     void UpdateWeightLabel();
+    // The value labels beside the lighting and transparency sliders follow their sliders.
+    void ConnectValueLabels();
+    void ShowSliderValue(int sliderId, double value);
+    // The texture's file name and preview: the picture chosen in this run, else the material's.
+    void ShowTexture();
 };

@@ -80,18 +80,7 @@ void CDlgFaceStyleManager::ReloadMaterialList()
             if (now < kProgressAfterMs || now - lastStep < kProgressStepMs) continue;
             lastStep = now;
             m_model->Append(pending);
-            if (!progress) {
-                progress = new QProgressDialog(this);
-                progress->setWindowModality(Qt::WindowModal);
-                progress->setCancelButton(nullptr);
-                progress->setMinimumDuration(0);
-                progress->setAutoClose(false);
-                progress->setAutoReset(false);
-                progress->setWindowTitle(windowTitle());
-                progress->setLabelText(FromGbk("正在载入材质..."));
-                progress->setRange(0, static_cast<int>(materials.size()));
-                progress->show();
-            }
+            if (!progress) progress = NewProgressDialog("正在载入材质...", static_cast<int>(materials.size()));
             progress->setValue(static_cast<int>(i + 1));
             QCoreApplication::processEvents();
             if (!alive) return;  // the window was closed for good meanwhile
@@ -103,6 +92,21 @@ void CDlgFaceStyleManager::ReloadMaterialList()
     } while (m_reloadAgain);
     m_reloading = false;
     m_model->SetImageLists(&m_bigImages, &m_smallImages);
+}
+
+QProgressDialog* CDlgFaceStyleManager::NewProgressDialog(const char* label, int total)
+{
+    auto* progress = new QProgressDialog(this);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setCancelButton(nullptr);
+    progress->setMinimumDuration(0);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setWindowTitle(windowTitle());
+    progress->setLabelText(FromGbk(label));
+    progress->setRange(0, total);
+    progress->show();
+    return progress;
 }
 
 void CDlgFaceStyleManager::AppendMaterial(const MaterialRecord& material)

@@ -1,9 +1,11 @@
 // The material manager's menus and context menu, its label editing, and what the commands ask
 // of the window: message boxes, the editor, the delete reminder, the picker's close.
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QTimer>
 
 #include "MaterialResources.h"
@@ -149,6 +151,20 @@ DeleteReminderAnswer CDlgFaceStyleManager::RunDeleteReminder(bool inUse)
     answer.dontRemind = reminder.m_bDontRemind != 0;
     answer.windowGone = !alive;
     return answer;
+}
+
+bool CDlgFaceStyleManager::Progress(int done, int total)
+{
+    QPointer<CDlgFaceStyleManager> alive(this);  // events run in here (a modal progress runs them too)
+    if (!m_progress) m_progress = NewProgressDialog("正在添加材质...", total);
+    m_progress->setValue(done);
+    if (alive) QCoreApplication::processEvents();
+    return !alive.isNull();
+}
+
+void CDlgFaceStyleManager::ProgressEnd()
+{
+    if (m_progress) delete m_progress.data();
 }
 
 void CDlgFaceStyleManager::ClosePickerLater()

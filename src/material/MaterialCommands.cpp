@@ -6,9 +6,24 @@
 #include "material/MaterialNames.h"
 #include "material/MaterialRecordOps.h"
 #include "material/MaterialReportText.h"
+#include "material/MaterialStore.h"
 #include "material/TextureFiles.h"
 #include "material/UsedMaterialFilter.h"
 #include "platform/FileOps.h"
+#include "platform/Picture.h"
+
+namespace {
+// The refusal of dropped files that are no pictures: the editor's message, then their names.
+constexpr size_t kRefusedNamesShown = 10;
+
+std::string RefusedFilesText(const std::vector<std::string>& paths)
+{
+    std::string text = "文件格式不支持!\n";
+    for (size_t i = 0; i < paths.size() && i < kRefusedNamesShown; ++i) text += "\n" + FileNamePart(paths[i]);
+    if (paths.size() > kRefusedNamesShown) text += "\n……";
+    return text;
+}
+}  // namespace
 
 MaterialCommands::MaterialCommands(IMaterialList& list, IMaterialManagerUi& ui) : m_list(list), m_ui(ui) {}
 
@@ -146,6 +161,44 @@ bool MaterialCommands::CommitEditedMaterial(MaterialEditMode mode, const Materia
         m_sceneDirty = false;
     }
     return true;
+}
+
+int MaterialCommands::AddPictureFiles(const std::vector<std::string>& paths)
+{
+    const int total = static_cast<int>(paths.size());
+    const bool progress = total > 1;
+    std::vector<std::string> refused;
+    bool copyFailureShown = false;
+    int added = 0;
+    for (int i = 0; i < total; ++i) {
+        if (progress && !m_ui.Progress(i, total)) return added;  // the window is gone
+        const std::string& path = paths[static_cast<size_t>(i)];
+        QImage picture;
+        if (path.empty() || !LoadPicture(path, &picture)) {
+            refused.push_back(path);
+            continue;
+        }
+        SceneHost* host = GetSceneHost();
+        if (!host) break;
+        MaterialRecord record;
+        PrepareEditorRecord(MaterialAdd, -1, record);
+        const bool stored = StoreMaterialInHost(*host, MaterialAdd, path, m_library, record, [&] {
+            if (copyFailureShown) return;
+            copyFailureShown = true;
+            m_ui.Message("复制文件时出错，请确认文件未被锁定", MessageCaption::Application);
+        });
+        if (!stored) {
+            // A host that refuses one material refuses the next: stop at the first.
+            m_ui.Message("保存材质失败！", MessageCaption::Qor, MessageButtons::Ok, MessageIcon::Warning);
+            break;
+        }
+        CommitEditedMaterial(MaterialAdd, record);
+        ++added;
+    }
+    if (progress) m_ui.ProgressEnd();
+    if (!refused.empty())
+        m_ui.Message(RefusedFilesText(refused), MessageCaption::Qor, MessageButtons::Ok, MessageIcon::Information);
+    return added;
 }
 
 void MaterialCommands::BeginLabelEdit(int item)

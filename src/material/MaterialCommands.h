@@ -66,6 +66,13 @@ public:
     // A drag may start only outside a picker and when a drop target accepts materials.
     bool CanStartDrag() const;
 
+    // Picture files dropped on the list: each becomes a new material as "添加材质" with that
+    // picture chosen makes it (the new-material defaults and the next free name, the picture
+    // copied into the texture folder, the material added in the host and to the list), with
+    // one progress dialog for several files. Files that are no pictures are named in one message.
+    // The number of materials added.
+    int AddPictureFiles(const std::vector<std::string>& paths);
+
     // --- as a picker ---
     // The picker's menu switches are cleared (and never saved).
     void EnterPickerMode(const MaterialPickRequest& request);

@@ -1,6 +1,9 @@
 #include "material/MaterialListModel.h"
 
 #include <QMimeData>
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
 
 #include "platform/GbkText.h"
 #include "platform/ImageList.h"
@@ -90,6 +93,76 @@ QMimeData* MaterialListModel::mimeData(const QModelIndexList& indexes) const
 
 Qt::DropActions MaterialListModel::supportedDragActions() const { return Qt::CopyAction; }
 
+void MaterialListModel::sort(int column, Qt::SortOrder order)
+{
+    m_sortColumn = column >= 0 && column < 5 ? column : -1;
+    m_sortOrder = order;
+    ApplySort();
+}
+
+namespace {
+// A row's place in a column's order: a number for dates and sizes (a row whose file was not
+// described comes first), folded GBK bytes for the texts.
+struct SortKey {
+    int64_t number = 0;
+    std::string text;
+};
+
+SortKey KeyOf(const MaterialListRow& r, int column)
+{
+    SortKey k;
+    const bool described = r.columns.bytes >= 0;
+    switch (column) {
+    case 0: k.text = FoldLatinCase(r.name); break;
+    case 1: k.number = described ? static_cast<int64_t>(r.columns.modifiedTime) : INT64_MIN; break;
+    case 2: k.text = FoldLatinCase(r.columns.extension); break;
+    case 3: k.number = described ? r.columns.bytes : -1; break;
+    default: k.text = r.columns.state; break;
+    }
+    return k;
+}
+
+bool KeyLess(const SortKey& a, const SortKey& b)
+{
+    if (a.number != b.number) return a.number < b.number;
+    return a.text < b.text;  // std::string compares bytes as unsigned
+}
+}  // namespace
+
+void MaterialListModel::ApplySort()
+{
+    if (m_sortColumn < 0 || m_rows.size() < 2) return;
+    std::vector<SortKey> keys;
+    keys.reserve(m_rows.size());
+    for (const MaterialListRow& r : m_rows) keys.push_back(KeyOf(r, m_sortColumn));
+    std::vector<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    const bool descending = m_sortOrder == Qt::DescendingOrder;
+    std::stable_sort(order.begin(), order.end(), [&keys, descending](int a, int b) {
+        const SortKey& ka = keys[static_cast<size_t>(a)];
+        const SortKey& kb = keys[static_cast<size_t>(b)];
+        return descending ? KeyLess(kb, ka) : KeyLess(ka, kb);
+    });
+    if (std::is_sorted(order.begin(), order.end())) return;
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> newRow(order.size());
+    for (size_t i = 0; i < order.size(); ++i) newRow[static_cast<size_t>(order[i])] = static_cast<int>(i);
+    // The selection and the current item move with their rows.
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& i : before)
+        after.push_back(i.isValid() && i.row() < Count() ? index(newRow[static_cast<size_t>(i.row())], i.column())
+                                                         : QModelIndex());
+    std::vector<MaterialListRow> sorted;
+    sorted.reserve(m_rows.size());
+    for (int r : order) sorted.push_back(std::move(m_rows[static_cast<size_t>(r)]));
+    m_rows = std::move(sorted);
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
 void MaterialListModel::Clear()
 {
     if (m_rows.empty()) return;
@@ -98,13 +171,13 @@ void MaterialListModel::Clear()
     endResetModel();
 }
 
-int MaterialListModel::Append(const MaterialListRow& row)
+void MaterialListModel::Append(const MaterialListRow& row)
 {
     const int at = Count();
     beginInsertRows(QModelIndex(), at, at);
     m_rows.push_back(row);
     endInsertRows();
-    return at;
+    ApplySort();
 }
 
 void MaterialListModel::Append(std::vector<MaterialListRow>& rows)
@@ -116,6 +189,7 @@ void MaterialListModel::Append(std::vector<MaterialListRow>& rows)
     for (MaterialListRow& r : rows) m_rows.push_back(std::move(r));
     endInsertRows();
     rows.clear();
+    ApplySort();
 }
 
 void MaterialListModel::Remove(int row)

@@ -39,11 +39,17 @@ public:
     QStringList mimeTypes() const override;
     QMimeData* mimeData(const QModelIndexList& indexes) const override;
     Qt::DropActions supportedDragActions() const override;
+    // The report's header click: the rows themselves move (with their ids and pictures), so every
+    // view and every command sees the sorted order. Column -1 keeps the order there is. Names
+    // and texts compare as GBK bytes with Latin letters folded, dates and sizes as numbers; equal
+    // rows keep their order. Rows added later are sorted in too.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    int SortColumn() const { return m_sortColumn; }
 
     int Count() const { return static_cast<int>(m_rows.size()); }
     const MaterialListRow& Row(int row) const { return m_rows[static_cast<size_t>(row)]; }
     void Clear();
-    int Append(const MaterialListRow& row);
+    void Append(const MaterialListRow& row);
     void Append(std::vector<MaterialListRow>& rows);  // moves them in, one insertion
     void Remove(int row);
     void SetName(int row, const std::string& name);
@@ -59,10 +65,14 @@ public:
     void SetDraggable(bool draggable);
 
 private:
+    void ApplySort();
+
     std::vector<MaterialListRow> m_rows;
     const CImageList* m_big = nullptr;
     const CImageList* m_small = nullptr;
     bool m_bigImages = true;
     bool m_editable = true;
     bool m_draggable = false;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

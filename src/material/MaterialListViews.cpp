@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPointer>
+#include <algorithm>
 
 #include "material/CDlgFaceStyleManager.h"
 #include "material/MaterialListModel.h"
@@ -30,6 +31,13 @@ void MaterialLabelDelegate::destroyEditor(QWidget* editor, const QModelIndex& in
     const int id = index.isValid() ? index.data(Qt::UserRole).toInt() : -1;
     QStyledItemDelegate::destroyEditor(editor, index);
     if (index.isValid()) m_manager->EndLabelEdit(row, id, text);
+}
+
+QSize MaterialLabelDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    if (m_maxWidth > 0 && s.width() > m_maxWidth) s.setWidth(m_maxWidth);
+    return s;
 }
 
 bool MaterialLabelDelegate::eventFilter(QObject* watched, QEvent* event)
@@ -68,6 +76,13 @@ void StartMaterialDrag(QAbstractItemView* view, CDlgFaceStyleManager* manager)
 MaterialIconView::MaterialIconView(CDlgFaceStyleManager* manager, QWidget* parent)
     : QListView(parent), m_manager(manager)
 {
+}
+
+QRect MaterialIconView::visualRect(const QModelIndex& index) const
+{
+    QRect r = QListView::visualRect(index);
+    if (m_viewMode == 1 && r.isValid()) r.setWidth(std::min(r.width(), sizeHintForIndex(index).width()));
+    return r;
 }
 
 void MaterialIconView::startDrag(Qt::DropActions) { StartMaterialDrag(this, m_manager); }

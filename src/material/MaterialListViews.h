@@ -17,6 +17,9 @@ public:
                           const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    // An item no wider than this (0: as wide as its label needs); a longer label is elided.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void SetMaxWidth(int pixels) { m_maxWidth = pixels; }
 
 protected:
     // Enter ends the edit at once (Qt's own delegate does it a turn of the event loop later).
@@ -24,6 +27,7 @@ protected:
 
 private:
     CDlgFaceStyleManager* m_manager;
+    int m_maxWidth = 0;
 };
 
 // Starts a drag of the material under the press only when the manager allows it.
@@ -38,6 +42,9 @@ public:
     MaterialIconView(CDlgFaceStyleManager* manager, QWidget* parent);
     int ManagerViewMode() const { return m_viewMode; }
     void SetManagerViewMode(int mode) { m_viewMode = mode; }
+    // Small icons stand in columns as wide as their widest label; each item is drawn, hit and
+    // edited only as wide as its own label needs.
+    QRect visualRect(const QModelIndex& index) const override;
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;

@@ -40,4 +40,8 @@ public:
     virtual DeleteReminderAnswer RunDeleteReminder(bool inUse) = 0;
     // Closes the picker once the current event is over.
     virtual void ClosePickerLater() = 0;
+    // One progress dialog for work over many files: done of total finished (the first call opens
+    // it); false when the window went away meanwhile (touch nothing of it then).
+    virtual bool Progress(int done, int total) = 0;
+    virtual void ProgressEnd() = 0;
 };

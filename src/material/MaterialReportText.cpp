@@ -35,5 +35,7 @@ bool DescribePictureFile(const std::string& path, MaterialReportColumns* columns
     columns->extension = FileExtension(FileNamePart(path));
     columns->size = FormatFileSizeText(status.size);
     columns->state = PictureStateText(path);
+    columns->modifiedTime = status.modified;
+    columns->bytes = status.size;
     return true;
 }

@@ -10,6 +10,9 @@ struct MaterialReportColumns {
     std::string extension;  // 2 "文件后缀"
     std::string size;       // 3 "大小"
     std::string state;      // 4 "图片状态"
+    // What the report sorts by: the file's last write time and size (bytes -1: not described).
+    std::time_t modifiedTime = 0;
+    int64_t bytes = -1;
 };
 
 // Local time as "%Y/%m/%d %H:%M:%S".

@@ -122,7 +122,6 @@ TEST_F(MaterialEditor, OpensWithTheRecordAndStoresItUnchangedButForTheShownPreci
             EXPECT_EQ(SliderOf(d, 1034)->value(), 500);
             EXPECT_EQ(Gbk(d->findChild<QLabel*>("10029")->text()), "纹理比重50.00%");
             EXPECT_FALSE(d->findChild<QCheckBox*>("1019")->isVisible());
-            EXPECT_EQ(d->findChild<QPushButton*>("2"), nullptr);  // no cancel button
             ClickOk(d);
         },
         script);
@@ -590,4 +589,155 @@ TEST_F(MaterialEditor, KeysTheWheelAndADragWhereTheSlidersAreDrawnAreStoredOnOk)
     EXPECT_DOUBLE_EQ(s.m_dAmbient, 0.19);
     EXPECT_DOUBLE_EQ(s.m_dTransparency, 0.403);
     EXPECT_EQ(s.m_dOffsetX, 1.0);
+}
+
+namespace {
+QLabel* LabelOf(QWidget* d, int id) { return d->findChild<QLabel*>(QString::number(id)); }
+std::string LabelText(QWidget* d, int id)
+{
+    QLabel* l = LabelOf(d, id);
+    return l ? Gbk(l->text()) : "<no label " + std::to_string(id) + ">";
+}
+// The colour at the middle of a label's picture.
+QColor PreviewColour(QWidget* d)
+{
+    const QPixmap p = LabelOf(d, 10031) ? LabelOf(d, 10031)->pixmap() : QPixmap();
+    return p.isNull() ? QColor() : p.toImage().pixelColor(p.width() / 2, p.height() / 2);
+}
+// The widget a click at the centre of w reaches from its window.
+QWidget* ReachedAt(QWidget* w) { return WidgetDrawnAt(w, w->rect().center()); }
+}  // namespace
+
+TEST_F(MaterialEditor, ShowsTheTextureItsPreviewAndTheSliderValues)
+{
+    const int id = AddLibraryMaterial("砖墙", "brick.png");
+    WritePicture("brick.png", Qt::red);
+    MaterialRecord& r = host.library.back();
+    r.m_dTransparency = 0.25;
+    r.m_dShininess = 100.0;  // beyond the slider: shown as stored until the slider moves
+    const QString grass = WriteChosenPicture("草地.jpg", Qt::green, QSize(16, 16), "JPG");
+    ModalScript script;
+    RunEditor(
+        id,
+        [&](CDlgObjectSetting_Material* d) {
+            EXPECT_EQ(LabelText(d, 10030), "brick.png");
+            EXPECT_TRUE(Near(PreviewColour(d), Qt::red, 30));
+            EXPECT_EQ(LabelText(d, 10032), "0.20");
+            EXPECT_EQ(LabelText(d, 10033), "0.60");
+            EXPECT_EQ(LabelText(d, 10034), "0.20");
+            EXPECT_EQ(LabelText(d, 10035), "100.00");
+            EXPECT_EQ(LabelText(d, 10036), "25.00%");
+            // Each value stands beside its slider, drawn where a click reaches it.
+            for (int v = 0; v < 4; ++v) {
+                QSlider* s = SliderOf(d, 1010 + v);
+                QLabel* l = LabelOf(d, 10032 + v);
+                ASSERT_TRUE(l) << v;
+                EXPECT_NEAR(l->geometry().center().x(), s->geometry().center().x(), 4) << v;
+                EXPECT_GE(l->geometry().top(), s->geometry().bottom()) << v;
+                EXPECT_EQ(ReachedAt(l), l) << v;
+            }
+            ASSERT_TRUE(LabelOf(d, 10036) && LabelOf(d, 10030));
+            EXPECT_NEAR(LabelOf(d, 10036)->geometry().center().y(), SliderOf(d, 1037)->geometry().center().y(), 4);
+            EXPECT_GT(LabelOf(d, 10036)->geometry().left(), SliderOf(d, 1037)->geometry().right());
+            EXPECT_GT(LabelOf(d, 10030)->geometry().top(),
+                      d->findChild<QPushButton*>("1031")->geometry().bottom());
+            EXPECT_EQ(ReachedAt(LabelOf(d, 10030)), LabelOf(d, 10030));
+
+            // Keys move a lighting slider: its value follows.
+            QSlider* diffuse = SliderOf(d, 1011);
+            diffuse->setFocus();
+            QTest::keyClick(diffuse, Qt::Key_Home);
+            EXPECT_EQ(LabelText(d, 10033), "1.00");
+            QTest::keyClick(SliderOf(d, 1013), Qt::Key_End);
+            EXPECT_EQ(LabelText(d, 10035), "0.00");
+            // A typed transparency shows beside its slider too.
+            BoxOf(d, 1043)->setText("40");
+            EXPECT_EQ(LabelText(d, 10036), "40.00%");
+
+            // A newly chosen picture shows at once, before OK.
+            script.OnModal([&](QWidget* w) {
+                auto* dialog = qobject_cast<QFileDialog*>(w);
+                dialog->setDirectory(QFileInfo(grass).absolutePath());
+                dialog->selectFile(QFileInfo(grass).fileName());
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            QPushButton* choose = d->findChild<QPushButton*>("1031");
+            ClickWhereDrawn(choose, choose->rect().center());
+            EXPECT_EQ(LabelText(d, 10030), "草地.jpg");
+            EXPECT_TRUE(Near(PreviewColour(d), Qt::green, 40));
+            static_cast<QDialog*>(d)->reject();
+        },
+        script);
+}
+
+TEST_F(MaterialEditor, CancelDiscardsTheEditAndTellsTheHostNothing)
+{
+    WritePicture("brick.png", Qt::red);
+    const QString grass = WriteChosenPicture("grass.png", Qt::green);
+    // Cancel's button, Escape and the close box all leave the same way.
+    struct Case {
+        const char* how;
+        std::function<void(QWidget*)> leave;
+    } cases[] = {
+        {"button",
+         [](QWidget* d) {
+             QPushButton* cancel = d->findChild<QPushButton*>("2");
+             ASSERT_TRUE(cancel);
+             EXPECT_EQ(Gbk(cancel->text()), "取消");
+             EXPECT_EQ(ReachedAt(cancel), cancel);
+             QPushButton* ok = d->findChild<QPushButton*>("1");
+             EXPECT_EQ(cancel->geometry().top(), ok->geometry().top());  // beside OK, which stays
+             EXPECT_LT(cancel->geometry().right(), ok->geometry().left());
+             ClickWhereDrawn(cancel, cancel->rect().center());
+         }},
+        {"escape", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+        {"close box", [](QWidget* d) { d->close(); }},
+    };
+    for (const Case& c : cases) {
+        const int id = AddLibraryMaterial(std::string("墙") + c.how, "brick.png");
+        const MaterialRecord before = host.library.back();
+        ModalScript script;
+        const int result = RunEditor(
+            id,
+            [&](CDlgObjectSetting_Material* d) {
+                host.ClearCalls();
+                BoxOf(d, 10008)->setText("改过的名字");
+                QTest::keyClick(SliderOf(d, 1010), Qt::Key_Home);
+                CheckOf(d, 1020)->click();
+                d->m_strNewTexturePath = ToGbk(grass);
+                c.leave(d);
+            },
+            script);
+        EXPECT_EQ(result, IDCANCEL) << c.how;
+        EXPECT_TRUE(host.calls.empty()) << c.how << ": " << (host.calls.empty() ? "" : host.calls[0].Text());
+        EXPECT_TRUE(host.library.back() == before) << c.how;
+        EXPECT_TRUE(last == before) << c.how;  // what the opener reads back is the material as it was
+        EXPECT_FALSE(FileExists(TexturePath("User_0.png"))) << c.how;
+    }
+}
+
+TEST_F(MaterialEditor, CancelInTheManagerLeavesTheListAsItWas)
+{
+    WritePicture("brick.png", Qt::red);
+    const int id = AddLibraryMaterial("砖墙", "brick.png");
+    auto m = OpenManager();
+    Select(*m, {0});
+    ModalScript script;
+    script.OnModal([](QWidget* d) {
+        BoxOf(d, 10008)->setText("别的");
+        QPushButton* cancel = d->findChild<QPushButton*>("2");
+        if (!cancel) {
+            ADD_FAILURE() << "no Cancel button";
+            static_cast<QDialog*>(d)->reject();
+            return;
+        }
+        ClickWhereDrawn(cancel, cancel->rect().center());
+    });
+    host.ClearCalls();
+    m->OnCommand(32837);  // "修改材质"
+    ASSERT_TRUE(script.Finished());
+    EXPECT_EQ(host.Count("UpdateMaterial") + host.Count("AddMaterial") + host.Count("UpdateScene"), 0);
+    EXPECT_EQ(m->ListModel()->Row(0).name, "砖墙");
+    EXPECT_EQ(m->ListModel()->Row(0).id, id);
+    EXPECT_EQ(host.library[0].m_strName, "砖墙");
 }

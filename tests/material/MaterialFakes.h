@@ -54,6 +54,12 @@ public:
     MaterialEditorResult RunEditor(const MaterialEditorRequest& request) override;
     DeleteReminderAnswer RunDeleteReminder(bool inUse) override;
     void ClosePickerLater() override { ++closes; }
+    bool Progress(int done, int total) override
+    {
+        progress.push_back(std::to_string(done) + "/" + std::to_string(total));
+        return true;
+    }
+    void ProgressEnd() override { progress.push_back("end"); }
 
     std::vector<std::string> Texts() const;
 
@@ -66,6 +72,7 @@ public:
     std::function<void()> duringReminder;
     std::vector<bool> remindersInUse;
     int closes = 0;
+    std::vector<std::string> progress;  // "done/total" of each step, "end" when it closed
 };
 
 // A host with a library and an empty texture folder, set as the module's host for the test's

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTest>
 #include <algorithm>
 
@@ -98,6 +99,8 @@ void ModalScript::Poll()
 
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || handled(modal)) return;
+    // A progress dialog is nobody's to answer: the work behind it closes it.
+    if (qobject_cast<QProgressDialog*>(modal)) return;
     m_handled.push_back(modal);
     if (auto* box = qobject_cast<QMessageBox*>(modal))
         messages.push_back(SeenMessage{ToGbk(box->windowTitle()), ToGbk(box->text())});

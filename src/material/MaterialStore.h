@@ -1,0 +1,20 @@
+// A material stored in the host as the editor's OK stores it, shared by the editor and by
+// pictures dropped on the material manager.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "material/MaterialEditMode.h"
+#include "qorvexa/SceneHost.h"
+
+// Copies the picture at newTexturePath (may be empty) into the texture folder under the first
+// free "User_%d.%s" name, then stores material: Add and Copy add it (it takes the new id), Modify
+// updates it. The picture it replaced is deleted only once the new one is stored and no other
+// material of library needs it; when the host refuses, the copy goes again and the record names
+// its old picture. copyFailed runs when the copy fails (the material is stored all the same).
+// False when the host did not store the material.
+bool StoreMaterialInHost(SceneHost& host, MaterialEditMode mode, const std::string& newTexturePath,
+                         const std::vector<MaterialRecord>& library, MaterialRecord& material,
+                         const std::function<void()>& copyFailed);
