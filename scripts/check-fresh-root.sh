@@ -29,5 +29,14 @@ chroot "$FRESH" bash -euc '
   QT_QPA_PLATFORM=offscreen qorvexa-demo --screenshot /tmp/shots --workdir /tmp/work > /tmp/shots.log 2>&1 \
     || { cat /tmp/shots.log; exit 1; }
   echo "screenshots: $(ls /tmp/shots | wc -l)"
+  # Run as root with every tool window open, the installed module writes its settings into the
+  # user folder the demo names, never beside itself in /usr.
+  where="$(qorvexa-demo --settings-path)"
+  [ "$where" = /root/.config/QorVexaSceneCenter/QorVexaSceneCenter.ini ] || { echo "settings at $where"; exit 1; }
+  QT_QPA_PLATFORM=offscreen timeout -s INT 8 qorvexa-demo --open all --workdir /tmp/work > /dev/null 2>&1 || true
+  [ -s "$where" ] || { echo "no settings written to $where"; exit 1; }
+  found="$(find /usr -name QorVexaSceneCenter.ini)"
+  [ -z "$found" ] || { echo "settings written into the system folder: $found"; exit 1; }
+  echo "settings: $where"
 '
 echo "check-fresh-root: the packages install and the demo runs on a fresh $SUITE root"

@@ -4,6 +4,7 @@
 
 #include "app/DemoHelp.h"
 #include "app/DemoText.h"
+#include "app/ModuleSettings.h"
 #include "app/ToolWindows.h"
 #include "host/SceneGenerator.h"
 
@@ -13,6 +14,8 @@ bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QStrin
     parser.setApplicationDescription(T("QorVexaSceneCenter 演示宿主：在示例道路场景上打开各个工具窗口。"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, T("显示本帮助。"));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, T("显示版本号。"));
+    const QCommandLineOption settingsPath(QStringLiteral("settings-path"),
+                                          T("显示模块的设置文件所在的位置后退出。"));
     // The manual page is made from this same text when the package is built.
     QCommandLineOption manPage(QStringLiteral("man-page"), T("把本帮助写成手册页（troff）。"));
     manPage.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -52,7 +55,7 @@ bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QStrin
                                                  QString::fromLatin1(a.variable) + T("）：0 为失败，1 为成功。"),
                                              QStringLiteral("0|1"));
     const QList<QCommandLineOption> all =
-        QList<QCommandLineOption>{help, version, manPage, scene, work, type, open, shot, generate} +
+        QList<QCommandLineOption>{help, version, settingsPath, manPage, scene, work, type, open, shot, generate} +
         siblingOptions;
     parser.addOptions(all);
     if (!parser.parse(arguments)) {
@@ -66,6 +69,15 @@ bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QStrin
     }
     if (parser.isSet(version)) {
         *helpText = QStringLiteral("qorvexa-demo %1\n").arg(QStringLiteral(QORVEXA_VERSION));
+        return false;
+    }
+    if (parser.isSet(settingsPath)) {
+        const QString path = ModuleSettingsPath();
+        if (path.isEmpty()) {
+            *error = T("模块没有设置文件：它所在的文件夹属于系统，而用户没有主文件夹");
+            return false;
+        }
+        *helpText = path + QLatin1Char('\n');
         return false;
     }
     if (parser.isSet(manPage)) {

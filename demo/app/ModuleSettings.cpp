@@ -6,6 +6,9 @@
 #include <QList>
 #include <QSaveFile>
 
+#include "frame/SettingsLocation.h"
+#include "platform/FileOps.h"
+#include "platform/GbkText.h"
 #include "qorvexa/SceneCenter.h"
 
 namespace {
@@ -73,12 +76,12 @@ int FindKey(const Lines& l, const QByteArray& section, const QByteArray& key, in
 
 QString ModuleSettingsPath()
 {
-    // The module reads and writes the file the environment names, when it names one.
-    const QByteArray named = qgetenv("QORVEXA_SETTINGS_FILE");
-    if (!named.isEmpty()) return QFile::decodeName(named);
+    // The module's own rule, applied to the folder the loaded module lies in.
     Dl_info info{};
     if (!dladdr(reinterpret_cast<void*>(&QorVexaSceneCenter::Init), &info) || !info.dli_fname) return QString();
-    return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath() + QStringLiteral("/QorVexaSceneCenter.ini");
+    const QString folder = QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
+    const SettingsPlace place = ChooseSettingsPlace(CurrentSettingsPlaceFacts(ToGbk(folder)));
+    return place.file.empty() ? QString() : NativePath(place.file);
 }
 
 bool SetModuleSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,

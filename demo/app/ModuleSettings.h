@@ -13,7 +13,8 @@ struct SavedModuleSetting {
     QByteArray value;
 };
 
-// The settings file the loaded module uses; empty when it cannot be found.
+// The settings file the loaded module uses (by the module's own rule: the environment's file, the
+// one beside the module, or the per-user one); empty when it has none.
 QString ModuleSettingsPath();
 // Sets section/key (ASCII names) to value, keeping every other line; saved receives what was there.
 bool SetModuleSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,

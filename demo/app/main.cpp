@@ -34,7 +34,8 @@ bool NeedsNoScreen(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
-        for (const char* option : {"--generate", "--help", "-h", "--version", "-v", "--man-page"}) {
+        for (const char* option :
+             {"--generate", "--help", "-h", "--version", "-v", "--man-page", "--settings-path"}) {
             const size_t n = std::strlen(option);
             if (std::strncmp(a, option, n) == 0 && (a[n] == '\0' || (a[1] == '-' && a[n] == '='))) return true;
         }

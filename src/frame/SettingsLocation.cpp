@@ -1,7 +1,9 @@
 #include "frame/SettingsLocation.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/FileOps.h"
 #include "platform/GbkText.h"
@@ -18,7 +20,7 @@ SettingsPlace ChooseSettingsPlace(const SettingsPlaceFacts& facts)
 {
     if (!facts.overrideFile.empty()) return {facts.overrideFile, std::string()};
     const std::string beside = JoinPath(facts.moduleFolder, kSettingsFileName);
-    if (facts.moduleFolderTakesNewFiles &&
+    if (facts.moduleFolderTakesNewFiles && !facts.moduleFolderIsSystem &&
         (facts.moduleFolderWritable || (facts.besideFileExists && facts.besideFileWritable)))
         return {beside, std::string()};
     const std::string defaults = facts.besideFileExists ? beside : std::string();
@@ -29,6 +31,15 @@ SettingsPlace ChooseSettingsPlace(const SettingsPlaceFacts& facts)
         configHome = JoinPath(facts.home, ".config");
     }
     return {JoinPath(JoinPath(configHome, "QorVexaSceneCenter"), kSettingsFileName), defaults};
+}
+
+bool IsSystemFolder(const std::string& folder)
+{
+    for (const char* top : {"/usr", "/opt", "/lib", "/lib32", "/lib64", "/libx32", "/bin", "/sbin"}) {
+        const size_t n = std::strlen(top);
+        if (folder.compare(0, n, top) == 0 && (folder.size() == n || folder[n] == '/')) return true;
+    }
+    return false;
 }
 
 SettingsPlaceFacts CurrentSettingsPlaceFacts(const std::string& moduleFolder)
@@ -42,6 +53,8 @@ SettingsPlaceFacts CurrentSettingsPlaceFacts(const std::string& moduleFolder)
     facts.besideFileExists = FileExists(beside);
     facts.besideFileWritable = facts.besideFileExists && IsFileWritable(beside);
     facts.moduleFolderTakesNewFiles = FolderTakesNewFiles(moduleFolder);
+    const QString resolved = QFileInfo(NativePath(moduleFolder)).canonicalFilePath();
+    facts.moduleFolderIsSystem = IsSystemFolder(resolved.isEmpty() ? moduleFolder : ToGbk(resolved));
     facts.configHome = Variable("XDG_CONFIG_HOME");
     facts.home = UserHomeFolder();
     return facts;

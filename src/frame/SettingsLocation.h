@@ -5,6 +5,8 @@
 // 2. Otherwise the file beside the module, when that folder is writable or the file is already
 //    there and writable, and the folder takes the new file a rewrite makes (the file is always
 //    replaced whole, never rewritten in place).
+//    Never in a system folder (below /usr, /opt or the root's lib and bin folders), even when
+//    root could write there: an installed module's folder belongs to its package.
 // 3. Otherwise (a module installed into a system folder) $XDG_CONFIG_HOME/QorVexaSceneCenter/
 //    QorVexaSceneCenter.ini, ~/.config/... when the variable is unset or not absolute (the home
 //    from the password database when $HOME is unset too); the file beside the module, if any,
@@ -24,8 +26,9 @@ struct SettingsPlaceFacts {
     bool besideFileExists = false;
     bool besideFileWritable = false;
     bool moduleFolderTakesNewFiles = true;
-    std::string configHome;  // $XDG_CONFIG_HOME, "" when unset
-    std::string home;        // the user's home (UserHomeFolder), "" for none
+    bool moduleFolderIsSystem = false;  // IsSystemFolder of the folder as links resolve it
+    std::string configHome;             // $XDG_CONFIG_HOME, "" when unset
+    std::string home;                   // the user's home (UserHomeFolder), "" for none
 };
 
 struct SettingsPlace {
@@ -34,5 +37,8 @@ struct SettingsPlace {
 };
 
 SettingsPlace ChooseSettingsPlace(const SettingsPlaceFacts& facts);
+// Whether folder (absolute, links resolved) lies in the system's own tree: below /usr, /opt,
+// /lib*, /bin or /sbin, where packages install.
+bool IsSystemFolder(const std::string& folder);
 // The facts as they are now for moduleFolder.
 SettingsPlaceFacts CurrentSettingsPlaceFacts(const std::string& moduleFolder);

@@ -65,10 +65,13 @@ bool ReplaceFileDurably(const std::string& nativePath, const std::string& conten
     const mode_t mode = existed ? (old.st_mode & 07777) : 0666;
     // A file without a name while it is written: a writer killed before the rename leaves
     // nothing behind. It gets the temporary name only for the moment before the rename.
-    bool unnamed = true;
-    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-    if (fd < 0 && errno != EACCES && errno != EROFS && errno != EPERM) {
-        unnamed = false;  // a file system without unnamed files
+    // Naming it goes through /proc/self/fd, so without /proc (a fresh chroot, some containers)
+    // the file is written under its temporary name from the start.
+    static const bool canNameUnnamed = ::access("/proc/self/fd", X_OK) == 0;
+    bool unnamed = canNameUnnamed;
+    int fd = unnamed ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode) : -1;
+    if (fd < 0 && (!unnamed || (errno != EACCES && errno != EROFS && errno != EPERM))) {
+        unnamed = false;  // a file system without unnamed files, or no /proc to name one
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0)  // a killed writer's of this id
             fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);

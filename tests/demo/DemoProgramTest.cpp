@@ -205,6 +205,19 @@ TEST_F(DemoProgram, GeneratingMoreNodesThanTheDemoLoadsIsRefused)
     }
 }
 
+TEST_F(DemoProgram, SettingsPathSaysWhereTheLoadedModuleKeepsItsSettings)
+{
+    // A build tree: beside the module, in the folder of libQorVexaSceneCenter.so.
+    const DemoRun beside = RunDemoWithoutScreen({QStringLiteral("--settings-path")});
+    EXPECT_EQ(beside.exitCode, 0) << beside.err.toStdString();
+    const QString lib = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../lib"));
+    EXPECT_EQ(beside.out, QDir::cleanPath(lib) + QStringLiteral("/QorVexaSceneCenter.ini\n"));
+    // The file the environment names wins.
+    const DemoRun named = RunDemo({QStringLiteral("--settings-path")}, Path("named.ini"));
+    EXPECT_EQ(named.exitCode, 0) << named.err.toStdString();
+    EXPECT_EQ(named.out, Path("named.ini") + QLatin1Char('\n'));
+}
+
 TEST_F(DemoProgram, GeneratedScenesLoadAndThePlanViewIsPicturedForThem)
 {
     QProcess generate;

@@ -352,3 +352,40 @@ TEST(SettingsPlaceChoice, WithoutAnyHomeThereIsNoPerUserFileAndNothingInTheWorki
         EXPECT_EQ(place.defaults, "/opt/lib/QorVexaSceneCenter.ini") << home;
     }
 }
+
+TEST(SettingsPlaceChoice, AModuleInASystemFolderNeverWritesBesideItself)
+{
+    const struct Case {
+        const char* folder;
+        bool system;
+    } cases[] = {{"/usr/lib", true},
+                 {"/usr/local/lib", true},
+                 {"/usr/lib/x86_64-linux-gnu", true},
+                 {"/opt/qorvexa/lib", true},
+                 {"/lib64", true},
+                 {"/usr", true},
+                 {"/home/user/build/lib", false},
+                 {"/tmp/x/lib", false},
+                 {"/usrlocal/lib", false},
+                 {"/optional/lib", false},
+                 {"/library", false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsSystemFolder(c.folder), c.system) << c.folder;
+        // Run as root, every folder is writable: a system one still only gives the defaults.
+        SettingsPlaceFacts facts;
+        facts.moduleFolder = c.folder;
+        facts.moduleFolderWritable = true;
+        facts.besideFileExists = true;
+        facts.besideFileWritable = true;
+        facts.moduleFolderIsSystem = IsSystemFolder(c.folder);
+        facts.home = "/root";
+        const SettingsPlace place = ChooseSettingsPlace(facts);
+        const std::string beside = std::string(c.folder) + "/QorVexaSceneCenter.ini";
+        if (c.system) {
+            EXPECT_EQ(place.file, "/root/.config/QorVexaSceneCenter/QorVexaSceneCenter.ini") << c.folder;
+            EXPECT_EQ(place.defaults, beside) << c.folder;
+        } else {
+            EXPECT_EQ(place.file, beside) << c.folder;
+        }
+    }
+}
