@@ -72,6 +72,95 @@ uint64_t SortKey(const std::string& label)
     return key;
 }
 
+namespace {
+inline bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+// Whether byte i of text opens a double-byte character, as IsGbkLeadByte says.
+inline bool OpensCharacter(const unsigned char* p, size_t i, size_t n)
+{
+    if (p[i] < 0x81 || p[i] > 0xFE || i + 1 >= n) return false;
+    const unsigned char t = p[i + 1];
+    return t >= 0x40 && t <= 0xFE && t != 0x7F;
+}
+// The digit run of p starting at i: where its significant digits start and where it ends.
+inline void DigitRun(const unsigned char* p, size_t i, size_t n, size_t* significant, size_t* end)
+{
+    size_t e = i;
+    while (e < n && IsDigit(p[e])) ++e;
+    size_t s = i;
+    while (s < e && p[s] == '0') ++s;
+    *significant = s;
+    *end = e;
+}
+}  // namespace
+
+// A digit is never the second byte of a character, so a run of digits needs no look back.
+int CompareNodeNames(const std::string& a, const std::string& b)
+{
+    const auto* x = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* y = reinterpret_cast<const unsigned char*>(b.data());
+    const size_t nx = a.size(), ny = b.size();
+    size_t i = 0, j = 0;
+    bool tx = false, ty = false;  // whether byte i (j) ends a double-byte character
+    while (i < nx && j < ny) {
+        const unsigned char cx = x[i], cy = y[j];
+        if (IsDigit(cx) && IsDigit(cy)) {
+            size_t sx, ex, sy, ey;
+            DigitRun(x, i, nx, &sx, &ex);
+            DigitRun(y, j, ny, &sy, &ey);
+            if (ex - sx != ey - sy) return ex - sx < ey - sy ? -1 : 1;
+            if (const int c = std::memcmp(x + sx, y + sy, ex - sx)) return c < 0 ? -1 : 1;
+            i = ex;
+            j = ey;
+            tx = ty = false;
+            continue;
+        }
+        const unsigned char fx = tx ? cx : Fold(cx), fy = ty ? cy : Fold(cy);
+        if (fx != fy) return fx < fy ? -1 : 1;
+        tx = !tx && OpensCharacter(x, i, nx);
+        ty = !ty && OpensCharacter(y, j, ny);
+        ++i;
+        ++j;
+    }
+    if (i < nx) return 1;
+    return j < ny ? -1 : 0;
+}
+
+uint64_t NameSortKey(const std::string& name)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(name.data());
+    const size_t n = name.size();
+    unsigned char key[8] = {};
+    size_t k = 0, i = 0;
+    bool trail = false;
+    while (k < 8 && i < n) {
+        const unsigned char c = p[i];
+        if (!IsDigit(c)) {
+            key[k++] = trail ? c : Fold(c);
+            trail = !trail && OpensCharacter(p, i, n);
+            ++i;
+            continue;
+        }
+        // Every marker is a digit, so a run orders against other bytes as its first digit would.
+        size_t s, e;
+        DigitRun(p, i, n, &s, &e);
+        const size_t digits = e - s;
+        if (digits > 8) {
+            key[k++] = '9';
+            break;
+        }
+        key[k++] = static_cast<unsigned char>('0' + digits);
+        for (size_t d = 0; d < digits && k < 8; d += 2) {
+            const unsigned high = p[s + d] - '0', low = d + 1 < digits ? p[s + d + 1] - '0' : 0u;
+            key[k++] = static_cast<unsigned char>(high << 4 | low);
+        }
+        i = e;
+        trail = false;
+    }
+    uint64_t value = 0;
+    for (unsigned char b : key) value = value << 8 | b;
+    return value;
+}
+
 bool SceneLabelLess(const std::string& a, const std::string& b)
 {
     // Bytes are compared as they are up to the first difference; only a difference that
@@ -148,20 +237,32 @@ SceneTreePlan DescribeSceneTree(const SceneNodeRecord& root, const NodeInfoSourc
         }
     }
     plan.childStart.push_back(static_cast<int>(items.size()));
-    // The first eight bytes of each label settle most comparisons, and most filters.
+    // The first eight bytes of each label settle most filters.
     std::vector<uint64_t>& keys = plan.keys;
     keys.resize(items.size());
     for (size_t i = 0; i < items.size(); ++i) keys[i] = SortKey(items[i].label);
+    // The first eight bytes of each name settle most comparisons of siblings.
+    struct Sibling {
+        uint64_t key;
+        int item;
+    };
+    std::vector<Sibling> siblings;
     plan.sorted.resize(items.size(), 0);
     for (size_t i = 0; i < items.size(); ++i) {
         const int start = plan.childStart[i], end = plan.childStart[i + 1];
-        const auto first = plan.sorted.begin() + start;
-        for (int c = start; c < end; ++c) first[c - start] = c;
-        std::stable_sort(first, first + (end - start), [&items, &keys](int a, int b) {
-            const uint64_t ka = keys[static_cast<size_t>(a)], kb = keys[static_cast<size_t>(b)];
-            if (ka != kb) return ka < kb;
-            return SceneLabelLess(items[static_cast<size_t>(a)].label, items[static_cast<size_t>(b)].label);
+        if (start == end) continue;
+        siblings.clear();
+        for (int c = start; c < end; ++c)
+            siblings.push_back(Sibling{NameSortKey(items[static_cast<size_t>(c)].node->name), c});
+        std::stable_sort(siblings.begin(), siblings.end(), [&items](const Sibling& a, const Sibling& b) {
+            if (a.key != b.key) return a.key < b.key;
+            const PlannedItem& x = items[static_cast<size_t>(a.item)];
+            const PlannedItem& y = items[static_cast<size_t>(b.item)];
+            if (const int c = CompareNodeNames(x.node->name, y.node->name)) return c < 0;
+            return SceneLabelLess(x.label, y.label);
         });
+        for (int c = start; c < end; ++c)
+            plan.sorted[static_cast<size_t>(c)] = siblings[static_cast<size_t>(c - start)].item;
     }
     return plan;
 }
