@@ -1,6 +1,8 @@
 #include "scene/SceneTreeAdapter.h"
 
+#include "SceneResources.h"
 #include "controls/CStateTreeCtrl.h"
+#include "platform/GbkText.h"
 
 SceneTreeAdapter::SceneTreeAdapter(CStateTreeCtrl* tree) : m_tree(tree) { m_tree->SetStateModel(&m_model); }
 
@@ -26,6 +28,28 @@ void SceneTreeAdapter::SetLabel(SceneItem item, const std::string& label)
 }
 
 void SceneTreeAdapter::ItemsChanged() { m_tree->ItemsChanged(); }
+
+void SceneTreeAdapter::SetCheckQuiet(SceneItem item, bool check) { m_tree->SetCheckState(ToQt(item), check); }
+
+SceneItem SceneTreeAdapter::ItemOfPlanned(int planned) const
+{
+    const SceneTreePlan* plan = m_model.Plan();
+    if (!plan || planned < 0 || planned >= static_cast<int>(plan->items.size())) return nullptr;
+    return plan->Kept(static_cast<size_t>(planned)) ? FromNode(planned) : nullptr;
+}
+
+bool SceneTreeAdapter::IsExpanded(SceneItem item) const { return m_tree->isExpanded(ToQt(item)); }
+
+void SceneTreeAdapter::ExpandOnly(const std::vector<SceneItem>& items)
+{
+    m_tree->collapseAll();
+    std::vector<QModelIndex> expand;
+    expand.reserve(items.size());
+    for (SceneItem item : items) expand.push_back(ToQt(item));
+    m_tree->ExpandItems(expand);
+}
+
+void SceneTreeAdapter::ShowNoMatch(bool show) { m_tree->SetNotice(show ? FromGbk(kSceneNoMatchText) : QString()); }
 
 void SceneTreeAdapter::Populate(SceneTreePlan&& plan, const SceneNodeRecord& root)
 {
