@@ -183,6 +183,12 @@ void CStateTreeCtrl::ExpandItems(const std::vector<QModelIndex>& items)
     for (const QModelIndex& item : items) setExpanded(item, true);
 }
 
+void CStateTreeCtrl::CollapseItems(const std::vector<QModelIndex>& items)
+{
+    scheduleDelayedItemsLayout();
+    for (const QModelIndex& item : items) setExpanded(item, false);
+}
+
 void CStateTreeCtrl::ExpandEveryParent() { expandAll(); }
 
 void CStateTreeCtrl::SetNotice(const QString& text)

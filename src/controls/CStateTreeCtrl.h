@@ -63,6 +63,7 @@ public:
     void ItemsChanged();
     // Expands every item given with one relayout after them all, not one per item.
     void ExpandItems(const std::vector<QModelIndex>& items);
+    void CollapseItems(const std::vector<QModelIndex>& items);
     // Expands every item that has children, in the one pass that lays the items out: the view
     // need not look up each item it lays out among the ones expanded.
     void ExpandEveryParent();

@@ -42,9 +42,9 @@ void SceneCommands::Search(const std::string& filter)
 {
     const bool starts = m_shownFilter.empty() && !filter.empty();
     const bool clears = !m_shownFilter.empty() && filter.empty();
-    if (starts) m_beforeSearch = KeepView();
+    if (starts) m_beforeSearch = KeepView(true);
     View chosen;  // what the user selected among the results
-    if (clears) chosen = KeepView();
+    if (clears) chosen = KeepView(false);
     SceneTreePlan* plan = m_planCurrent ? m_tree.Plan() : nullptr;
     if (!plan) {
         RebuildTree(filter);
@@ -73,19 +73,15 @@ void SceneCommands::FinishShow(bool sceneReplaced)
     SelectRemembered();
 }
 
-SceneCommands::View SceneCommands::KeepView() const
+SceneCommands::View SceneCommands::KeepView(bool withExpansion) const
 {
     View view;
     const SceneTreePlan* plan = m_state.m_bNoData ? nullptr : m_tree.Plan();
     if (!plan) return view;
     view.kept = true;
     view.plan = m_planSerial;
-    // Only items with children can be expanded: a few in a large tree.
-    for (size_t i = 0; i + 1 < plan->childStart.size(); ++i) {
-        if (plan->childStart[i] == plan->childStart[i + 1]) continue;
-        const SceneItem item = m_tree.ItemOfPlanned(static_cast<int>(i));
-        if (item && m_tree.IsExpanded(item)) view.expanded.push_back(static_cast<int>(i));
-    }
+    if (withExpansion)
+        for (SceneItem item : m_tree.ExpandedItems()) view.expanded.push_back(m_tree.PlannedOf(item));
     if (const SceneItem selected = m_tree.Selected()) {
         view.selected = m_tree.PlannedOf(selected);
         view.selectedPath = ItemPath(selected);

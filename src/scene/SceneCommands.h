@@ -102,7 +102,7 @@ private:
         int selected = -1;
         std::string selectedPath;
     };
-    View KeepView() const;
+    View KeepView(bool withExpansion) const;
     void RestoreView(const View& view);
     NodeInfoSource NodeInfoOf() const;
     SceneLabelContext LabelContext() const;

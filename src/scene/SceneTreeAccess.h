@@ -40,8 +40,9 @@ public:
     // The plan item an item shows, and the item that shows a plan item (null when not shown).
     virtual int PlannedOf(SceneItem item) const = 0;
     virtual SceneItem ItemOfPlanned(int planned) const = 0;
-    virtual bool IsExpanded(SceneItem item) const = 0;
-    // Exactly these items expanded, every other collapsed.
+    // Every expanded item, each once, in no particular order.
+    virtual std::vector<SceneItem> ExpandedItems() const = 0;
+    // Right after Populate or Reshow: exactly these items expanded, every other collapsed.
     virtual void ExpandOnly(const std::vector<SceneItem>& items) = 0;
     // Whether the tree says, beneath its root, that a search found nothing.
     virtual void ShowNoMatch(bool show) = 0;

@@ -45,7 +45,7 @@ public:
     void SetCheckQuiet(SceneItem item, bool check) override;
     int PlannedOf(SceneItem item) const override { return NodeOf(item); }
     SceneItem ItemOfPlanned(int planned) const override;
-    bool IsExpanded(SceneItem item) const override;
+    std::vector<SceneItem> ExpandedItems() const override;
     void ExpandOnly(const std::vector<SceneItem>& items) override;
     void ShowNoMatch(bool show) override;
     void Populate(SceneTreePlan&& plan, const SceneNodeRecord& root) override;
@@ -58,4 +58,7 @@ private:
 
     CStateTreeCtrl* m_tree;
     SceneTreeModel m_model;
+    // The items expanded since the plan was shown besides the planned ones (some may be
+    // collapsed again): the view is asked about these only, not about every parent.
+    std::vector<int> m_expandedSinceShown;
 };

@@ -129,36 +129,43 @@ uint64_t NameSortKey(const std::string& name)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(name.data());
     const size_t n = name.size();
-    unsigned char key[8] = {};
-    size_t k = 0, i = 0;
+    uint64_t key = 0;
+    int room = 8;  // bytes of the key still free
+    size_t i = 0;
     bool trail = false;
-    while (k < 8 && i < n) {
-        const unsigned char c = p[i];
-        if (!IsDigit(c)) {
-            key[k++] = trail ? c : Fold(c);
-            trail = !trail && OpensCharacter(p, i, n);
+    while (room > 0 && i < n) {
+        unsigned c = p[i];
+        if (c - '0' > 9u) {
+            if (trail) {
+                trail = false;
+            } else {
+                if (c - 'A' < 26u) c += 'a' - 'A';
+                trail = OpensCharacter(p, i, n);
+            }
+            key = key << 8 | c;
+            --room;
             ++i;
             continue;
         }
-        // Every marker is a digit, so a run orders against other bytes as its first digit would.
-        size_t s, e;
-        DigitRun(p, i, n, &s, &e);
-        const size_t digits = e - s;
+        // A digit run: its count of significant digits, then those digits. Every count is a
+        // digit, so a run orders against other bytes as its first digit would.
+        while (i < n && p[i] == '0') ++i;
+        const size_t s = i;
+        while (i < n && IsDigit(p[i])) ++i;
+        const size_t digits = i - s;
+        --room;
         if (digits > 8) {
-            key[k++] = '9';
+            key = key << 8 | '9';
             break;
         }
-        key[k++] = static_cast<unsigned char>('0' + digits);
-        for (size_t d = 0; d < digits && k < 8; d += 2) {
-            const unsigned high = p[s + d] - '0', low = d + 1 < digits ? p[s + d + 1] - '0' : 0u;
-            key[k++] = static_cast<unsigned char>(high << 4 | low);
+        key = key << 8 | ('0' + digits);
+        for (size_t d = s; d < i && room > 0; d += 2, --room) {
+            const unsigned high = p[d] - '0', low = d + 1 < i ? p[d + 1] - '0' : 0u;
+            key = key << 8 | (high << 4 | low);
         }
-        i = e;
         trail = false;
     }
-    uint64_t value = 0;
-    for (unsigned char b : key) value = value << 8 | b;
-    return value;
+    return room == 8 ? 0 : key << (8 * room);
 }
 
 bool SceneLabelLess(const std::string& a, const std::string& b)
@@ -196,6 +203,17 @@ size_t CountSceneNodes(const SceneNodeRecord& root)
 }
 
 namespace {
+// A name without digits in its first eight bytes has the key of its label when that label is
+// the name alone.
+uint64_t NameKeyOf(const std::string& name, bool labelIsName, uint64_t labelKey)
+{
+    if (!labelIsName) return NameSortKey(name);
+    const size_t n = std::min<size_t>(name.size(), 8);
+    for (size_t i = 0; i < n; ++i)
+        if (IsDigit(static_cast<unsigned char>(name[i]))) return NameSortKey(name);
+    return labelKey;
+}
+
 // Every node labelled (asking for the NodeInfo of those whose label shows a postfix) and every
 // node's children sorted, whatever the filter.
 SceneTreePlan DescribeSceneTree(const SceneNodeRecord& root, const NodeInfoSource& infoOf,
@@ -209,6 +227,12 @@ SceneTreePlan DescribeSceneTree(const SceneNodeRecord& root, const NodeInfoSourc
     parents.reserve(total);
     plan.marks.reserve(total);
     plan.childStart.reserve(total + 1);
+    // The first eight bytes of each label settle most filters, those of each name most
+    // comparisons of siblings; both are read while the node is at hand.
+    std::vector<uint64_t>& keys = plan.keys;
+    std::vector<uint64_t> nameKeys;
+    keys.reserve(total);
+    nameKeys.reserve(total);
     {
         PlannedItem& top = items.emplace_back();
         parents.push_back(-1);
@@ -217,6 +241,8 @@ SceneTreePlan DescribeSceneTree(const SceneNodeRecord& root, const NodeInfoSourc
         NodeInfo info = infoOf(root);
         top.label = BuildNodeLabel(root, info, context.schemes, context.postfixes);
         TakeInfo(plan, 0, info, context);
+        keys.push_back(SortKey(top.label));
+        nameKeys.push_back(0);  // the root has no siblings
     }
     // Breadth first: each item's children are made together, right after all earlier items'.
     for (size_t i = 0; i < items.size(); ++i) {
@@ -227,21 +253,20 @@ SceneTreePlan DescribeSceneTree(const SceneNodeRecord& root, const NodeInfoSourc
             parents.push_back(static_cast<int>(i));
             plan.marks.push_back(0);
             item.node = &child;
-            if (LabelNeedsInfo(child, context.postfixes)) {
+            const bool labelIsName = !LabelNeedsInfo(child, context.postfixes);
+            if (!labelIsName) {
                 NodeInfo info = infoOf(child);
                 item.label = BuildNodeLabel(child, info, context.schemes, context.postfixes);
                 TakeInfo(plan, c, info, context);
             } else {
                 item.label = child.name;
             }
+            const uint64_t labelKey = SortKey(item.label);
+            keys.push_back(labelKey);
+            nameKeys.push_back(NameKeyOf(child.name, labelIsName, labelKey));
         }
     }
     plan.childStart.push_back(static_cast<int>(items.size()));
-    // The first eight bytes of each label settle most filters.
-    std::vector<uint64_t>& keys = plan.keys;
-    keys.resize(items.size());
-    for (size_t i = 0; i < items.size(); ++i) keys[i] = SortKey(items[i].label);
-    // The first eight bytes of each name settle most comparisons of siblings.
     struct Sibling {
         uint64_t key;
         int item;
@@ -252,8 +277,7 @@ SceneTreePlan DescribeSceneTree(const SceneNodeRecord& root, const NodeInfoSourc
         const int start = plan.childStart[i], end = plan.childStart[i + 1];
         if (start == end) continue;
         siblings.clear();
-        for (int c = start; c < end; ++c)
-            siblings.push_back(Sibling{NameSortKey(items[static_cast<size_t>(c)].node->name), c});
+        for (int c = start; c < end; ++c) siblings.push_back(Sibling{nameKeys[static_cast<size_t>(c)], c});
         std::stable_sort(siblings.begin(), siblings.end(), [&items](const Sibling& a, const Sibling& b) {
             if (a.key != b.key) return a.key < b.key;
             const PlannedItem& x = items[static_cast<size_t>(a.item)];

@@ -106,6 +106,14 @@ SceneItem FakeSceneTree::ItemOfPlanned(int planned) const
     return I(m_made[static_cast<size_t>(planned)]);
 }
 
+std::vector<SceneItem> FakeSceneTree::ExpandedItems() const
+{
+    std::vector<SceneItem> out;
+    for (FakeSceneNode* n : m_made)
+        if (n && n->expanded) out.push_back(I(n));
+    return out;
+}
+
 void FakeSceneTree::ExpandOnly(const std::vector<SceneItem>& items)
 {
     std::vector<FakeSceneNode*> stack;

@@ -46,7 +46,7 @@ public:
     void SetCheckQuiet(SceneItem item, bool check) override;
     int PlannedOf(SceneItem item) const override { return N(item)->planned; }
     SceneItem ItemOfPlanned(int planned) const override;
-    bool IsExpanded(SceneItem item) const override { return N(item)->expanded; }
+    std::vector<SceneItem> ExpandedItems() const override;
     void ExpandOnly(const std::vector<SceneItem>& items) override;
     void ShowNoMatch(bool show) override { noMatch = show; }
     void Populate(SceneTreePlan&& plan, const SceneNodeRecord& rootNode) override;
