@@ -1,5 +1,6 @@
 #include "scene/SceneTreeAdapter.h"
 
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "SceneResources.h"
@@ -101,6 +102,8 @@ void SceneTreeAdapter::ExpandPlanned()
 {
     const SceneTreePlan* plan = m_model.Plan();
     if (!plan) return;
+    // The plan knows these already: no signal per item.
+    const QSignalBlocker quiet(m_tree);
     if (plan->everyParentExpands) return m_tree->ExpandEveryParent();
     std::vector<QModelIndex> expand;
     expand.reserve(plan->expanded.size());
