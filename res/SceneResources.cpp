@@ -49,3 +49,4 @@ const int kScenePictureFileCount = static_cast<int>(sizeof kScenePictureFiles / 
 const char* const kSceneSettingsSection = "SceneManager";
 const char* const kSceneDefaultSearch = "CAD图形;标志标线;道路;地形;建筑;路灯;模型;水域;植物;";
 const char* const kSceneNoDataText = "-尚未加载任何数据-";
+const char* const kSceneNoMatchText = "没有匹配的节点";

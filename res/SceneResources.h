@@ -48,3 +48,4 @@ extern const int kScenePictureFileCount;
 extern const char* const kSceneSettingsSection;  // "SceneManager"
 extern const char* const kSceneDefaultSearch;    // the categories offered by the search box
 extern const char* const kSceneNoDataText;       // the one item shown without scene data
+extern const char* const kSceneNoMatchText;      // shown beneath the root when a search finds nothing

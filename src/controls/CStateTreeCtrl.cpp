@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 
 #include "controls/CStateTreeDelegate.h"
@@ -183,7 +184,59 @@ void CStateTreeCtrl::ExpandItems(const std::vector<QModelIndex>& items)
     for (const QModelIndex& item : items) setExpanded(item, true);
 }
 
+void CStateTreeCtrl::CollapseItems(const std::vector<QModelIndex>& items)
+{
+    scheduleDelayedItemsLayout();
+    for (const QModelIndex& item : items) setExpanded(item, false);
+}
+
 void CStateTreeCtrl::ExpandEveryParent() { expandAll(); }
+
+void CStateTreeCtrl::SetNotice(const QString& text)
+{
+    if (text.isEmpty()) {
+        if (m_notice) m_notice->hide();
+        return;
+    }
+    if (!m_notice) {
+        m_notice = new QLabel(viewport());
+        m_notice->setObjectName(QStringLiteral("notice"));
+        m_notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_notice->setForegroundRole(QPalette::PlaceholderText);
+    }
+    m_notice->setText(text);
+    m_notice->adjustSize();
+    m_notice->show();
+    PlaceNotice();
+}
+
+QString CStateTreeCtrl::Notice() const { return m_notice && !m_notice->isHidden() ? m_notice->text() : QString(); }
+
+void CStateTreeCtrl::PlaceNotice()
+{
+    if (!m_notice || m_notice->isHidden()) return;
+    // Beneath the last row shown, where the next item would begin.
+    QModelIndex last =
+        model() && model()->rowCount() > 0 ? model()->index(model()->rowCount() - 1, 0) : QModelIndex();
+    while (last.isValid() && isExpanded(last) && model()->rowCount(last) > 0)
+        last = model()->index(model()->rowCount(last) - 1, 0, last);
+    const QRect row = last.isValid() ? visualRect(last) : QRect();
+    const QPoint at = row.isValid() ? QPoint(row.left() + indentation(), row.bottom() + 1 + row.height() / 4)
+                                    : QPoint(indentation() / 2, indentation() / 4);
+    m_notice->move(at);
+}
+
+void CStateTreeCtrl::updateGeometries()
+{
+    QTreeView::updateGeometries();
+    PlaceNotice();
+}
+
+void CStateTreeCtrl::scrollContentsBy(int dx, int dy)
+{
+    QTreeView::scrollContentsBy(dx, dy);
+    PlaceNotice();
+}
 
 void CStateTreeCtrl::reset()
 {

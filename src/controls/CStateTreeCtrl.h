@@ -25,6 +25,7 @@ enum class StateTreeHit {
 };
 
 class CStateTreeDelegate;
+class QLabel;
 
 class CStateTreeCtrl : public QTreeView {
     Q_OBJECT
@@ -62,9 +63,15 @@ public:
     void ItemsChanged();
     // Expands every item given with one relayout after them all, not one per item.
     void ExpandItems(const std::vector<QModelIndex>& items);
+    void CollapseItems(const std::vector<QModelIndex>& items);
     // Expands every item that has children, in the one pass that lays the items out: the view
     // need not look up each item it lays out among the ones expanded.
     void ExpandEveryParent();
+
+    // A line of text beneath the last item (empty: none), such as why a tree shows no items;
+    // it is no item, and clicks go through it.
+    void SetNotice(const QString& text);
+    QString Notice() const;
 
     void reset() override;
 
@@ -83,13 +90,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
+    void PlaceNotice();
     QRect ContentRect(const QModelIndex& item, int subElement) const;
 
     CImageList m_stateImages;
     CStateTreeModel* m_model = nullptr;
     CStateTreeDelegate* m_delegate = nullptr;
     std::vector<QIcon> m_icons;
+    QLabel* m_notice = nullptr;
     bool m_swallowLeft = false;  // a press on a check box: its move and release are ours too
 };

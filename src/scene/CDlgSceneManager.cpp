@@ -155,6 +155,10 @@ bool CDlgSceneManager::OnInitDialog()
         connect(box, &QCheckBox::clicked, this, &CDlgSceneManager::OnCategorySearchClicked);
     if (auto* query = qobject_cast<QPushButton*>(Control(IDC_SCENE_QUERY)))
         connect(query, &QPushButton::clicked, this, &CDlgSceneManager::OnQueryClicked);
+    // Enter in the search field and an entry chosen from its list run the query as the button does.
+    if (QLineEdit* edit = m_combo->lineEdit())
+        connect(edit, &QLineEdit::returnPressed, this, &CDlgSceneManager::OnSearchFieldQuery);
+    connect(m_combo, &QComboBox::activated, this, &CDlgSceneManager::OnSearchFieldQuery);
     connect(m_tree, &CStateTreeCtrl::StateTreeCheckChanged, this, &CDlgSceneManager::OnTreeCheckChanged);
     connect(m_tree, &CStateTreeCtrl::StateTreeRightClicked, this, &CDlgSceneManager::OnTreeRightClicked);
     connect(m_tree, &CStateTreeCtrl::StateTreeDoubleClicked, this, &CDlgSceneManager::OnTreeDoubleClicked);
@@ -307,6 +311,17 @@ void CDlgSceneManager::OnQueryClicked()
 {
     ReadControls();
     if (m_bCategorySearch) Search(m_strSearch);
+}
+
+void CDlgSceneManager::OnSearchFieldQuery()
+{
+    // One Enter reaches the field more than once (and chooses a matching entry too): a query
+    // of the text the tree already shows, with nothing rebuilt since, is that same Enter.
+    ReadControls();
+    if (m_treeGeneration == m_fieldQueryGeneration && m_strSearch == m_fieldQueryText) return;
+    OnQueryClicked();
+    m_fieldQueryGeneration = m_treeGeneration;
+    m_fieldQueryText = m_strSearch;
 }
 
 void CDlgSceneManager::OnTreeCheckChanged(const QModelIndex& item, int checked)

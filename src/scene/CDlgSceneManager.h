@@ -83,6 +83,7 @@ private:
     void UpdateMenuStates();
     void OnCategorySearchClicked();
     void OnQueryClicked();
+    void OnSearchFieldQuery();
     void OnTreeCheckChanged(const QModelIndex& item, int checked);
     void OnTreeRightClicked(const QPoint& pos);
     void OnTreeDoubleClicked(const QPoint& pos);
@@ -114,6 +115,9 @@ private:
     CImageList m_images;
     bool m_bCategorySearch = false;
     std::string m_strSearch;
+    // The last query run from the search field, and the tree it made.
+    std::string m_fieldQueryText;
+    unsigned m_fieldQueryGeneration = ~0u;
     std::unique_ptr<SceneTreeAdapter> m_adapter;
     std::unique_ptr<SceneCommands> m_commands;
 };

@@ -1,7 +1,9 @@
 #include "scene/SceneCommands.h"
 
 #include <algorithm>
+#include <unordered_map>
 
+#include "controls/StateCheckLogic.h"
 #include "frame/ModuleState.h"
 #include "frame/SceneWatcher.h"
 #include "scene/ScenePaths.h"
@@ -29,19 +31,131 @@ void SceneCommands::RebuildTree(const std::string& filter)
     SceneTreePlan plan;
     if (!noData) plan = PlanSceneTree(m_state.m_scene, filter, NodeInfoOf(), LabelContext());
     m_tree.Populate(std::move(plan), m_state.m_scene);
+    ++m_planSerial;
+    m_shownFilter = noData ? std::string() : filter;
     m_state.m_bNoData = noData;
     m_planCurrent = !noData;
-    SelectRemembered();
+    FinishShow(true);
 }
 
 void SceneCommands::Search(const std::string& filter)
 {
+    const bool starts = m_shownFilter.empty() && !filter.empty();
+    const bool clears = !m_shownFilter.empty() && filter.empty();
+    if (starts) m_beforeSearch = KeepView(true);
+    View chosen;  // what the user selected among the results
+    if (clears) chosen = KeepView(false);
     SceneTreePlan* plan = m_planCurrent ? m_tree.Plan() : nullptr;
-    if (!plan) return RebuildTree(filter);
-    ++m_state.m_treeGeneration;
-    FilterSceneTree(*plan, filter, NodeInfoOf(), LabelContext());
-    m_tree.Reshow();
+    if (!plan) {
+        RebuildTree(filter);
+    } else {
+        ++m_state.m_treeGeneration;
+        FilterSceneTree(*plan, filter, NodeInfoOf(), LabelContext());
+        m_tree.Reshow();
+        m_shownFilter = filter;
+        FinishShow(false);
+    }
+    if (!clears) return;
+    View restore = m_beforeSearch;
+    if (chosen.selected >= 0) {
+        restore.selected = chosen.plan == restore.plan ? chosen.selected : -1;
+        restore.selectedPath = chosen.selectedPath;
+    }
+    RestoreView(restore);
+    m_beforeSearch = View();
+}
+
+void SceneCommands::FinishShow(bool sceneReplaced)
+{
+    ShowCheckClicks(sceneReplaced);
+    const SceneItem root = m_tree.Root();
+    m_tree.ShowNoMatch(!m_state.m_bNoData && !m_shownFilter.empty() && root && m_tree.ChildCount(root) == 0);
     SelectRemembered();
+}
+
+SceneCommands::View SceneCommands::KeepView(bool withExpansion) const
+{
+    View view;
+    const SceneTreePlan* plan = m_state.m_bNoData ? nullptr : m_tree.Plan();
+    if (!plan) return view;
+    view.kept = true;
+    view.plan = m_planSerial;
+    if (withExpansion)
+        for (SceneItem item : m_tree.ExpandedItems()) view.expanded.push_back(m_tree.PlannedOf(item));
+    if (const SceneItem selected = m_tree.Selected()) {
+        view.selected = m_tree.PlannedOf(selected);
+        view.selectedPath = ItemPath(selected);
+    }
+    return view;
+}
+
+void SceneCommands::RestoreView(const View& view)
+{
+    if (!view.kept || m_state.m_bNoData) return;
+    // The item numbers of another plan name other items: then only the path is left.
+    if (view.plan == m_planSerial) {
+        std::vector<SceneItem> expand;
+        expand.reserve(view.expanded.size());
+        for (int i : view.expanded)
+            if (SceneItem item = m_tree.ItemOfPlanned(i)) expand.push_back(item);
+        m_tree.ExpandOnly(expand);
+    }
+    SceneItem select = view.plan == m_planSerial ? m_tree.ItemOfPlanned(view.selected) : nullptr;
+    if (!select && !view.selectedPath.empty()) select = FindItemByPath(view.selectedPath);
+    if (select) m_tree.Select(select);
+}
+
+namespace {
+struct IdHash {
+    size_t operator()(const QorVexa::ID& id) const
+    {
+        uint64_t h = 0;
+        for (uint32_t part : id.part) h = (h ^ part) * 0x100000001B3ULL;
+        return static_cast<size_t>(h);
+    }
+};
+}  // namespace
+
+void SceneCommands::ShowCheckClicks(bool forgetMissing)
+{
+    std::vector<std::pair<QorVexa::ID, bool>>& clicks = m_state.m_checkClicks;
+    if (clicks.empty()) return;
+    const SceneTreePlan* plan = m_state.m_bNoData ? nullptr : m_tree.Plan();
+    if (!plan) {
+        if (forgetMissing) clicks.clear();  // no scene, no nodes
+        return;
+    }
+    // One pass over every node of the scene, shown or not: (click, plan item) in click order.
+    std::unordered_map<QorVexa::ID, size_t, IdHash> clickOf;
+    for (size_t k = 0; k < clicks.size(); ++k) clickOf[clicks[k].first] = k;
+    std::vector<std::pair<size_t, int>> found;
+    for (size_t i = 0; i < plan->items.size(); ++i) {
+        const auto it = clickOf.find(plan->items[i].node->id);
+        if (it != clickOf.end()) found.emplace_back(it->second, static_cast<int>(i));
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [k, i] : found)
+        if (SceneItem item = m_tree.ItemOfPlanned(i)) m_tree.SetCheckQuiet(item, clicks[k].second);
+    if (!forgetMissing) return;
+    // Nodes the scene no longer has are forgotten.
+    std::vector<bool> present(clicks.size(), false);
+    for (const auto& f : found) present[f.first] = true;
+    size_t kept = 0;
+    for (size_t k = 0; k < clicks.size(); ++k)
+        if (present[k]) clicks[kept++] = clicks[k];
+    clicks.resize(kept);
+}
+
+void SceneCommands::RememberCheckClick(SceneItem item, const QorVexa::ID& id, bool checked)
+{
+    std::vector<std::pair<QorVexa::ID, bool>>& clicks = m_state.m_checkClicks;
+    clicks.erase(std::remove_if(clicks.begin(), clicks.end(), [&id](const auto& c) { return c.first == id; }),
+                 clicks.end());
+    clicks.emplace_back(id, checked);
+    // Once the whole tree is ticked again the host hides nothing the tree would show unticked.
+    SceneItem root = item;
+    while (SceneItem parent = m_tree.Parent(root)) root = parent;
+    if (m_shownFilter.empty() && m_tree.CheckState(root) == StateChecked) clicks.clear();
 }
 
 void SceneCommands::SelectRemembered()
@@ -232,6 +346,7 @@ void SceneCommands::CheckChanged(SceneItem item, bool checked)
     // The no-data item stands for no node: there is nothing to hide.
     if (!host || m_state.m_bNoData || !node) return;
     host->SetNodeHidden(node->id, !checked, 1);
+    RememberCheckClick(item, node->id, checked);
 }
 
 // ---------------------------------------------------------------------------------------------

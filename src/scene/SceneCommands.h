@@ -22,7 +22,9 @@ public:
     void RebuildTree(const std::string& filter);
     // The same tree as RebuildTree(filter) while neither the scene nor what the host said of its
     // nodes changed since the last rebuild (as far as the watcher and the commands know): then
-    // only the nodes never asked about before are asked for their NodeInfo.
+    // only the nodes never asked about before are asked for their NodeInfo. Clearing a search
+    // brings back the expansion and the selection of the tree before it (a selection made among
+    // the results wins).
     void Search(const std::string& filter);
     // Every item's label from its cached strings, or picture from the host's NodeInfo, in place.
     void RefreshLabels();
@@ -87,6 +89,21 @@ private:
     void RelabelChangedItems(Change change, CachedStrings cached);
     void RunSchemePicker();
     void SelectRemembered();
+    // After every new set of items: the clicked check boxes as the user left them, the notice of
+    // a search without matches, the remembered path selected.
+    void FinishShow(bool sceneReplaced);
+    void ShowCheckClicks(bool forgetMissing);
+    void RememberCheckClick(SceneItem item, const QorVexa::ID& id, bool checked);
+    // The whole tree's expansion and selection, kept across a search.
+    struct View {
+        bool kept = false;
+        unsigned plan = 0;  // m_planSerial when kept: plan item numbers mean the same items
+        std::vector<int> expanded;
+        int selected = -1;
+        std::string selectedPath;
+    };
+    View KeepView(bool withExpansion) const;
+    void RestoreView(const View& view);
     NodeInfoSource NodeInfoOf() const;
     SceneLabelContext LabelContext() const;
     void NotifyMaterialChange(const std::string& scheme, const std::string& modelType,
@@ -97,4 +114,7 @@ private:
     ISceneManagerUi& m_ui;
     // The tree's plan holds the scene in hand and the host's latest answers about its nodes.
     bool m_planCurrent = false;
+    unsigned m_planSerial = 0;  // counts the plans made
+    std::string m_shownFilter;  // the filter of the items shown
+    View m_beforeSearch;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qorvexa/SceneHost.h"
@@ -12,7 +13,10 @@ struct SceneManagerState {
     SchemeMap m_schemes;                    // the window's copy of the host's schemes
     SchemeModelPairs m_changedTypes;        // pairs changed since the last scene change (picture 7)
     std::vector<QorVexa::ID> m_boxedNodes;  // bounding boxes switched on, in order, repeats kept
-    bool m_bNoData = false;                 // the tree shows its no-data item
+    // The check boxes the user clicked since the whole tree was last ticked, in order, each node
+    // once (its last click: true ticked), so that every rebuild shows what the host hides.
+    std::vector<std::pair<QorVexa::ID, bool>> m_checkClicks;
+    bool m_bNoData = false;  // the tree shows its no-data item
     bool m_bAutoReloadScene = false;
     bool m_bPostfixRenderStyle = false;
     bool m_bPostfixModelType = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "qorvexa/SceneHost.h"
 #include "scene/SceneItemData.h"
@@ -32,6 +33,19 @@ public:
     virtual void SetLabel(SceneItem item, const std::string& label) = 0;
     virtual void SetPicture(SceneItem item, int picture) = 0;
     virtual void ItemsChanged() = 0;
+    // The state image of item (StateIndex), and a tick or untick as a click makes it (carried
+    // to the descendants and ancestors), telling no one.
+    virtual int CheckState(SceneItem item) const = 0;
+    virtual void SetCheckQuiet(SceneItem item, bool check) = 0;
+    // The plan item an item shows, and the item that shows a plan item (null when not shown).
+    virtual int PlannedOf(SceneItem item) const = 0;
+    virtual SceneItem ItemOfPlanned(int planned) const = 0;
+    // Every expanded item, each once, in no particular order.
+    virtual std::vector<SceneItem> ExpandedItems() const = 0;
+    // Right after Populate or Reshow: exactly these items expanded, every other collapsed.
+    virtual void ExpandOnly(const std::vector<SceneItem>& items) = 0;
+    // Whether the tree says, beneath its root, that a search found nothing.
+    virtual void ShowNoMatch(bool show) = 0;
 
     // Takes plan and replaces every item by its kept items, each ticked, with its label, picture
     // and strings, its children in plan order, expanded as planned, nothing selected; the top

@@ -41,6 +41,13 @@ public:
     void SetLabel(SceneItem item, const std::string& label) override;
     void SetPicture(SceneItem item, int picture) override { m_model.SetPicture(NodeOf(item), picture); }
     void ItemsChanged() override;
+    int CheckState(SceneItem item) const override { return m_model.State(NodeOf(item)); }
+    void SetCheckQuiet(SceneItem item, bool check) override;
+    int PlannedOf(SceneItem item) const override { return NodeOf(item); }
+    SceneItem ItemOfPlanned(int planned) const override;
+    std::vector<SceneItem> ExpandedItems() const override;
+    void ExpandOnly(const std::vector<SceneItem>& items) override;
+    void ShowNoMatch(bool show) override;
     void Populate(SceneTreePlan&& plan, const SceneNodeRecord& root) override;
     void Clear() override { m_model.Clear(); }
     SceneTreePlan* Plan() override { return m_model.Plan(); }
@@ -51,4 +58,7 @@ private:
 
     CStateTreeCtrl* m_tree;
     SceneTreeModel m_model;
+    // The items expanded since the plan was shown besides the planned ones (some may be
+    // collapsed again): the view is asked about these only, not about every parent.
+    std::vector<int> m_expandedSinceShown;
 };

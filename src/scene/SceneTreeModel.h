@@ -15,6 +15,7 @@ public:
     // Shows the plan held anew after its filter changed.
     void Reshow();
     SceneTreePlan* Plan() { return m_noData ? nullptr : &m_plan; }
+    const SceneTreePlan* Plan() const { return m_noData ? nullptr : &m_plan; }
     PlannedItem& Item(int node) { return m_plan.items[static_cast<size_t>(node)]; }
     const PlannedItem& Item(int node) const { return m_plan.items[static_cast<size_t>(node)]; }
     SceneItemData StringsOf(int node) const { return m_plan.DataOf(Item(node)); }

@@ -72,6 +72,102 @@ uint64_t SortKey(const std::string& label)
     return key;
 }
 
+namespace {
+inline bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+// Whether byte i of text opens a double-byte character, as IsGbkLeadByte says.
+inline bool OpensCharacter(const unsigned char* p, size_t i, size_t n)
+{
+    if (p[i] < 0x81 || p[i] > 0xFE || i + 1 >= n) return false;
+    const unsigned char t = p[i + 1];
+    return t >= 0x40 && t <= 0xFE && t != 0x7F;
+}
+// The digit run of p starting at i: where its significant digits start and where it ends.
+inline void DigitRun(const unsigned char* p, size_t i, size_t n, size_t* significant, size_t* end)
+{
+    size_t e = i;
+    while (e < n && IsDigit(p[e])) ++e;
+    size_t s = i;
+    while (s < e && p[s] == '0') ++s;
+    *significant = s;
+    *end = e;
+}
+}  // namespace
+
+// A digit is never the second byte of a character, so a run of digits needs no look back.
+int CompareNodeNames(const std::string& a, const std::string& b)
+{
+    const auto* x = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* y = reinterpret_cast<const unsigned char*>(b.data());
+    const size_t nx = a.size(), ny = b.size();
+    size_t i = 0, j = 0;
+    bool tx = false, ty = false;  // whether byte i (j) ends a double-byte character
+    while (i < nx && j < ny) {
+        const unsigned char cx = x[i], cy = y[j];
+        if (IsDigit(cx) && IsDigit(cy)) {
+            size_t sx, ex, sy, ey;
+            DigitRun(x, i, nx, &sx, &ex);
+            DigitRun(y, j, ny, &sy, &ey);
+            if (ex - sx != ey - sy) return ex - sx < ey - sy ? -1 : 1;
+            if (const int c = std::memcmp(x + sx, y + sy, ex - sx)) return c < 0 ? -1 : 1;
+            i = ex;
+            j = ey;
+            tx = ty = false;
+            continue;
+        }
+        const unsigned char fx = tx ? cx : Fold(cx), fy = ty ? cy : Fold(cy);
+        if (fx != fy) return fx < fy ? -1 : 1;
+        tx = !tx && OpensCharacter(x, i, nx);
+        ty = !ty && OpensCharacter(y, j, ny);
+        ++i;
+        ++j;
+    }
+    if (i < nx) return 1;
+    return j < ny ? -1 : 0;
+}
+
+uint64_t NameSortKey(const std::string& name)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(name.data());
+    const size_t n = name.size();
+    uint64_t key = 0;
+    int room = 8;  // bytes of the key still free
+    size_t i = 0;
+    bool trail = false;
+    while (room > 0 && i < n) {
+        unsigned c = p[i];
+        if (c - '0' > 9u) {
+            if (trail) {
+                trail = false;
+            } else {
+                if (c - 'A' < 26u) c += 'a' - 'A';
+                trail = OpensCharacter(p, i, n);
+            }
+            key = key << 8 | c;
+            --room;
+            ++i;
+            continue;
+        }
+        // A digit run: its count of significant digits, then those digits. Every count is a
+        // digit, so a run orders against other bytes as its first digit would.
+        while (i < n && p[i] == '0') ++i;
+        const size_t s = i;
+        while (i < n && IsDigit(p[i])) ++i;
+        const size_t digits = i - s;
+        --room;
+        if (digits > 8) {
+            key = key << 8 | '9';
+            break;
+        }
+        key = key << 8 | ('0' + digits);
+        for (size_t d = s; d < i && room > 0; d += 2, --room) {
+            const unsigned high = p[d] - '0', low = d + 1 < i ? p[d + 1] - '0' : 0u;
+            key = key << 8 | (high << 4 | low);
+        }
+        trail = false;
+    }
+    return room == 8 ? 0 : key << (8 * room);
+}
+
 bool SceneLabelLess(const std::string& a, const std::string& b)
 {
     // Bytes are compared as they are up to the first difference; only a difference that
@@ -107,6 +203,17 @@ size_t CountSceneNodes(const SceneNodeRecord& root)
 }
 
 namespace {
+// A name without digits in its first eight bytes has the key of its label when that label is
+// the name alone.
+uint64_t NameKeyOf(const std::string& name, bool labelIsName, uint64_t labelKey)
+{
+    if (!labelIsName) return NameSortKey(name);
+    const size_t n = std::min<size_t>(name.size(), 8);
+    for (size_t i = 0; i < n; ++i)
+        if (IsDigit(static_cast<unsigned char>(name[i]))) return NameSortKey(name);
+    return labelKey;
+}
+
 // Every node labelled (asking for the NodeInfo of those whose label shows a postfix) and every
 // node's children sorted, whatever the filter.
 SceneTreePlan DescribeSceneTree(const SceneNodeRecord& root, const NodeInfoSource& infoOf,
@@ -120,6 +227,12 @@ SceneTreePlan DescribeSceneTree(const SceneNodeRecord& root, const NodeInfoSourc
     parents.reserve(total);
     plan.marks.reserve(total);
     plan.childStart.reserve(total + 1);
+    // The first eight bytes of each label settle most filters, those of each name most
+    // comparisons of siblings; both are read while the node is at hand.
+    std::vector<uint64_t>& keys = plan.keys;
+    std::vector<uint64_t> nameKeys;
+    keys.reserve(total);
+    nameKeys.reserve(total);
     {
         PlannedItem& top = items.emplace_back();
         parents.push_back(-1);
@@ -128,6 +241,8 @@ SceneTreePlan DescribeSceneTree(const SceneNodeRecord& root, const NodeInfoSourc
         NodeInfo info = infoOf(root);
         top.label = BuildNodeLabel(root, info, context.schemes, context.postfixes);
         TakeInfo(plan, 0, info, context);
+        keys.push_back(SortKey(top.label));
+        nameKeys.push_back(0);  // the root has no siblings
     }
     // Breadth first: each item's children are made together, right after all earlier items'.
     for (size_t i = 0; i < items.size(); ++i) {
@@ -138,30 +253,40 @@ SceneTreePlan DescribeSceneTree(const SceneNodeRecord& root, const NodeInfoSourc
             parents.push_back(static_cast<int>(i));
             plan.marks.push_back(0);
             item.node = &child;
-            if (LabelNeedsInfo(child, context.postfixes)) {
+            const bool labelIsName = !LabelNeedsInfo(child, context.postfixes);
+            if (!labelIsName) {
                 NodeInfo info = infoOf(child);
                 item.label = BuildNodeLabel(child, info, context.schemes, context.postfixes);
                 TakeInfo(plan, c, info, context);
             } else {
                 item.label = child.name;
             }
+            const uint64_t labelKey = SortKey(item.label);
+            keys.push_back(labelKey);
+            nameKeys.push_back(NameKeyOf(child.name, labelIsName, labelKey));
         }
     }
     plan.childStart.push_back(static_cast<int>(items.size()));
-    // The first eight bytes of each label settle most comparisons, and most filters.
-    std::vector<uint64_t>& keys = plan.keys;
-    keys.resize(items.size());
-    for (size_t i = 0; i < items.size(); ++i) keys[i] = SortKey(items[i].label);
+    struct Sibling {
+        uint64_t key;
+        int item;
+    };
+    std::vector<Sibling> siblings;
     plan.sorted.resize(items.size(), 0);
     for (size_t i = 0; i < items.size(); ++i) {
         const int start = plan.childStart[i], end = plan.childStart[i + 1];
-        const auto first = plan.sorted.begin() + start;
-        for (int c = start; c < end; ++c) first[c - start] = c;
-        std::stable_sort(first, first + (end - start), [&items, &keys](int a, int b) {
-            const uint64_t ka = keys[static_cast<size_t>(a)], kb = keys[static_cast<size_t>(b)];
-            if (ka != kb) return ka < kb;
-            return SceneLabelLess(items[static_cast<size_t>(a)].label, items[static_cast<size_t>(b)].label);
+        if (start == end) continue;
+        siblings.clear();
+        for (int c = start; c < end; ++c) siblings.push_back(Sibling{nameKeys[static_cast<size_t>(c)], c});
+        std::stable_sort(siblings.begin(), siblings.end(), [&items](const Sibling& a, const Sibling& b) {
+            if (a.key != b.key) return a.key < b.key;
+            const PlannedItem& x = items[static_cast<size_t>(a.item)];
+            const PlannedItem& y = items[static_cast<size_t>(b.item)];
+            if (const int c = CompareNodeNames(x.node->name, y.node->name)) return c < 0;
+            return SceneLabelLess(x.label, y.label);
         });
+        for (int c = start; c < end; ++c)
+            plan.sorted[static_cast<size_t>(c)] = siblings[static_cast<size_t>(c - start)].item;
     }
     return plan;
 }

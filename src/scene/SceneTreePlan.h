@@ -76,9 +76,17 @@ SceneTreePlan PlanSceneTree(const SceneNodeRecord& root, const std::string& filt
 void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeInfoSource& infoOf,
                      const SceneLabelContext& context);
 
-// The order of siblings: the label text with Latin letters folded, byte by byte; equal labels
-// keep the host's order.
+// The order of siblings: by name in natural order (CompareNodeNames), names that compare equal by
+// label (SceneLabelLess), equal labels in the host's order. The postfixes never move a node.
+// Natural order: runs of ASCII digits compare by their value (fewer significant digits first),
+// everything else as SceneLabelLess does; <0, 0 or >0.
+int CompareNodeNames(const std::string& a, const std::string& b);
+// The label text with Latin letters folded, byte by byte.
 bool SceneLabelLess(const std::string& a, const std::string& b);
+// The first eight bytes of a name as CompareNodeNames sees it, as one number: names whose keys
+// differ compare as their keys do. A digit run takes one byte for its count of significant
+// digits (up to 8; 9 and more end the key), then its significant digits, two to a byte.
+uint64_t NameSortKey(const std::string& name);
 // The first eight bytes of a label as SceneLabelLess sees them, as one number: labels whose keys
 // differ compare as their keys do (the sort compares keys first).
 uint64_t SortKey(const std::string& label);

@@ -294,7 +294,9 @@ Strings Shown(const FakeSceneTree& tree)
         const SceneItemData& d = e.node->data;
         out.push_back(e.indent + e.node->label + " " + std::to_string(e.node->picture) +
                       (e.node->expanded ? "+" : "") + " " + d.scheme + "|" + d.modelType + "|" + d.material +
-                      (e.node->ticked ? "" : " unticked"));
+                      (e.node->state == StateChecked         ? ""
+                       : e.node->state == StatePartlyChecked ? " partly"
+                                                             : " unticked"));
         for (auto it = e.node->children.rbegin(); it != e.node->children.rend(); ++it)
             stack.push_back(Entry{it->get(), e.indent + "  "});
     }
@@ -311,7 +313,7 @@ TEST_F(SceneCommandsTest, ASearchShowsWhatARebuildWouldWithoutAskingTheHostAgain
         commands.RebuildTree(std::string());
         host.ClearCalls();
         tree.Select(Item("路面"));
-        tree.Find("路面")->ticked = false;
+        tree.Find("路面")->state = StateUnchecked;
         commands.Search(filter);
         EXPECT_EQ(Shown(tree), rebuilt) << filter;
         EXPECT_TRUE(host.calls.empty()) << filter << ": " << (host.calls.empty() ? "" : host.calls[0].Text());

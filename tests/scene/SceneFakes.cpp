@@ -22,6 +22,7 @@ void FakeSceneTree::Clear()
     selected = nullptr;
     if (root) Retire(std::move(root));
     m_plan = SceneTreePlan();
+    m_made.clear();
 }
 
 SceneTreePlan* FakeSceneTree::Plan()
@@ -52,9 +53,12 @@ void FakeSceneTree::Reshow()
     if (m_plan.items.empty()) {
         root->label = "<no data>";
         root->picture = PictureNoData;
+        root->state = StateUnchecked;
+        m_made.clear();
         return;
     }
-    std::vector<FakeSceneNode*> made(m_plan.items.size(), nullptr);
+    std::vector<FakeSceneNode*>& made = m_made;
+    made.assign(m_plan.items.size(), nullptr);
     made[0] = root.get();
     // Breadth first: every parent is made before its children.
     for (size_t i = 0; i < m_plan.items.size(); ++i) {
@@ -64,7 +68,7 @@ void FakeSceneTree::Reshow()
         node->planned = static_cast<int>(i);
         node->label = p.label;
         node->picture = p.picture;
-        node->ticked = true;
+        node->state = StateChecked;
         node->expanded = m_plan.Expands(i);
         node->data = m_plan.DataOf(p);
         if (!i) node->data.node = m_root;
@@ -76,6 +80,51 @@ void FakeSceneTree::Reshow()
             node->children.push_back(std::move(child));
         }
     }
+}
+
+namespace {
+// The check rules over the fake's nodes.
+struct FakeCheckTree {
+    using Node = FakeSceneNode*;
+    int State(Node n) const { return n->state; }
+    void SetState(Node n, int state) { n->state = state; }
+    int ChildCount(Node n) const { return static_cast<int>(n->children.size()); }
+    Node Child(Node n, int i) const { return n->children[static_cast<size_t>(i)].get(); }
+    Node Parent(Node n) const { return n->parent; }
+};
+}  // namespace
+
+void FakeSceneTree::SetCheckQuiet(SceneItem item, bool check)
+{
+    FakeCheckTree tree;
+    ApplyCheckState(tree, N(item), check);
+}
+
+SceneItem FakeSceneTree::ItemOfPlanned(int planned) const
+{
+    if (planned < 0 || planned >= static_cast<int>(m_made.size())) return nullptr;
+    return I(m_made[static_cast<size_t>(planned)]);
+}
+
+std::vector<SceneItem> FakeSceneTree::ExpandedItems() const
+{
+    std::vector<SceneItem> out;
+    for (FakeSceneNode* n : m_made)
+        if (n && n->expanded) out.push_back(I(n));
+    return out;
+}
+
+void FakeSceneTree::ExpandOnly(const std::vector<SceneItem>& items)
+{
+    std::vector<FakeSceneNode*> stack;
+    if (root) stack.push_back(root.get());
+    while (!stack.empty()) {
+        FakeSceneNode* n = stack.back();
+        stack.pop_back();
+        n->expanded = false;
+        for (auto& c : n->children) stack.push_back(c.get());
+    }
+    for (SceneItem item : items) N(item)->expanded = true;
 }
 
 void FakeSceneTree::Retire(std::unique_ptr<FakeSceneNode> old)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RoadScene.h"
+#include "controls/StateCheckLogic.h"
 #include "scene/SceneCommands.h"
 #include "support/RecordingHost.h"
 #include "support/SceneHostScope.h"
@@ -17,7 +18,7 @@ struct FakeSceneNode {
     int planned = -1;  // its item in the plan shown
     std::string label;
     int picture = -1;
-    bool ticked = false;
+    int state = StateNone;  // its check box
     bool expanded = false;
     SceneItemData data;
     FakeSceneNode* parent = nullptr;
@@ -41,6 +42,13 @@ public:
     void SetLabel(SceneItem item, const std::string& label) override { N(item)->label = label; }
     void SetPicture(SceneItem item, int picture) override { N(item)->picture = picture; }
     void ItemsChanged() override { ++repaints; }
+    int CheckState(SceneItem item) const override { return N(item)->state; }
+    void SetCheckQuiet(SceneItem item, bool check) override;
+    int PlannedOf(SceneItem item) const override { return N(item)->planned; }
+    SceneItem ItemOfPlanned(int planned) const override;
+    std::vector<SceneItem> ExpandedItems() const override;
+    void ExpandOnly(const std::vector<SceneItem>& items) override;
+    void ShowNoMatch(bool show) override { noMatch = show; }
     void Populate(SceneTreePlan&& plan, const SceneNodeRecord& rootNode) override;
     void Clear() override;
     SceneTreePlan* Plan() override;
@@ -57,6 +65,7 @@ public:
     std::vector<std::unique_ptr<FakeSceneNode>> retired;
     FakeSceneNode* selected = nullptr;
     int populated = 0;
+    bool noMatch = false;  // the tree says a search found nothing
     int repaints = 0;
 
 private:
@@ -65,6 +74,7 @@ private:
     // The plan shown; the nodes keep their own copies of its items, as widget items would, and
     // hand them back when the plan is asked for.
     SceneTreePlan m_plan;
+    std::vector<FakeSceneNode*> m_made;  // by plan item, null when not shown
     const SceneNodeRecord* m_root = nullptr;
 };
 

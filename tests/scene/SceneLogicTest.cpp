@@ -1,8 +1,11 @@
 // The scene tree's logic without a window: labels, pictures, filter, order, paths, lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 
+#include "platform/GbkText.h"
 #include "scene/SceneLabels.h"
 #include "scene/ScenePaths.h"
 #include "scene/SceneTreeFilter.h"
@@ -217,6 +220,171 @@ TEST(SceneTreePlan, SiblingsAreSortedAlphabeticallyAndEqualLabelsKeepHostOrder)
     EXPECT_TRUE(SceneLabelLess("a", "B"));
     EXPECT_FALSE(SceneLabelLess("B", "b"));
     EXPECT_TRUE(SceneLabelLess("ab", "abc"));
+}
+
+namespace {
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+// Natural order written plainly: each name as a list of pieces (a digit run by its value, or one
+// byte, Latin letters folded outside double-byte characters), compared piece by piece.
+struct Piece {
+    bool number;
+    std::string digits;  // significant digits of a number
+    unsigned char byte;  // otherwise
+};
+std::vector<Piece> Pieces(const std::string& s)
+{
+    std::vector<Piece> out;
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (IsGbkLeadByte(s, i)) {
+            out.push_back(Piece{false, {}, c});
+            out.push_back(Piece{false, {}, static_cast<unsigned char>(s[i + 1])});
+            i += 2;
+        } else if (c >= '0' && c <= '9') {
+            size_t e = i;
+            while (e < s.size() && s[e] >= '0' && s[e] <= '9') ++e;
+            std::string digits = s.substr(i, e - i);
+            digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+            out.push_back(Piece{true, digits, 0});
+            i = e;
+        } else {
+            out.push_back(Piece{false, {}, static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c)});
+            ++i;
+        }
+    }
+    return out;
+}
+int ReferenceCompare(const std::string& a, const std::string& b)
+{
+    const std::vector<Piece> x = Pieces(a), y = Pieces(b);
+    for (size_t i = 0; i < x.size() && i < y.size(); ++i) {
+        const Piece &p = x[i], &q = y[i];
+        if (p.number && q.number) {
+            if (p.digits.size() != q.digits.size()) return p.digits.size() < q.digits.size() ? -1 : 1;
+            if (const int c = p.digits.compare(q.digits)) return Sign(c);
+        } else {
+            const unsigned char u = p.number ? '0' : p.byte, v = q.number ? '0' : q.byte;
+            if (u != v) return u < v ? -1 : 1;
+        }
+    }
+    return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+}
+}  // namespace
+
+TEST(SceneTreePlan, NamesCompareInNaturalOrder)
+{
+    struct Case {
+        std::string a, b;
+        int order;
+    } cases[] = {
+        {"街区_2", "街区_10", -1},
+        {"a9", "a10", -1},
+        {"a010", "a9", 1},
+        {"a01", "a1", 0},
+        {"a02b", "a2c", -1},  // equal numbers: what follows decides
+        {"x", "x1", -1},
+        {"1", "a", -1},
+        {"!", "1", -1},
+        {"", "0", -1},
+        {"A2", "a10", -1},  // Latin letters folded, as before
+        {"b2", "A10", 1},
+        {"道路2", "道路10", -1},
+        {"道路10", "地形1", -1},  // the characters decide first
+        {"模型_000123", "模型_99", 1},
+        {"模型_123456", "模型_123457", -1},
+        {"a99999999999999999999", "a100000000000000000000", -1},
+        {"a123456789", "a123456788", 1},
+        {"\xB5\x41", "\xB5\x61", -1},  // the second byte of a character is never folded
+        {"\xB5"
+         "1",
+         "\xB5"
+         "02",
+         -1},  // a digit never ends a character
+        {std::string("a\0"
+                     "2",
+                     3),
+         std::string("a\0"
+                     "10",
+                     4),
+         -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Sign(CompareNodeNames(c.a, c.b)), c.order) << c.a << " / " << c.b;
+        EXPECT_EQ(Sign(CompareNodeNames(c.b, c.a)), -c.order) << c.b << " / " << c.a;
+        EXPECT_EQ(ReferenceCompare(c.a, c.b), c.order) << c.a << " / " << c.b;  // the reference agrees
+        const uint64_t ka = NameSortKey(c.a), kb = NameSortKey(c.b);
+        if (ka != kb) {
+            EXPECT_EQ(ka < kb ? -1 : 1, c.order) << c.a << " / " << c.b;
+        }
+    }
+}
+
+TEST(SceneTreePlan, NaturalOrderAgreesWithAPlainReferenceOnRandomNames)
+{
+    const std::vector<std::string> parts = {
+        "0", "00", "1", "2",  "9",  "10", "12345678", "123456789", "a",        "A",        "b",
+        "Z", "_",  "[", "道", "路", "区", "\xB5",     "\x81",      "\xB5\x41", "\xB5\x61", std::string(1, '\0'),
+        "~"};
+    std::mt19937 random(17);
+    auto name = [&] {
+        std::string s;
+        for (int n = static_cast<int>(random() % 7); n > 0; --n) s += parts[random() % parts.size()];
+        return s;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const std::string a = name(), b = name();
+        const int expected = ReferenceCompare(a, b);
+        ASSERT_EQ(Sign(CompareNodeNames(a, b)), expected) << a << " / " << b;
+        const uint64_t ka = NameSortKey(a), kb = NameSortKey(b);
+        if (ka != kb) {
+            ASSERT_EQ(ka < kb ? -1 : 1, expected) << a << " / " << b;
+        }
+    }
+    // A plan orders siblings as the reference does, equal names by their bytes, then host order.
+    Planned p;
+    p.root = RecordingHost::Node(1, "r", SchemeNode);
+    std::vector<std::pair<std::string, uint32_t>> expected;
+    for (uint32_t i = 0; i < 3000; ++i) {
+        p.root.children.push_back(RecordingHost::Node(i + 2, name().c_str(), SchemeNode));
+        expected.push_back({p.root.children.back().name, i + 2});
+    }
+    std::stable_sort(expected.begin(), expected.end(), [](const auto& x, const auto& y) {
+        if (const int c = ReferenceCompare(x.first, y.first)) return c < 0;
+        return FoldLatinCase(x.first) < FoldLatinCase(y.first);
+    });
+    p.Make("");
+    const StateTreeShape& shape = p.plan.shape;
+    ASSERT_EQ(shape.childCount[0], 3000);
+    for (size_t r = 0; r < expected.size(); ++r) {
+        const PlannedItem& item =
+            p.plan.items[static_cast<size_t>(shape.children[static_cast<size_t>(shape.firstChild[0]) + r])];
+        ASSERT_EQ(item.node->id.part[0], expected[r].second) << r << ": " << expected[r].first;
+    }
+}
+
+TEST(SceneTreePlan, SiblingsAreOrderedByNameWhateverTheirPostfixes)
+{
+    Planned p;
+    // Scheme postfixes that would put 街区_10 and a! first if labels decided.
+    p.root = RecordingHost::Node(
+        1, "r", SchemeNode,
+        {RecordingHost::Node(2, "街区_10", SchemeNode), RecordingHost::Node(3, "a!", SchemeNode),
+         RecordingHost::Node(4, "街区_2", SchemeNode), RecordingHost::Node(5, "a", SchemeNode),
+         RecordingHost::Node(6, "街区_02", SchemeNode)});
+    const std::map<uint32_t, std::string> schemes = {{2, "A"}, {3, "Z"}, {4, "Z"}, {5, "Z"}, {6, "A"}};
+    p.plan = PlanSceneTree(
+        p.root, "",
+        [&](const SceneNodeRecord& node) {
+            NodeInfo info;
+            auto it = schemes.find(node.id.part[0]);
+            if (it != schemes.end()) info.scheme = it->second;
+            info.schemeInherited = false;
+            return info;
+        },
+        SceneLabelContext{p.schemes, p.changed, LabelPostfixes{true, false, false}});
+    EXPECT_EQ(p.Children(0), (std::vector<std::string>{"a[配材方案：Z]", "a![配材方案：Z]", "街区_02[配材方案：A]",
+                                                       "街区_2[配材方案：Z]", "街区_10[配材方案：A]"}));
 }
 
 TEST(SceneTreePlan, EachNodeIsAskedAtMostOnceAndDroppedNamesNotAtAll)

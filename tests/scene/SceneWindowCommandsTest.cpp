@@ -1,7 +1,11 @@
 // Locating, bounding boxes, updating, hiding, searching and the context menu.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 #include "SceneFixture.h"
 
@@ -379,4 +383,207 @@ TEST_F(SceneWindowCommands, EverySearchShowsItemsThatKnowTheirPlace)
     }
     // From the whole tree again: the parent of a deep item is the one its path names.
     EXPECT_EQ(Tree()->model()->parent(Item("路面")), Item("道路"));
+}
+
+namespace {
+// The search controls as the user reaches them.
+struct SearchControls {
+    QCheckBox* box;
+    QComboBox* combo;
+    QLineEdit* edit;
+};
+SearchControls SearchOf(CDlgSceneManager* dlg)
+{
+    auto* combo = dlg->findChild<QComboBox*>("10002");
+    return SearchControls{dlg->findChild<QCheckBox*>("10009"), combo, combo->lineEdit()};
+}
+// Replaces the search field's text by typing, then presses Enter.
+void TypeQuery(const SearchControls& s, const QString& text)
+{
+    s.edit->setFocus();
+    QTest::keyClick(s.edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(s.edit, Qt::Key_Delete);
+    // Latin text by keys; Chinese as an input method commits it.
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClicks(s.edit, QString(ch));
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(ch));
+            QApplication::sendEvent(s.edit, &commit);
+        }
+    }
+    QTest::keyClick(s.edit, Qt::Key_Return);
+}
+}  // namespace
+
+TEST_F(SceneWindowCommands, AHiddenNodeStaysUntickedAfterEveryRebuild)
+{
+    Open();
+    Tree()->expandAll();
+    const SearchControls search = SearchOf(dlg);
+    QTest::mouseClick(search.box, Qt::LeftButton);
+    // The user hides 道路, then shows one of its models again.
+    QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, PartPoint("道路", StateTreeHit::StateImage));
+    QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, PartPoint("路面", StateTreeHit::StateImage));
+    ASSERT_EQ(CallTexts("SetNodeHidden"),
+              (std::vector<std::string>{"SetNodeHidden(id:3, true, 1)", "SetNodeHidden(id:10, false, 1)"}));
+    auto states = [&] {
+        std::vector<int> out;
+        for (const char* name : {"场景", "道路", "路面", "路缘", "建筑", "楼"})
+            out.push_back(CStateTreeCtrl::StateOf(Item(name)));
+        return out;
+    };
+    const std::vector<int> asLeft = {StatePartlyChecked, StatePartlyChecked, StateChecked,
+                                     StateUnchecked,     StateChecked,       StateChecked};
+    ASSERT_EQ(states(), asLeft);
+    struct Case {
+        const char* what;
+        std::function<void()> rebuild;
+    } cases[] = {{"search and clear",
+                  [&] {
+                      TypeQuery(search, QStringLiteral("cad"));
+                      TypeQuery(search, QString());
+                  }},
+                 {"the scene changed (the water manager's OK)", [&] { PublishScene(); }},
+                 {"更新场景",
+                  [&] {
+                      Trigger(ID_SCENE_UPDATE);
+                      PublishScene();
+                  }},
+                 {"the search switched off", [&] {
+                      TypeQuery(search, QStringLiteral("cad"));
+                      QTest::mouseClick(search.box, Qt::LeftButton);
+                      QTest::mouseClick(search.box, Qt::LeftButton);
+                  }}};
+    host.ClearCalls();
+    for (const Case& c : cases) {
+        c.rebuild();
+        EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)).size(), 4u) << c.what;
+        EXPECT_EQ(states(), asLeft) << c.what;
+    }
+    EXPECT_EQ(host.Count("SetNodeHidden"), 0);  // the host is not told again
+
+    // A search that shows the hidden node's category ticks only what it shows.
+    TypeQuery(search, QStringLiteral("路缘"));
+    EXPECT_EQ(ChildLabels(Item("道路")), (std::vector<std::string>{"路缘"}));
+    EXPECT_EQ(CStateTreeCtrl::StateOf(Item("道路")), StateUnchecked);
+    EXPECT_EQ(CStateTreeCtrl::StateOf(Item("路缘")), StateUnchecked);
+    TypeQuery(search, QString());
+
+    // A node the scene no longer has is forgotten: back later, it shows ticked.
+    const SceneNodeRecord roads = host.root.children[0];
+    host.root.children.erase(host.root.children.begin());
+    PublishScene();
+    EXPECT_EQ(CStateTreeCtrl::StateOf(Item("场景")), StateChecked);
+    host.root.children.push_back(roads);
+    PublishScene();
+    EXPECT_EQ(CStateTreeCtrl::StateOf(Item("路缘")), StateChecked);
+    EXPECT_EQ(CStateTreeCtrl::StateOf(Item("场景")), StateChecked);
+}
+
+TEST_F(SceneWindowCommands, EnterAndAnEntryChosenFromTheListRunTheQuery)
+{
+    Open();
+    const SearchControls search = SearchOf(dlg);
+    QTest::mouseClick(search.box, Qt::LeftButton);
+    const QModelIndex root = Tree()->model()->index(0, 0);
+    TypeQuery(search, QStringLiteral("cad"));
+    EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)), (std::vector<std::string>{"CAD图形"}));
+
+    // The list, opened and walked by keys: the third entry is 道路.
+    QTest::keyClick(search.combo, Qt::Key_F4);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QAbstractItemView* list = search.combo->view();
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(Gbk(search.combo->currentText()), "道路");
+    EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)), (std::vector<std::string>{"道路", "地形"}));
+    EXPECT_TRUE(dlg->isVisible());  // Enter never closes the tool window
+    (void)root;
+}
+
+TEST_F(SceneWindowCommands, ASearchWithoutMatchesSaysSoBeneathTheRoot)
+{
+    Open();
+    const SearchControls search = SearchOf(dlg);
+    QTest::mouseClick(search.box, Qt::LeftButton);
+    auto notice = [&]() -> QLabel* {
+        for (QLabel* label : Tree()->viewport()->findChildren<QLabel*>())
+            if (label->isVisible()) return label;
+        return nullptr;
+    };
+    EXPECT_EQ(notice(), nullptr);
+    TypeQuery(search, QStringLiteral("zzz"));
+    QApplication::processEvents();
+    const QModelIndex root = Tree()->model()->index(0, 0);
+    ASSERT_EQ(Tree()->model()->rowCount(), 1);
+    EXPECT_EQ(Gbk(root.data().toString()), "场景");
+    EXPECT_EQ(Tree()->model()->rowCount(root), 0);  // the notice is no item
+    QLabel* shown = notice();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(Gbk(shown->text()), "没有匹配的节点");
+    EXPECT_GE(shown->geometry().top(), Tree()->visualRect(root).bottom());
+    EXPECT_TRUE(Tree()->viewport()->rect().contains(shown->geometry()));
+    // Clicks go through it to the tree.
+    EXPECT_NE(Tree()->viewport()->childAt(shown->geometry().center()), shown);
+
+    TypeQuery(search, QStringLiteral("道路"));
+    EXPECT_EQ(notice(), nullptr);
+    TypeQuery(search, QStringLiteral("zzz"));
+    EXPECT_NE(notice(), nullptr);
+    TypeQuery(search, QString());
+    EXPECT_EQ(notice(), nullptr);
+}
+
+TEST_F(SceneWindowCommands, ClearingASearchKeepsTheExpansionAndTheSelection)
+{
+    Open();
+    const SearchControls search = SearchOf(dlg);
+    QTest::mouseClick(search.box, Qt::LeftButton);
+    // The user opens 道路 and 地形 from the keyboard and selects 路缘.
+    for (const char* name : {"道路", "地形"}) {
+        QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, PartPoint(name, StateTreeHit::Label));
+        QTest::keyClick(Tree(), Qt::Key_Right);
+    }
+    QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, PartPoint("路缘", StateTreeHit::Label));
+    auto expanded = [&] {
+        std::vector<std::string> out;
+        for (const QModelIndex& item : dlg->CollectItems())
+            if (Tree()->isExpanded(item)) out.push_back(dlg->GetItemNodeName(item));
+        return out;
+    };
+    const std::vector<std::string> before = expanded();
+    ASSERT_EQ(before, (std::vector<std::string>{"道路", "地形", "场景"}));
+
+    struct Case {
+        const char* what;
+        const char* selectAmongResults;  // nullptr: none
+        const char* selectedAfter;
+        bool byCheckBox;  // cleared by switching the search off, else by an empty query
+    } cases[] = {{"empty query", nullptr, "路缘", false},
+                 {"search switched off", nullptr, "路缘", true},
+                 {"a result chosen", "CAD图形", "CAD图形", false}};
+    for (const Case& c : cases) {
+        TypeQuery(search, QStringLiteral("cad"));
+        ASSERT_EQ(ChildLabels(Tree()->model()->index(0, 0)), (std::vector<std::string>{"CAD图形"})) << c.what;
+        if (c.selectAmongResults)
+            QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {},
+                              PartPoint(c.selectAmongResults, StateTreeHit::Label));
+        if (c.byCheckBox) {
+            QTest::mouseClick(search.box, Qt::LeftButton);
+        } else {
+            TypeQuery(search, QString());
+        }
+        EXPECT_EQ(expanded(), before) << c.what;
+        ASSERT_TRUE(Tree()->SelectedItem().isValid()) << c.what;
+        EXPECT_EQ(dlg->GetItemNodeName(Tree()->SelectedItem()), c.selectedAfter) << c.what;
+        if (c.byCheckBox) QTest::mouseClick(search.box, Qt::LeftButton);
+        // Back to the state before the search for the next case.
+        QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, PartPoint("路缘", StateTreeHit::Label));
+    }
 }
