@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "MaterialResources.h"
 #include "frame/ModuleMessages.h"
 #include "frame/ModuleState.h"
+#include "frame/Settings.h"
 #include "frame/WindowSlots.h"
 #include "material/MaterialEditorMath.h"
 #include "material/MaterialNames.h"
@@ -34,6 +36,21 @@ struct TextureScaleAxis {
 };
 
 namespace {
+// The folder a picture was last chosen from, where the next choice starts.
+const char* const kPictureFolderSection = "FaceStyleManager";
+const char* const kPictureFolderKey = "m_strLastPictureFolder";
+
+// "图片 (*.bmp *.jpg ...)": every picture format the reader knows, by its file name patterns.
+QString PictureFilesFilter()
+{
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+    patterns.removeDuplicates();
+    patterns.sort();
+    return FromGbk("图片") + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
 const int kTextRuleBoxes[] = {IDC_EDIT_TRANSPARENCY, IDC_EDIT_OFFSET_X, IDC_EDIT_OFFSET_Y, IDC_EDIT_WIDTH_FACTOR,
                               IDC_EDIT_LENGTH_FACTOR};
 const int kRuleSliders[] = {
@@ -407,7 +424,10 @@ void CDlgObjectSetting_Material::ChoosePicture()
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setNameFilter(FromGbk("图形 (*.*)"));
+        // The pictures the reader knows first, every file as the second choice.
+        dialog.setNameFilters({PictureFilesFilter(), FromGbk("图形 (*.*)")});
+        const std::string last = ReadSetting(kPictureFolderSection, kPictureFolderKey, "", false);
+        if (!last.empty() && FolderExists(last)) dialog.setDirectory(NativePath(last));
         dialog.selectFile(QStringLiteral("*.*"));
         if (dialog.exec() == QDialog::Accepted) {
             accepted = true;
@@ -423,6 +443,8 @@ void CDlgObjectSetting_Material::ChoosePicture()
         return;
     }
     m_strNewTexturePath = chosen;
+    const size_t cut = chosen.rfind('/');
+    if (cut != std::string::npos) WriteSetting(kPictureFolderSection, kPictureFolderKey, chosen.substr(0, cut));
     ShowTexture();
 }
 

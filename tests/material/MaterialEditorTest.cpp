@@ -389,6 +389,46 @@ TEST_F(MaterialEditor, APictureIsCheckedWhenChosenAndCopiedOnOk)
     EXPECT_FALSE(FileExists(TexturePath("old.png")));
 }
 
+TEST_F(MaterialEditor, TheTextureDialogListsPicturesAndStartsWhereThePictureWasLastChosen)
+{
+    const int id = AddLibraryMaterial("W", "");
+    const QString grass = WriteChosenPicture("grass.png", Qt::green);
+    QStringList seenFolders;
+    QStringList filters;
+    ModalScript script;
+    auto choose = [&](const QString& file) {
+        script.OnModal([&, file](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_TRUE(dialog);
+            seenFolders << dialog->directory().absolutePath();
+            filters = dialog->nameFilters();
+            if (file.isEmpty()) return static_cast<QDialog*>(dialog)->reject();
+            dialog->setDirectory(QFileInfo(file).absolutePath());
+            dialog->selectFile(QFileInfo(file).fileName());
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    };
+    for (const QString& file : {grass, QString()}) {
+        RunEditor(
+            id,
+            [&](CDlgObjectSetting_Material* d) {
+                choose(file);
+                QWidget* button = d->findChild<QPushButton*>("1031");
+                ClickWhereDrawn(button, button->rect().center());
+            },
+            script);
+    }
+    ASSERT_EQ(seenFolders.size(), 2);
+    EXPECT_NE(seenFolders[0], QFileInfo(grass).absolutePath());  // nothing chosen before
+    EXPECT_EQ(seenFolders[1], QFileInfo(grass).absolutePath());
+    EXPECT_NE(SettingsFileText().find("m_strLastPictureFolder=" + ToGbk(QFileInfo(grass).absolutePath())),
+              std::string::npos);
+    ASSERT_EQ(filters.size(), 2);
+    for (const char* pattern : {"*.png", "*.jpg", "*.jpeg", "*.bmp", "*.gif"})
+        EXPECT_TRUE(filters[0].contains(QString::fromLatin1(pattern))) << pattern;
+    EXPECT_EQ(Gbk(filters[1]), "图形 (*.*)");
+}
+
 TEST_F(MaterialEditor, AFailedCopyKeepsTheOldPictureAndStillStores)
 {
     const int id = AddLibraryMaterial("W", "old.png");
