@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <iterator>
 
 #include "app/DemoText.h"
 
@@ -30,21 +31,34 @@ CallLogModel::CallLogModel(QObject* parent)
 
 bool CallLogModel::FoldsInto(const char* operation) const
 {
-    return !m_lines.empty() && m_lines.back().operation == QLatin1String(operation);
+    const Line* newest = Newest();
+    return newest && newest->operation == QLatin1String(operation);
+}
+
+const CallLogModel::Line* CallLogModel::Newest() const
+{
+    if (!m_new.empty()) return &m_new.back();
+    return m_shown.empty() ? nullptr : &m_shown.back();
 }
 
 void CallLogModel::AddCall(const QString& operation, const QString& arguments, const QString& result)
 {
     const qint64 now = m_clock();
-    if (!m_lines.empty() && !operation.isEmpty() && m_lines.back().operation == operation) {
-        Line& newest = m_lines.back();
+    if (FoldsInto(operation)) {
+        Line& newest = m_new.empty() ? m_shown.back() : m_new.back();
         ++newest.count;
         newest.lastMs = now;
-        if (m_lines.size() <= size_t(m_shown)) m_newestChanged = true;
+        if (m_new.empty()) m_newestChanged = true;
         ScheduleUpdate();
         return;
     }
     Append(Line{now, now, operation, operation + QLatin1Char('(') + arguments + Arrow() + result, 1});
+}
+
+bool CallLogModel::FoldsInto(const QString& operation) const
+{
+    const Line* newest = Newest();
+    return newest && !operation.isEmpty() && newest->operation == operation;
 }
 
 void CallLogModel::AddLine(const QString& text)
@@ -56,10 +70,10 @@ void CallLogModel::AddLine(const QString& text)
 void CallLogModel::Append(Line line)
 {
     if (!line.operation.isEmpty() && !m_operations.contains(line.operation)) m_operations.append(line.operation);
-    m_lines.push_back(std::move(line));
+    m_new.push_back(std::move(line));
     // New lines beyond the cap push out every shown one anyway: drop the oldest new ones now,
     // so a burst between two updates holds no more than the cap.
-    if (m_lines.size() - size_t(m_shown) > size_t(m_cap)) m_lines.erase(m_lines.begin() + m_shown);
+    if (m_new.size() > size_t(m_cap)) m_new.pop_front();
     ScheduleUpdate();
 }
 
@@ -73,21 +87,24 @@ void CallLogModel::ScheduleUpdate()
 void CallLogModel::Update()
 {
     m_lastUpdateMs = m_clock();
-    const size_t excess = m_lines.size() > size_t(m_cap) ? m_lines.size() - size_t(m_cap) : 0;
-    if (excess > 0) {  // excess never exceeds the shown rows (Append sees to it)
+    while (m_new.size() > size_t(m_cap)) m_new.pop_front();  // the cap may have shrunk
+    const size_t total = m_shown.size() + m_new.size();
+    const size_t excess = total > size_t(m_cap) ? total - size_t(m_cap) : 0;  // at most the shown rows
+    if (excess > 0) {
         beginRemoveRows(QModelIndex(), 0, int(excess) - 1);
-        m_lines.erase(m_lines.begin(), m_lines.begin() + qptrdiff(excess));
-        m_shown -= int(excess);
+        m_shown.erase(m_shown.begin(), m_shown.begin() + qptrdiff(excess));
         endRemoveRows();
     }
-    if (m_newestChanged && m_shown > 0) {
-        const QModelIndex newest = index(m_shown - 1);
-        emit dataChanged(newest, newest, {Qt::DisplayRole, CountRole});
+    if (m_newestChanged && !m_shown.empty()) {
+        const QModelIndex newest = index(int(m_shown.size()) - 1);
+        emit dataChanged(newest, newest, {Qt::DisplayRole, Qt::ToolTipRole, CountRole});
     }
     m_newestChanged = false;
-    if (m_lines.size() > size_t(m_shown)) {
-        beginInsertRows(QModelIndex(), m_shown, int(m_lines.size()) - 1);
-        m_shown = int(m_lines.size());
+    if (!m_new.empty()) {
+        const int first = int(m_shown.size());
+        beginInsertRows(QModelIndex(), first, first + int(m_new.size()) - 1);
+        std::move(m_new.begin(), m_new.end(), std::back_inserter(m_shown));
+        m_new.clear();
         endInsertRows();
     }
     while (m_announced < m_operations.size()) emit OperationAdded(m_operations[m_announced++]);
@@ -96,8 +113,8 @@ void CallLogModel::Update()
 void CallLogModel::Clear()
 {
     beginResetModel();
-    m_lines.clear();
-    m_shown = 0;
+    m_shown.clear();
+    m_new.clear();
     m_newestChanged = false;
     endResetModel();
 }
@@ -108,7 +125,7 @@ void CallLogModel::SetCap(int lines)
     ScheduleUpdate();
 }
 
-int CallLogModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_shown; }
+int CallLogModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_shown.size()); }
 
 QString CallLogModel::Text(const Line& line) const
 {
@@ -123,7 +140,7 @@ QString CallLogModel::Text(const Line& line) const
 QVariant CallLogModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return QVariant();
-    const Line& line = m_lines[size_t(index.row())];
+    const Line& line = m_shown[size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole: return Text(line);

@@ -47,13 +47,15 @@ private:
         QString text;       // "op(arguments) → result" of the first call, or the note
         qint64 count = 1;
     };
+    const Line* Newest() const;  // the newest line, shown or not yet
+    bool FoldsInto(const QString& operation) const;
     void Append(Line line);
     void ScheduleUpdate();
     void Update();  // tells the views what changed since the last time
     QString Text(const Line& line) const;
 
-    std::deque<Line> m_lines;  // the first m_shown are the rows the views know
-    int m_shown = 0;
+    std::deque<Line> m_shown;      // the rows the views know
+    std::deque<Line> m_new;        // lines the next update hands them, at most the cap
     bool m_newestChanged = false;  // the newest shown row counted more calls
     int m_cap = kDefaultCap;
     Clock m_clock;

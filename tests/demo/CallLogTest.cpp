@@ -15,12 +15,16 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <ostream>
 
 #include "HostFixture.h"
 #include "app/CallLogModel.h"
 #include "app/DemoMainWindow.h"
 #include "app/DemoText.h"
 #include "support/TestSupport.h"
+
+// Lines in a failure message as text.
+void PrintTo(const QStringList& lines, std::ostream* out) { *out << lines.join(QLatin1Char('\n')).toStdString(); }
 
 namespace {
 constexpr qint64 kStart = 1767225600000;  // any time: the texts are compared with its own format
@@ -150,6 +154,11 @@ TEST_F(CallLogTest, KeepsAtMostTheCapDroppingTheOldest)
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines.first(), At(kStart) + "burst 99995");
     EXPECT_EQ(lines.last(), At(kStart) + "burst 99999");
+    // A smaller cap before the new lines are shown: the newest of them.
+    for (int i = 0; i < 4; ++i) log.AddLine(QStringLiteral("late %1").arg(i));
+    log.SetCap(2);
+    Settle();
+    EXPECT_EQ(Lines(log), (QStringList{At(kStart) + "late 2", At(kStart) + "late 3"}));
 }
 
 TEST_F(CallLogTest, ModelTesterFindsNoFaultThroughAddsFoldsDropsAndClear)
