@@ -11,14 +11,14 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "app/CallLogModel.h"
+#include "app/CallLogPanel.h"
 #include "app/DemoText.h"
 #include "app/ToolWindows.h"
 #include "platform/GbkText.h"
@@ -26,8 +26,6 @@
 #include "view/PlanView.h"
 
 namespace {
-constexpr int kLogLines = 20000;
-
 // The watcher asks these every second; the log shows them only on request, or when they report news.
 bool IsPollingCall(const QorVexaDemo::HostCallNote& note)
 {
@@ -51,14 +49,10 @@ DemoMainWindow::DemoMainWindow(MemoryHost& host, const QString& sceneLabel, cons
     setObjectName(QStringLiteral("DemoMainWindow"));
     resize(1600, 900);
 
-    m_log = new QPlainTextEdit;
-    m_log->setObjectName(QStringLiteral("hostLog"));
-    m_log->setReadOnly(true);
-    m_log->setMaximumBlockCount(kLogLines);
-    m_log->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_log = new CallLogModel(this);
     auto* logBox = new QGroupBox(T("宿主调用日志（SceneHost）"));
     auto* logLayout = new QVBoxLayout(logBox);
-    logLayout->addWidget(m_log);
+    logLayout->addWidget(new CallLogPanel(m_log));
 
     m_plan = new PlanView(m_host);
     auto* planBox = new QGroupBox(T("场景平面图（滚轮缩放，拖动平移，F 全部显示）"));
@@ -88,7 +82,7 @@ DemoMainWindow::DemoMainWindow(MemoryHost& host, const QString& sceneLabel, cons
     m_statusScene = new QLabel;
     statusBar()->addWidget(m_statusScene, 1);
 
-    m_host.SetObserver([this](const QorVexaDemo::HostCallNote& note) { OnHostCall(note); });
+    FollowHost(true);
     for (const QString& warning : m_host.LoadWarnings()) AppendLog(warning);
     RefreshState();
 }
@@ -125,7 +119,7 @@ void DemoMainWindow::BuildMenusAndToolbar()
     QMenu* log = menuBar()->addMenu(T("日志(&L)"));
     m_showPolls = log->addAction(T("显示每秒的场景轮询"));
     m_showPolls->setCheckable(true);
-    log->addAction(T("清空日志"), this, [this] { ClearLog(); });
+    log->addAction(T("清空日志"), m_log, &CallLogModel::Clear);
 }
 
 QWidget* DemoMainWindow::BuildStatePanel()
@@ -185,40 +179,23 @@ void DemoMainWindow::OpenToolWindow(const ToolWindow& window)
     AppendLog(line);
 }
 
-void DemoMainWindow::AppendLog(const QString& line)
-{
-    m_pendingLog.push_back(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz  ")) + line);
-    if (m_pendingLog.size() > size_t(kLogLines)) m_pendingLog.pop_front();
-    if (m_logPending) return;
-    m_logPending = true;
-    QTimer::singleShot(0, this, [this] { ShowPendingLog(); });
-}
+void DemoMainWindow::AppendLog(const QString& line) { m_log->AddLine(line); }
 
-void DemoMainWindow::ShowPendingLog()
+void DemoMainWindow::FollowHost(bool follow)
 {
-    m_logPending = false;
-    if (m_pendingLog.empty()) return;
-    // As many new lines as the log keeps replace every old one.
-    if (m_pendingLog.size() >= size_t(kLogLines)) m_log->clear();
-    QString text;
-    for (const QString& line : m_pendingLog) {
-        if (!text.isEmpty()) text += QLatin1Char('\n');
-        text += line;
+    if (!follow) {
+        m_host.SetObserver(nullptr);
+        return;
     }
-    m_pendingLog.clear();
-    m_log->appendPlainText(text);
-}
-
-void DemoMainWindow::ClearLog()
-{
-    m_pendingLog.clear();
-    m_log->clear();
+    // A call that only counts in the log's newest line needs no text.
+    m_host.SetObserver([this](const QorVexaDemo::HostCallNote& note) { OnHostCall(note); },
+                       [this](const char* operation) { return !m_log->FoldsInto(operation); });
 }
 
 void DemoMainWindow::OnHostCall(const QorVexaDemo::HostCallNote& note)
 {
     if (!IsPollingCall(note) || m_showPolls->isChecked())
-        AppendLog(note.operation + QLatin1Char('(') + note.arguments + T(") → ") + note.result);
+        m_log->AddCall(note.operation, note.arguments, note.result);
     if (MayChangeState(note)) ScheduleRefresh();
     m_plan->OnHostCall(note);
 }

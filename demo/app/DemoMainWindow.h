@@ -4,14 +4,13 @@
 #pragma once
 
 #include <QMainWindow>
-#include <deque>
 
 #include "host/MemoryHost.h"
 
+class CallLogModel;
 class QAction;
 class QLabel;
 class QListWidget;
-class QPlainTextEdit;
 class PlanView;
 struct ToolWindow;
 
@@ -33,10 +32,12 @@ public:
     bool SaveSceneAs();
     // Closing asks about unsaved changes unless this is off (screenshot runs).
     void SetAskBeforeClosing(bool ask) { m_askBeforeClosing = ask; }
-    // Adds a line (with the time of now) to the host call log. Lines are shown in one go when
-    // the event loop next turns: a burst of calls (a tree rebuild asks about every node) is not
-    // laid out line by line, and of a burst only the lines the log keeps are laid out at all.
+    // Adds a line (with the time of now) to the host call log.
     void AppendLog(const QString& line);
+    // The window follows the host's calls from the start (log, state panel, plan); off, the host
+    // runs as if no window watched it.
+    void FollowHost(bool follow);
+    CallLogModel* Log() const { return m_log; }
     // The scene from above, following the host calls.
     PlanView* Plan() const { return m_plan; }
     MemoryHost& Host() const { return m_host; }
@@ -49,8 +50,6 @@ private:
     QWidget* BuildStatePanel();
     void OnHostCall(const QorVexaDemo::HostCallNote& note);
     void ScheduleRefresh();
-    void ShowPendingLog();
-    void ClearLog();
     void RefreshState();
     QString NodeText(const QorVexa::ID& id) const;
 
@@ -59,9 +58,7 @@ private:
     QString m_saveFolder;
     bool m_askBeforeClosing = true;
     bool m_refreshPending = false;
-    QPlainTextEdit* m_log = nullptr;
-    std::deque<QString> m_pendingLog;  // not yet shown, at most as many as the log keeps
-    bool m_logPending = false;
+    CallLogModel* m_log = nullptr;
     PlanView* m_plan = nullptr;
     QAction* m_showPolls = nullptr;
     QLabel* m_initBanner = nullptr;

@@ -285,14 +285,16 @@ std::string MemoryHost::ResolveMaterial(const QorVexa::ID& id, bool* inherited) 
 
 bool MemoryHost::GetNodeInfo(QorVexa::ID id, NodeInfo* info)
 {
-    const QString args = IdArg(id);
+    // The scene manager asks about every node: a long run of these is folded by a log.
+    const bool detailed = Detailed("GetNodeInfo");
+    const QString args = detailed ? IdArg(id) : QString();
     const NodeEntry* e = m_doc ? m_doc->Find(id) : nullptr;
     if (!e || !info) return Note("GetNodeInfo", args, false);
     info->nodeType = e->nodeType;
     info->scheme = ResolveScheme(id, &info->schemeInherited);
     info->modelType = e->modelType;
     info->material = ResolveMaterial(id, &info->materialInherited);
-    if (!m_observer) return true;
+    if (!detailed) return Note("GetNodeInfo", args, true);
     return Note("GetNodeInfo", args, true,
                 QStringLiteral("{type %1, scheme %2, model %3, material %4}")
                     .arg(info->nodeType)

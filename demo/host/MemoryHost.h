@@ -26,6 +26,10 @@ struct HostCallNote {
 class MemoryHost : public SceneHost {
 public:
     using Observer = std::function<void(const QorVexaDemo::HostCallNote&)>;
+    // Whether the observer wants a call of this operation written out; when it does not, the
+    // note carries the answer ("true" or "false") alone. A log that folds a run of calls into
+    // one line needs the first call's text only, and writing out a million is most of the cost.
+    using DetailWanted = std::function<bool(const char* operation)>;
     static constexpr qint64 kDefaultPixelBudget = 64ll * 1024 * 1024;  // pixels
 
     MemoryHost();
@@ -49,7 +53,12 @@ public:
     void AssumeTextureFolder(const QString& folder);
     void SetPixelBudget(qint64 pixels) { m_pixelBudget = pixels; }
 
-    void SetObserver(Observer observer) { m_observer = std::move(observer); }
+    // Without wantsDetail, every call is written out.
+    void SetObserver(Observer observer, DetailWanted wantsDetail = nullptr)
+    {
+        m_observer = std::move(observer);
+        m_wantsDetail = std::move(wantsDetail);
+    }
     // The document itself (null before a load), for a host built on this one that hands its
     // lists to code which sets them directly (the tests' recording host).
     QorVexaDemo::SceneDocument* Document() { return m_doc.get(); }
@@ -118,6 +127,10 @@ private:
     // Reports the call to the observer and hands back the answer.
     bool Note(const char* operation, const QString& arguments, bool answer, const QString& detail = QString());
     QString IdArg(const QorVexa::ID& id) const;
+    bool Detailed(const char* operation) const
+    {
+        return m_observer && (!m_wantsDetail || m_wantsDetail(operation));
+    }
     const MaterialRecord* MaterialById(int id) const;
     const MaterialRecord* MaterialByName(const std::string& name) const;
     WaterStyle* StyleByName(const std::string& name);
@@ -139,6 +152,7 @@ private:
     bool m_sceneOutOfDate = false;
     qint64 m_pixelBudget = kDefaultPixelBudget;
     Observer m_observer;
+    DetailWanted m_wantsDetail;
 
     bool m_hasCentered = false;
     QorVexa::ID m_centered{};

@@ -210,6 +210,37 @@ TEST(MemoryHostScene, EveryCallIsReportedWithItsArgumentsAndAnswer)
     EXPECT_EQ(notes[9].arguments, QStringLiteral("4, 5"));
 }
 
+// A log that folds a run of GetNodeInfo needs the first call written out only.
+TEST(MemoryHostScene, NodeInfoCallsTheObserverDoesNotWantWrittenOutCarryTheAnswerAlone)
+{
+    MemoryHost host;
+    LoadFixture(host);
+    std::vector<QorVexaDemo::HostCallNote> notes;
+    std::vector<std::string> asked;
+    bool wanted = true;
+    host.SetObserver([&](const QorVexaDemo::HostCallNote& n) { notes.push_back(n); },
+                     [&](const char* operation) {
+                         asked.push_back(operation);
+                         return wanted;
+                     });
+    NodeInfo info;
+    EXPECT_TRUE(host.GetNodeInfo(Id(3), &info));
+    wanted = false;
+    EXPECT_TRUE(host.GetNodeInfo(Id(4), &info));
+    EXPECT_EQ(info.material, "Mat2");  // the answer itself is whole
+    EXPECT_FALSE(host.GetNodeInfo(Id(77), &info));
+    ASSERT_EQ(notes.size(), 3u);
+    EXPECT_EQ(notes[0].arguments, QStringLiteral("R.A.m1"));
+    EXPECT_EQ(notes[0].result, FromGbk("true {type 1, scheme \"S1\", model \"T1\", material \"Mat1\"}"));
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(notes[i].operation, QStringLiteral("GetNodeInfo"));
+        EXPECT_TRUE(notes[i].arguments.isEmpty());
+    }
+    EXPECT_EQ(notes[1].result, QStringLiteral("true"));
+    EXPECT_EQ(notes[2].result, QStringLiteral("false"));
+    EXPECT_EQ(asked, (std::vector<std::string>(3, "GetNodeInfo")));
+}
+
 TEST(MemoryHostScene, TempImagePathsAreFreshFilesOfOneHostFolder)
 {
     MemoryHost host;
