@@ -2,8 +2,11 @@
 
 #include <QPainter>
 #include <QSize>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "view/MarkLayer.h"
 #include "view/PlanScene.h"
 
 namespace QorVexaDemo {
@@ -14,9 +17,7 @@ const QColor kHighlightColour(255, 200, 0);
 // The sun stands in the north-west: shadows fall to the south-east, this long per metre of height.
 constexpr double kShadowPerMetre = 0.35;
 constexpr double kMinPatternTilePx = 6;
-constexpr double kDotPx = 5;
 constexpr int kMaxScaledTilePx = 1024;
-constexpr double kMinPx = 0.6;
 constexpr double kMinShadowPx = 1.5;
 
 // The fill's pattern for this scale. Up to a size, the picture is scaled to whole pixels per
@@ -132,17 +133,47 @@ void PaintPlan(QPainter& p, const PlanScene& scene, const QTransform& sceneToVie
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.setWorldTransform(sceneToView);
     p.setPen(Qt::NoPen);
-    for (int pos : scene.Visible(visible)) {
-        const PlanItem& item = items[size_t(order[size_t(pos)])];
-        if (item.hidden) continue;
-        const double w = item.bounds.width() * pixelsPerMetre, h = item.bounds.height() * pixelsPerMetre;
-        if (w < kMinPx && h < kMinPx) continue;
-        const PlanFill& fill = fills[size_t(item.fill)];
-        p.setOpacity(fill.opacity);
-        if (w < kDotPx && h < kDotPx) {
-            p.fillRect(item.bounds, fill.flat);
+    const std::vector<PlanMark>& marks = scene.Marks();
+    MarkLayer dots(size);
+    // A crowded scene seen from far out: what is small is in a density laid beforehand, and
+    // only the larger items are gone through.
+    const PlanDensity* density = scene.Density(1 / pixelsPerMetre);
+    std::vector<int> positions;
+    if (density) {
+        const float least = float(kPlanMarkPx * density->texel);
+        for (int pos : scene.BySize()) {
+            const PlanMark& m = marks[size_t(pos)];
+            if (m.size < least) break;
+            if (!m.hidden && items[size_t(order[size_t(pos)])].bounds.intersects(visible))
+                positions.push_back(pos);
+        }
+        std::sort(positions.begin(), positions.end());
+    } else {
+        positions = scene.Visible(visible);
+    }
+    std::vector<QRgb> flats(fills.size());
+    for (size_t i = 0; i < fills.size(); ++i) flats[i] = fills[i].flat.rgb();
+    // The plan's transform only scales and moves: a mark's corners map on their own.
+    const bool plain = sceneToView.type() <= QTransform::TxScale;
+    const double sx = sceneToView.m11(), sy = sceneToView.m22(), dx = sceneToView.dx(), dy = sceneToView.dy();
+    for (int pos : positions) {
+        const PlanMark& mark = marks[size_t(pos)];
+        if (mark.hidden) continue;
+        const PlanFill& fill = fills[size_t(mark.fill)];
+        // Below a dot, or a thin bar along an axis (a road seen from far out), the marks are exact
+        // enough and cannot alias.
+        if (double(mark.size) * pixelsPerMetre < kPlanMarkPx) {
+            const QRectF area(QPointF(double(mark.left), double(mark.bottom)),
+                              QPointF(double(mark.right), double(mark.top)));
+            const QRectF r = plain ? QRectF(QPointF(area.left() * sx + dx, area.top() * sy + dy),
+                                            QPointF(area.right() * sx + dx, area.bottom() * sy + dy))
+                                         .normalized()
+                                   : sceneToView.mapRect(area);
+            dots.Add(r, flats[size_t(mark.fill)], float(fill.opacity) * mark.cover);
             continue;
         }
+        const PlanItem& item = items[size_t(order[size_t(pos)])];
+        p.setOpacity(fill.opacity);
         PaintShadow(p, item, sceneToView, pixelsPerMetre);
         const QBrush& pattern = patterns[size_t(item.fill)];
         if (pattern.style() != Qt::NoBrush) p.fillPath(item.outline, pattern);
@@ -150,6 +181,11 @@ void PaintPlan(QPainter& p, const PlanScene& scene, const QTransform& sceneToVie
     }
     p.setOpacity(1.0);
     p.resetTransform();
+    if (density) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(sceneToView.mapRect(density->area), density->picture);
+    }
+    if (!dots.IsEmpty()) p.drawImage(QPoint(0, 0), dots.Picture());
     p.setRenderHint(QPainter::Antialiasing, true);
     PaintBoxes(p, sceneToView, overlay);
     p.restore();
