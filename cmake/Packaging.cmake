@@ -35,6 +35,8 @@ set(QORVEXA_DEB_SIBLINGS_VIRTUAL qorvexa-sibling-libraries)
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${QORVEXA_DEB_RUNTIME})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_DEPENDS ${QORVEXA_DEB_SIBLINGS_VIRTUAL})
+# Qt's own buttons and dialogs inside the tool windows in the windows' language.
+set(CPACK_DEBIAN_RUNTIME_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_RUNTIME_DESCRIPTION
   "QorVexa scene center module\nThe scene resource, material/texture, material scheme and water area managers\nand the material editor that a host application opens through six exports.")
 

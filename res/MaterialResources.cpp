@@ -93,7 +93,7 @@ const MenuEntry kManagerMenuEntries[] = {
     {"编辑", 32835, "添加材质", false},
     {"编辑", 32836, "复制材质", false},
     {"编辑", 32837, "修改材质", false},
-    {"编辑", 32838, "删除材质", false},
+    {"编辑", 32838, "删除材质", false, MenuKey::Delete},
     {"工具", 32839, "动态预览...", false},
     {"工具", 32840, "更新场景", false},
 };
@@ -118,8 +118,9 @@ const MenuTemplate kMaterialManagerMenu = {
     10002, kManagerMenuEntries, static_cast<int>(sizeof kManagerMenuEntries / sizeof kManagerMenuEntries[0])};
 
 const MenuEntry kMaterialContextMenu[] = {
-    {nullptr, 1044, "添加材质", false}, {nullptr, 1045, "复制材质", false}, {nullptr, 1046, "修改材质", false},
-    {nullptr, 1047, "删除材质", false}, {nullptr, 1048, "动态预览", false}, {nullptr, 1049, "更新场景", false},
+    {nullptr, 1044, "添加材质", false}, {nullptr, 1045, "复制材质", false},
+    {nullptr, 1046, "修改材质", false}, {nullptr, 1047, "删除材质", false, MenuKey::Delete},
+    {nullptr, 1048, "动态预览", false}, {nullptr, 1049, "更新场景", false},
 };
 const int kMaterialContextMenuCount =
     static_cast<int>(sizeof kMaterialContextMenu / sizeof kMaterialContextMenu[0]);

@@ -50,11 +50,11 @@ const MenuEntry kManagerMenuEntries[] = {
     {"设置", 32888, "显示风格下的水域模型", true},
     {"设置", 32889, "定位时显示包围框", true},
     {"编辑", 32890, "添加水域风格", false},
-    {"编辑", 32893, "修改水域风格名", false},
+    {"编辑", 32893, "修改水域风格名", false, MenuKey::Rename},
     {"编辑", 32894, "修改水域风格参数", false},
     {"编辑", 32896, "动态调整水域风格参数", false},
     {"编辑", 32897, "复制水域风格", false},
-    {"编辑", 32898, "删除水域风格", false},
+    {"编辑", 32898, "删除水域风格", false, MenuKey::Delete},
     {"编辑", 0, nullptr, false},
     {"编辑", 32899, "更换水域风格", false},
     {"编辑", 32901, "居中定位", false},
@@ -72,16 +72,22 @@ const DialogTemplate kWaterNameDialog = {10046, "Dialog", 279, 92, kNameControls
 const MenuTemplate kWaterManagerMenu = {10005, kManagerMenuEntries, Count(kManagerMenuEntries)};
 
 const MenuEntry kWaterStyleItemMenu[] = {
-    {nullptr, 1034, "修改水域风格名称", false},     {nullptr, 1035, "修改水域风格参数", false},
-    {nullptr, 1036, "动态调整水域风格参数", false}, {nullptr, 1037, "复制水域风格", false},
-    {nullptr, 1038, "删除水域风格", false},         {nullptr, 1033, "添加水域风格", false},
+    {nullptr, 1034, "修改水域风格名称", false, MenuKey::Rename},
+    {nullptr, 1035, "修改水域风格参数", false},
+    {nullptr, 1036, "动态调整水域风格参数", false},
+    {nullptr, 1037, "复制水域风格", false},
+    {nullptr, 1038, "删除水域风格", false, MenuKey::Delete},
+    {nullptr, 1033, "添加水域风格", false},
 };
 const int kWaterStyleItemMenuCount = Count(kWaterStyleItemMenu);
 
 const MenuEntry kWaterModelItemMenu[] = {
-    {nullptr, 1032, "更换水域风格", false},         {nullptr, 1031, "居中定位", false},
-    {nullptr, 1034, "修改水域风格名称", false},     {nullptr, 1035, "修改水域风格参数", false},
-    {nullptr, 1036, "动态调整水域风格参数", false}, {nullptr, 1033, "添加水域风格", false},
+    {nullptr, 1032, "更换水域风格", false},
+    {nullptr, 1031, "居中定位", false},
+    {nullptr, 1034, "修改水域风格名称", false, MenuKey::Rename},
+    {nullptr, 1035, "修改水域风格参数", false},
+    {nullptr, 1036, "动态调整水域风格参数", false},
+    {nullptr, 1033, "添加水域风格", false},
 };
 const int kWaterModelItemMenuCount = Count(kWaterModelItemMenu);
 

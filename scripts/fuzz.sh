@@ -5,16 +5,16 @@
 #   bash scripts/fuzz.sh run TARGET [SECONDS]  fuzz one target (default 600 s)
 #   bash scripts/fuzz.sh all [SECONDS]         every target at once, one process each; logs and
 #                                              findings in build-fuzz/runs/TARGET/
-# Targets: settings gbk fold_and_list file_names picture area_scale scene_document.
+# Targets: settings gbk fold_and_list file_names picture area_scale scene_document thumbnail_file.
 # New inputs that reach new code go to build-fuzz/runs/TARGET/corpus (the checked-in seeds in
 # fuzz/corpus/TARGET stay as they are); a crash is saved there as crash-*.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${QORVEXA_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
-TARGETS=(settings gbk fold_and_list file_names picture area_scale scene_document)
+TARGETS=(settings gbk fold_and_list file_names picture area_scale scene_document thumbnail_file)
 
 # clang and its runtime libraries (libFuzzer, the sanitizers); Qt as for the main build.
-PACKAGES=(clang libclang-rt-14-dev cmake make qt6-base-dev libgl-dev)
+PACKAGES=(clang libclang-rt-14-dev cmake make qt6-base-dev libgl-dev zlib1g-dev)
 missing=()
 for p in "${PACKAGES[@]}"; do
   [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")

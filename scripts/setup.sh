@@ -9,9 +9,12 @@ BUILD="${QORVEXA_BUILD_DIR:-$ROOT/build}"
 # fonts-noto-cjk: Chinese text renders; libgl-dev: Qt6Gui's CMake package wants OpenGL headers;
 # abigail-tools: the check of the host interface's ABI; dpkg-dev and file: the Debian packages
 # (dpkg-shlibdeps finds their Depends, CPack tells binaries with file); lintian and
-# desktop-file-utils: Debian's checks of those packages and of the demo's menu entry.
+# desktop-file-utils: Debian's checks of those packages and of the demo's menu entry;
+# qt6-translations-l10n: Qt's own dialogs and buttons in the module's language; zlib1g-dev: the
+# thumbnail cache's bounded inflate.
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-noto-cjk abigail-tools dpkg-dev file lintian desktop-file-utils)
+          libbenchmark-dev fonts-noto-cjk abigail-tools dpkg-dev file zlib1g-dev lintian
+          desktop-file-utils qt6-translations-l10n)
 missing=()
 for p in "${PACKAGES[@]}"; do
   [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")

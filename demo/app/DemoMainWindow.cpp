@@ -125,7 +125,7 @@ void DemoMainWindow::BuildMenusAndToolbar()
     QMenu* log = menuBar()->addMenu(T("日志(&L)"));
     m_showPolls = log->addAction(T("显示每秒的场景轮询"));
     m_showPolls->setCheckable(true);
-    log->addAction(T("清空日志"), m_log, &QPlainTextEdit::clear);
+    log->addAction(T("清空日志"), this, [this] { ClearLog(); });
 }
 
 QWidget* DemoMainWindow::BuildStatePanel()
@@ -187,7 +187,32 @@ void DemoMainWindow::OpenToolWindow(const ToolWindow& window)
 
 void DemoMainWindow::AppendLog(const QString& line)
 {
-    m_log->appendPlainText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz  ")) + line);
+    m_pendingLog.push_back(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz  ")) + line);
+    if (m_pendingLog.size() > size_t(kLogLines)) m_pendingLog.pop_front();
+    if (m_logPending) return;
+    m_logPending = true;
+    QTimer::singleShot(0, this, [this] { ShowPendingLog(); });
+}
+
+void DemoMainWindow::ShowPendingLog()
+{
+    m_logPending = false;
+    if (m_pendingLog.empty()) return;
+    // As many new lines as the log keeps replace every old one.
+    if (m_pendingLog.size() >= size_t(kLogLines)) m_log->clear();
+    QString text;
+    for (const QString& line : m_pendingLog) {
+        if (!text.isEmpty()) text += QLatin1Char('\n');
+        text += line;
+    }
+    m_pendingLog.clear();
+    m_log->appendPlainText(text);
+}
+
+void DemoMainWindow::ClearLog()
+{
+    m_pendingLog.clear();
+    m_log->clear();
 }
 
 void DemoMainWindow::OnHostCall(const QorVexaDemo::HostCallNote& note)

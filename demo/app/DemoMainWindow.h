@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <deque>
 
 #include "host/MemoryHost.h"
 
@@ -32,6 +33,9 @@ public:
     bool SaveSceneAs();
     // Closing asks about unsaved changes unless this is off (screenshot runs).
     void SetAskBeforeClosing(bool ask) { m_askBeforeClosing = ask; }
+    // Adds a line (with the time of now) to the host call log. Lines are shown in one go when
+    // the event loop next turns: a burst of calls (a tree rebuild asks about every node) is not
+    // laid out line by line, and of a burst only the lines the log keeps are laid out at all.
     void AppendLog(const QString& line);
     // The scene from above, following the host calls.
     PlanView* Plan() const { return m_plan; }
@@ -45,6 +49,8 @@ private:
     QWidget* BuildStatePanel();
     void OnHostCall(const QorVexaDemo::HostCallNote& note);
     void ScheduleRefresh();
+    void ShowPendingLog();
+    void ClearLog();
     void RefreshState();
     QString NodeText(const QorVexa::ID& id) const;
 
@@ -54,6 +60,8 @@ private:
     bool m_askBeforeClosing = true;
     bool m_refreshPending = false;
     QPlainTextEdit* m_log = nullptr;
+    std::deque<QString> m_pendingLog;  // not yet shown, at most as many as the log keeps
+    bool m_logPending = false;
     PlanView* m_plan = nullptr;
     QAction* m_showPolls = nullptr;
     QLabel* m_initBanner = nullptr;

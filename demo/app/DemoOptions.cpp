@@ -5,6 +5,7 @@
 #include "app/DemoHelp.h"
 #include "app/DemoText.h"
 #include "app/ToolWindows.h"
+#include "host/SceneGenerator.h"
 
 bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QString* error, QString* helpText)
 {
@@ -89,11 +90,18 @@ bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QStrin
     }
     if (parser.isSet(generate)) {
         bool ok = false;
-        options->generateNodes = parser.value(generate).toInt(&ok);
-        if (!ok || options->generateNodes < 1) {
+        const qlonglong n = parser.value(generate).toLongLong(&ok);
+        if (!ok || n < 1) {
             *error = T("--generate 需要一个正整数：") + parser.value(generate);
             return false;
         }
+        if (n > QorVexaDemo::kMaxGeneratedNodes) {
+            *error = T("--generate 的节点数最多为 %1（演示程序能载入的最大场景）：%2")
+                         .arg(QorVexaDemo::kMaxGeneratedNodes)
+                         .arg(parser.value(generate));
+            return false;
+        }
+        options->generateNodes = int(n);
     }
     for (int i = 0; i < siblingOptions.size(); ++i) {
         if (!parser.isSet(siblingOptions[i])) continue;

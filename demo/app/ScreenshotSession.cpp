@@ -27,13 +27,18 @@ ScreenshotSession::ScreenshotSession(DemoMainWindow& mainWindow, const QString& 
     QObject::connect(&m_modalWatch, &QTimer::timeout, [this] { CloseUnexpectedDialog(); });
     m_modalWatch.start();
     m_timeout.setSingleShot(true);
-    QObject::connect(&m_timeout, &QTimer::timeout, [] {
-        std::fprintf(stderr, "qorvexa-demo: the screenshot run did not finish in %d s\n",
-                     kScreenshotTimeoutMs / 1000);
+    const int timeoutMs = ScreenshotTimeoutMs(m_main.Host().NodeCount());
+    QObject::connect(&m_timeout, &QTimer::timeout, [timeoutMs] {
+        std::fprintf(stderr, "qorvexa-demo: the screenshot run did not finish in %d s\n", timeoutMs / 1000);
         std::fflush(stderr);
         std::_Exit(3);
     });
-    m_timeout.start(kScreenshotTimeoutMs);
+    m_timeout.start(timeoutMs);
+}
+
+int ScreenshotTimeoutMs(int nodes)
+{
+    return kScreenshotTimeoutMs + int(qint64(nodes) * kScreenshotTimeoutMsPerMillionNodes / 1000000);
 }
 
 void ScreenshotSession::CloseUnexpectedDialog()

@@ -11,10 +11,14 @@ class DemoMainWindow;
 
 // Nobody answers dialogs in a screenshot run: a message box, dialog or menu that opens
 // unasked is pictured ("unexpected_<class>.png"), closed and reported as a problem, and a run
-// that does not end within kScreenshotTimeoutMs stops the program. The progress dialog of long
-// work (a big material library loading) is expected: it is pictured once ("QProgressDialog.png")
-// and left to finish.
+// that does not end within its time stops the program. The progress dialog of long work (a big
+// material library loading) is expected: it is pictured once ("QProgressDialog.png") and left
+// to finish.
 constexpr int kScreenshotTimeoutMs = 120000;
+// The run's time grows with the scene (the tree and the plan follow every node): 2,000,000 nodes
+// take under a minute on a loaded machine.
+constexpr int kScreenshotTimeoutMsPerMillionNodes = 60000;
+int ScreenshotTimeoutMs(int nodes);
 
 class QAction;
 

@@ -88,6 +88,14 @@ int main(int argc, char** argv)
         return 1;
     }
     for (const QString& warning : host.LoadWarnings()) PrintError(warning);
+    // A screenshot run keeps every tool window of the scene open at once, about 2 GB a million
+    // nodes: past the largest scene the demo generates it says so at once instead of running out.
+    if (!options.screenshotFolder.isEmpty() && host.NodeCount() > QorVexaDemo::kMaxGeneratedNodes) {
+        PrintError(T("截图运行最多支持 %1 个节点的场景，此场景有 %2 个节点")
+                       .arg(QorVexaDemo::kMaxGeneratedNodes)
+                       .arg(host.NodeCount()));
+        return 1;
+    }
 
     int result = 0;
     {

@@ -18,6 +18,7 @@ using namespace QorVexaDemo;
 
 namespace {
 constexpr qint64 kMaxDocumentBytes = 256ll * 1024 * 1024;
+constexpr qint64 kReadChunk = 4 * 1024 * 1024;
 constexpr size_t kTempFilesKept = 64;
 
 }  // namespace
@@ -55,11 +56,28 @@ bool MemoryHost::LoadFile(const QString& path, QString* error)
         if (error) *error = FromGbk("无法打开场景文件 %1：%2").arg(path, file.errorString());
         return false;
     }
+    // A file's size is known beforehand; a device or a pipe says 0 and may never end, so the cap
+    // is also kept while reading.
+    const QString tooLarge = FromGbk("场景文件过大：") + path;
     if (file.size() > kMaxDocumentBytes) {
-        if (error) *error = FromGbk("场景文件过大：") + path;
+        if (error) *error = tooLarge;
         return false;
     }
-    const QByteArray json = file.readAll();
+    QByteArray json;
+    json.reserve(file.size());
+    while (json.size() <= kMaxDocumentBytes) {
+        const QByteArray part = file.read(std::min<qint64>(kReadChunk, kMaxDocumentBytes + 1 - json.size()));
+        if (part.isEmpty()) break;
+        json += part;
+    }
+    if (json.size() > kMaxDocumentBytes) {
+        if (error) *error = tooLarge;
+        return false;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        if (error) *error = FromGbk("无法读取场景文件 %1：%2").arg(path, file.errorString());
+        return false;
+    }
     QString why;
     if (!LoadJson(json, QFileInfo(path).absolutePath(), QFileInfo(path).absoluteFilePath(), &why)) {
         if (error) *error = path + QStringLiteral(": ") + why;

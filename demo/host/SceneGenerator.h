@@ -6,6 +6,11 @@
 #include <QByteArray>
 
 namespace QorVexaDemo {
-// A scene document (UTF-8 JSON) of exactly nodes nodes (at least 1).
+// The most nodes a generated scene may have: about 107 bytes of JSON a node, so 2,000,000 nodes
+// give some 214 MB, a document the demo still loads (it refuses scene files over 256 MB).
+constexpr int kMaxGeneratedNodes = 2000000;
+
+// A scene document (UTF-8 JSON) of exactly nodes nodes (1 to kMaxGeneratedNodes), in time and
+// memory proportional to nodes.
 QByteArray GenerateSceneJson(int nodes);
 }  // namespace QorVexaDemo

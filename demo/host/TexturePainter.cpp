@@ -147,6 +147,18 @@ void Glass(QPainter& p, QRandomGenerator&)
     }
 }
 
+// A railing on nothing: its rails and posts opaque, the frosted panels between them half
+// transparent and the gaps fully so, as a texture with an alpha channel comes from a modeller.
+void Railing(QPainter& p, QRandomGenerator&)
+{
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int x = 16; x < E; x += 80) p.fillRect(x + 12, 44, 56, 150, QColor(120, 190, 150, 110));
+    const QColor steel(86, 96, 110);
+    p.fillRect(0, 28, E, 16, steel);                                        // top rail
+    p.fillRect(0, 194, E, 12, steel);                                       // bottom rail
+    for (int x = 16; x < E; x += 80) p.fillRect(x, 28, 12, E - 28, steel);  // posts
+}
+
 void Leaves(QPainter& p, QRandomGenerator& rng)
 {
     p.setRenderHint(QPainter::Antialiasing);
@@ -288,13 +300,14 @@ const std::vector<Painting>& Paintings()
         {u"sign.png", QColor(24, 82, 170), 25, Sign},
         {u"default.jpg", QColor(200, 200, 200), 26, Placeholder},
         {u"青石板.jpg", QColor(50, 56, 60), 22, Flagstone},  // joints
+        {u"railing.png", QColor(0, 0, 0, 0), 27, Railing},   // transparent: it has alpha
     };
     return all;
 }
 
 QImage Paint(const Painting& painting)
 {
-    QImage img(E, E, QImage::Format_RGB32);
+    QImage img(E, E, painting.ground.alpha() < 255 ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     img.fill(painting.ground);
     QRandomGenerator rng(painting.seed);
     QPainter p(&img);

@@ -1,13 +1,17 @@
-// The area scale over pictures of any shape within a budget, to any target size.
+// The area scale over pictures of any shape within a budget, to any target size, in memory that
+// does not grow with the picture's shape.
 #include <QImage>
 
 #include "FuzzSupport.h"
 #include "platform/Picture.h"
+#include "support/PeakMemory.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput in(data, size);
-    constexpr uint32_t kPixels = 1u << 17;
+    // Pictures of up to 2^10 .. 2^24 pixels, as the first byte says: the largest are wide or tall
+    // lines of millions, where a working buffer per source pixel would show.
+    const uint32_t kPixels = 1u << (10 + in.Byte() % 15);
     // Shapes from square to one pixel thin, either way round.
     const uint32_t width = 1 + in.Number(kPixels);
     const uint32_t height = 1 + in.Number(kPixels / width);
@@ -29,7 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                  static_cast<uint8_t>(pixels[i + 2])));
         }
     }
-    const QImage out = ScalePictureArea(source, targetWidth, targetHeight);
+    QImage out;
+    const int64_t grown = PeakResidentGrowth([&] { out = ScalePictureArea(source, targetWidth, targetHeight); });
+    // The largest target's sums and lines take a few megabytes, whatever the source.
+    FUZZ_CHECK(grown < (16ll << 20));
     FUZZ_CHECK(out.size() == QSize(targetWidth, targetHeight));
     if (flat) {
         // One colour in, the same colour out everywhere (within rounding).

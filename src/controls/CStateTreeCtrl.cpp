@@ -9,7 +9,8 @@
 
 CStateTreeCtrl::CStateTreeCtrl(QWidget* parent) : QTreeView(parent)
 {
-    for (int i = 0; i < kStateImageCount; ++i) m_stateImages.Add(DrawStateImage(i), Qt::white);
+    for (int i = 0; i < kStateImageCount; ++i)
+        m_stateImages.Add(ApplyMaskColour(DrawStateImage(i), Qt::white), DrawStateImage2x(i));
     m_delegate = new CStateTreeDelegate(m_stateImages, this);
     setItemDelegate(m_delegate);
     setHeaderHidden(true);

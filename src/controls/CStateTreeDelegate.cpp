@@ -23,7 +23,10 @@ void CStateTreeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const int state = index.data(kStateRole).toInt();
     if (state > StateNone && state < kStateImageCount) {
         const int y = option.rect.top() + (option.rect.height() - kStateImageWidth) / 2;
-        painter->drawPixmap(option.rect.left(), y, m_states.Pixmap(state));
+        // Device pixels per unit, the device's pixel ratio included (a widget rendered into a
+        // picture of a pixel ratio of its own reports the screen's ratio as its device's).
+        const qreal ratio = painter->deviceTransform().map(QLineF(0, 0, 1, 0)).length();
+        painter->drawPixmap(option.rect.left(), y, m_states.Pixmap(state, ratio));
     }
     QStyleOptionViewItem content(option);
     content.rect.setLeft(content.rect.left() + kStateImageWidth);

@@ -1,5 +1,8 @@
 #include "controls/StateImages.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 #include "controls/StateCheckLogic.h"
 
 namespace {
@@ -58,6 +61,38 @@ QImage DrawStateImage(int index)
         DrawCheckMark(img);
         break;
     default: break;  // index 0: the black square alone
+    }
+    return img;
+}
+
+// The 1x drawing's shapes in the coordinates of a 32 x 32 picture: the square's frame is drawn a
+// pixel finer than twice the 1x frame, and the mark and the disc are smooth.
+QImage DrawStateImage2x(int index)
+{
+    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    if (index < 0 || index >= kStateImageCount) return img;
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    if (index == StateLocked) {
+        p.setBrush(QColor::fromRgb(kRed));
+        p.drawEllipse(QRectF(4, 4, 26, 24));
+        p.setBrush(QColor::fromRgb(kWhite));
+        p.drawEllipse(QRectF(14, 8, 8, 8));
+        return img;
+    }
+    QPainterPath frame;
+    frame.addRect(4, 4, 26, 26);
+    if (index != StateNone) frame.addRect(7, 7, 20, 20);  // index 0: the black square alone
+    p.setBrush(QColor::fromRgb(kBlack));
+    p.drawPath(frame);
+    if (index == StatePartlyChecked) p.fillRect(7, 7, 20, 20, QColor::fromRgb(kGrey));
+    if (index == StateChecked || index == StatePartlyChecked) {
+        p.setPen(QPen(QColor::fromRgb(kBlack), 3.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setBrush(Qt::NoBrush);
+        const QPointF mark[] = {{10, 16}, {15, 21}, {24, 12}};
+        p.drawPolyline(mark, 3);
     }
     return img;
 }

@@ -137,6 +137,7 @@ bool CDlgFaceStyleManager::OnInitDialog()
     LoadWindowSize(this, kSection);
     LoadFlags();
     DecidePickerMode();
+    for (MenuKey key : {MenuKey::Delete, MenuKey::Rename}) AddWindowKey(this, key, [this, key] { OnKey(key); });
 
     const MaterialManagerFlags& flags = m_commands.Flags();
     ListView view = BigIcons;

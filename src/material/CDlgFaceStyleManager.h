@@ -23,6 +23,8 @@ class QTreeView;
 class MaterialListModel;
 class MaterialIconView;
 class MaterialReportView;
+struct MenuEntry;
+enum class MenuKey;
 
 class CDlgFaceStyleManager : public ClxDialog, private IMaterialList, private IMaterialManagerUi {
     Q_OBJECT
@@ -57,6 +59,8 @@ public:
 
     // The list the user sees now (its objectName is "10012"), and the model every view shares.
     QAbstractItemView* CurrentView() const;
+    // What the list shows beneath its pictures: a texture with alpha is drawn over it.
+    QRgb ThumbnailBackground() const;
     MaterialListModel* ListModel() const { return m_model; }
     ListView CurrentListView() const { return m_view; }
     std::vector<int> SelectedItems() const override;  // ascending
@@ -114,7 +118,9 @@ private:
     void UpdateDragState();
     void SwitchView(int commandId);
     void ToggleFilter();
+    bool IsContextEntryShown(const MenuEntry& entry, bool onSelected) const;
     void ShowContextMenu(QAbstractItemView* view, const QPoint& pos);
+    void OnKey(MenuKey key);
     void OnListDoubleClicked(QAbstractItemView* view, const QPoint& pos);
     void SelectMaterialId(int id);
     int ItemOfMaterialId(int id) const;

@@ -69,7 +69,7 @@ void CDlgFaceStyleManager::ReloadMaterialList()
         std::vector<MaterialListRow> pending;
         const std::vector<MaterialRecord> materials = kept;  // stays put while events run
         for (size_t i = 0; i < materials.size(); ++i) {
-            const MaterialThumbnails t = MakeMaterialThumbnails(materials[i]);
+            const MaterialThumbnails t = MakeMaterialThumbnails(materials[i], ThumbnailBackground());
             const int image = m_bigImages.Add(t.big);
             m_smallImages.Add(t.small);
             MaterialListRow row = RowFor(materials[i], image);
@@ -109,7 +109,7 @@ void CDlgFaceStyleManager::AppendMaterial(const MaterialRecord& material)
 {
     // A material whose texture and placeholder both cannot be read still gets its own (drawn)
     // pictures, so that picture i keeps belonging to material i.
-    const MaterialThumbnails t = MakeMaterialThumbnails(material);
+    const MaterialThumbnails t = MakeMaterialThumbnails(material, ThumbnailBackground());
     const int image = m_bigImages.Add(t.big);
     m_smallImages.Add(t.small);
     MaterialListRow row = RowFor(material, image);
@@ -141,13 +141,18 @@ bool CDlgFaceStyleManager::PicturesMatch(size_t librarySize) const
     return static_cast<int>(librarySize) == m_bigImages.Count() && m_bigImages.Count() == m_smallImages.Count();
 }
 
+QRgb CDlgFaceStyleManager::ThumbnailBackground() const
+{
+    return CurrentView()->palette().color(QPalette::Base).rgb();
+}
+
 void CDlgFaceStyleManager::Repaint() { CurrentView()->viewport()->update(); }
 
 bool CDlgFaceStyleManager::RedrawItem(int item, const std::string& path)
 {
     const int image = m_model->Row(item).image;
     MaterialThumbnails t;
-    if (!MakeFileThumbnails(path, &t)) return false;
+    if (!MakeFileThumbnails(path, &t, ThumbnailBackground())) return false;
     m_bigImages.Replace(image, t.big);
     m_smallImages.Replace(image, t.small);
     m_model->ImageChanged(image);

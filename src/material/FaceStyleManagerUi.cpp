@@ -77,20 +77,36 @@ void CDlgFaceStyleManager::SwitchView(int commandId)
     if (commandId == ID_MTL_REPORT) SetAllColumnWidths(ListClientWidth());
 }
 
+bool CDlgFaceStyleManager::IsContextEntryShown(const MenuEntry& e, bool onSelected) const
+{
+    const bool itemEntry = e.id == ID_MTLCTX_COPY || e.id == ID_MTLCTX_MODIFY || e.id == ID_MTLCTX_DELETE ||
+                           e.id == ID_MTLCTX_DYNAMIC_PREVIEW;
+    if (itemEntry && !onSelected) return false;
+    return e.id != ID_MTLCTX_DYNAMIC_PREVIEW || m_advanceSetting;
+}
+
+// A key runs the context menu's entry for it as a right click on the selection would; F2 edits
+// the label of the one selected material. A picker offers neither.
+void CDlgFaceStyleManager::OnKey(MenuKey key)
+{
+    if (m_commands.IsPicker()) return;
+    const std::vector<int> selected = SelectedItems();
+    if (key == MenuKey::Rename) {
+        if (selected.size() == 1) CurrentView()->edit(m_model->index(selected.front(), 0));
+        return;
+    }
+    const MenuEntry* e = FindMenuEntryWithKey(kMaterialContextMenu, kMaterialContextMenuCount, key);
+    if (e && IsContextEntryShown(*e, !selected.empty())) OnCommand(e->id);
+}
+
 void CDlgFaceStyleManager::ShowContextMenu(QAbstractItemView* view, const QPoint& pos)
 {
     if (m_commands.IsPicker()) return;
     const QModelIndex hit = view->indexAt(pos);
     const bool onSelected = hit.isValid() && m_selection->isSelected(hit.siblingAtColumn(0));
     QMenu menu(this);
-    for (int i = 0; i < kMaterialContextMenuCount; ++i) {
-        const MenuEntry& e = kMaterialContextMenu[i];
-        const bool itemEntry = e.id == ID_MTLCTX_COPY || e.id == ID_MTLCTX_MODIFY || e.id == ID_MTLCTX_DELETE ||
-                               e.id == ID_MTLCTX_DYNAMIC_PREVIEW;
-        if (itemEntry && !onSelected) continue;
-        if (e.id == ID_MTLCTX_DYNAMIC_PREVIEW && !m_advanceSetting) continue;
-        AddMenuEntry(&menu, e);
-    }
+    for (int i = 0; i < kMaterialContextMenuCount; ++i)
+        if (IsContextEntryShown(kMaterialContextMenu[i], onSelected)) AddMenuEntry(&menu, kMaterialContextMenu[i]);
     const int chosen = TrackPopupMenu(menu, view->viewport()->mapToGlobal(pos));
     if (chosen) OnCommand(chosen);
 }

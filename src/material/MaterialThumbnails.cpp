@@ -1,6 +1,10 @@
 #include "material/MaterialThumbnails.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
 #include <QPainter>
+#include <cstdlib>
 
 #include "frame/ModuleState.h"
 #include "material/TextureFiles.h"
@@ -29,20 +33,45 @@ bool ModuleRead(SceneHost*, const std::string& path, QImage* picture)
     return LoadPictureReduced(path, kBigThumbnailEdge, picture);
 }
 
+// Whether a file's time may miss a rewrite of the same size: a time of whole seconds (a file
+// system that keeps no finer ones), or one so recent that the file may be written again within
+// the same tick of the file system's clock.
+bool TimeMayMissAChange(const FileIdentity& file)
+{
+    constexpr int64_t kSecond = 1'000'000'000;
+    const int64_t now = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+    return file.modifiedNs % kSecond == 0 || std::abs(now - file.modifiedNs) < 2 * kSecond;
+}
+
+// A digest of the file's bytes; empty when it cannot be read.
+std::string ContentDigest(const std::string& path)
+{
+    QFile f(NativePath(path));
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    if (!f.open(QIODevice::ReadOnly) || !digest.addData(&f)) return std::string();
+    return digest.result().toHex().toStdString();
+}
+
 // The thumbnails of the file at path as reader reads it: the cache's when the file is as it was,
-// else read once and drawn at both sizes, then kept.
+// else read once and drawn at both sizes over background, then kept.
 bool Thumbnails(ThumbnailReader reader, PictureRead read, SceneHost* host, const std::string& path,
-                ThumbnailPair* pair)
+                QRgb background, ThumbnailPair* pair)
 {
     FileIdentity file;
-    const bool known = ReadFileIdentity(path, &file);
-    const std::string key = known ? ThumbnailCache::Key(reader, file) : std::string();
+    bool known = ReadFileIdentity(path, &file);
+    std::string content;
+    if (known && TimeMayMissAChange(file)) {
+        content = ContentDigest(path);
+        known = !content.empty();
+    }
+    const std::string key = known ? ThumbnailCache::Key(reader, file, background, content) : std::string();
     ThumbnailCache& cache = ThumbnailCache::Shared();
     if (known && cache.Find(key, pair)) return true;
     QImage source;
     if (!read(host, path, &source)) return false;
     const std::vector<QImage> scaled = ScalePictureArea(
-        source, {QSize(kBigThumbnailEdge, kBigThumbnailEdge), QSize(kSmallThumbnailEdge, kSmallThumbnailEdge)});
+        source, {QSize(kBigThumbnailEdge, kBigThumbnailEdge), QSize(kSmallThumbnailEdge, kSmallThumbnailEdge)},
+        background);
     ThumbnailPair drawn{scaled[0], scaled[1]};
     if (drawn.big.isNull() || drawn.small.isNull()) return false;
     if (known) cache.Store(key, drawn);
@@ -72,7 +101,7 @@ QImage UndrawableThumbnail(int edge)
     return img;
 }
 
-MaterialThumbnails MakeMaterialThumbnails(const MaterialRecord& material)
+MaterialThumbnails MakeMaterialThumbnails(const MaterialRecord& material, QRgb background)
 {
     MaterialThumbnails t;
     SceneHost* host = GetSceneHost();
@@ -82,9 +111,9 @@ MaterialThumbnails MakeMaterialThumbnails(const MaterialRecord& material)
         const std::string texture = TextureFilePath(folder, material.m_strTexture);
         const std::string placeholder = JoinPath(folder, kPlaceholderTexture);
         if (!material.m_strTexture.empty() && !texture.empty() &&
-            Thumbnails(ThumbnailReader::Host, HostRead, host, texture, &pair))
+            Thumbnails(ThumbnailReader::Host, HostRead, host, texture, background, &pair))
             Take(pair, texture, &t);
-        else if (Thumbnails(ThumbnailReader::Module, ModuleRead, host, placeholder, &pair))
+        else if (Thumbnails(ThumbnailReader::Module, ModuleRead, host, placeholder, background, &pair))
             Take(pair, placeholder, &t);
     }
     if (!t.drawn) {
@@ -94,10 +123,10 @@ MaterialThumbnails MakeMaterialThumbnails(const MaterialRecord& material)
     return t;
 }
 
-bool MakeFileThumbnails(const std::string& path, MaterialThumbnails* t)
+bool MakeFileThumbnails(const std::string& path, MaterialThumbnails* t, QRgb background)
 {
     ThumbnailPair pair;
-    if (!Thumbnails(ThumbnailReader::Module, ModuleRead, nullptr, path, &pair)) return false;
+    if (!Thumbnails(ThumbnailReader::Module, ModuleRead, nullptr, path, background, &pair)) return false;
     Take(pair, path, t);
     return true;
 }

@@ -23,7 +23,8 @@ struct MaterialThumbnails {
 };
 // Both thumbnails of one material: of its texture as the host reads it, else of the placeholder
 // "default.jpg" of the texture folder read by the module. A texture above the pixel budget is
-// refused unread. Undrawable pictures when neither can be read.
-MaterialThumbnails MakeMaterialThumbnails(const MaterialRecord& material);
+// refused unread. Undrawable pictures when neither can be read. A picture with alpha is laid
+// over background, the colour the list shows beneath its pictures (white by default).
+MaterialThumbnails MakeMaterialThumbnails(const MaterialRecord& material, QRgb background = 0xFFFFFFFF);
 // Both thumbnails from the file at path read by the module (no host read, no placeholder).
-bool MakeFileThumbnails(const std::string& path, MaterialThumbnails* thumbnails);
+bool MakeFileThumbnails(const std::string& path, MaterialThumbnails* thumbnails, QRgb background = 0xFFFFFFFF);

@@ -1,7 +1,7 @@
 #include "material/ThumbnailCache.h"
 
-#include <QDir>
-#include <QString>
+#include <QByteArray>
+#include <cstdio>
 
 #include "material/ThumbnailDiskFolder.h"
 
@@ -25,21 +25,28 @@ ThumbnailCache& ThumbnailCache::Shared()
 
 std::string ThumbnailCache::FolderFromEnvironment()
 {
-    // A relative XDG_CACHE_HOME is to be ignored, as if unset.
-    QString base = qEnvironmentVariable("XDG_CACHE_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base)) {
-        const QString home = qEnvironmentVariable("HOME");
+    // The variables' bytes as they are: a folder name is bytes, not text in any encoding, and a
+    // byte that is no UTF-8 must not lead to another folder. A relative XDG_CACHE_HOME is to be
+    // ignored, as if unset.
+    QByteArray base = qgetenv("XDG_CACHE_HOME");
+    if (!base.startsWith('/')) {
+        const QByteArray home = qgetenv("HOME");
         if (home.isEmpty()) return std::string();
-        base = home + QStringLiteral("/.cache");
+        base = home + "/.cache";
     }
-    return (base + QStringLiteral("/QorVexaSceneCenter/thumbnails")).toStdString();
+    return (base + "/QorVexaSceneCenter/thumbnails").toStdString();
 }
 
-std::string ThumbnailCache::Key(ThumbnailReader reader, const FileIdentity& file)
+std::string ThumbnailCache::Key(ThumbnailReader reader, const FileIdentity& file, QRgb background,
+                                const std::string& content)
 {
-    // The path comes last: it is the only field that may hold any character.
-    return std::string(reader == ThumbnailReader::Host ? "host" : "module") + '\n' + std::to_string(file.size) +
-           '\n' + std::to_string(file.modifiedNs) + '\n' + std::to_string(file.inode) + '\n' + file.absolutePath;
+    // The reader's line names the entry's file with the path, so each background has its own;
+    // the path comes last: it is the only field that may hold any character.
+    char over[16];
+    std::snprintf(over, sizeof over, " over %06x", background & 0xFFFFFFu);
+    return std::string(reader == ThumbnailReader::Host ? "host" : "module") + over + '\n' +
+           std::to_string(file.size) + '\n' + std::to_string(file.modifiedNs) + '\n' + std::to_string(file.inode) +
+           (content.empty() ? std::string() : " " + content) + '\n' + file.absolutePath;
 }
 
 bool ThumbnailCache::Find(const std::string& key, ThumbnailPair* pair)

@@ -3,7 +3,10 @@
 //
 // An entry is keyed by the reader that read the picture (the host's or the module's: the host may
 // read what the module cannot) and the file's identity: absolute path, size, modification time
-// in nanoseconds and inode. A file changed in any of these is read again.
+// in nanoseconds and inode; and, where the file's time cannot tell a change (a file system of
+// whole seconds, or a file written just now, which may be written again within the same tick),
+// a digest of its bytes. A file changed in any of these is read again. A picture with alpha is
+// drawn over the view's background, which the key names too.
 //
 // On disk: $XDG_CACHE_HOME/QorVexaSceneCenter/thumbnails/ (~/.cache when unset), one PNG per
 // reader and path (ThumbnailFile.h); a file that cannot be read or carries another key is ignored
@@ -37,7 +40,10 @@ public:
     // The folder for the environment as it is now.
     static std::string FolderFromEnvironment();
 
-    static std::string Key(ThumbnailReader reader, const FileIdentity& file);
+    // background: what a picture with alpha was laid over; content: a digest of the file's bytes
+    // where its identity alone cannot tell a change (empty where it can).
+    static std::string Key(ThumbnailReader reader, const FileIdentity& file, QRgb background = 0xFFFFFFFF,
+                           const std::string& content = std::string());
     // Both thumbnails of key from memory, else from disk (then kept in memory too).
     bool Find(const std::string& key, ThumbnailPair* pair);
     // Kept in memory at once and written to disk soon after.

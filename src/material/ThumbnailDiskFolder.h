@@ -3,7 +3,12 @@
 // writes asked for (a reload asks for one per material), so that it does not compete with the
 // reload for the machine and the list is shown first. Each write goes to a temporary name
 // beside its place and is renamed over it: a reader sees the old file or the new one, never
-// half of one. The folder is pruned, least recently used first, when it grows past its limit.
+// half of one. The folder is pruned, least recently used first, when it grows past its limit:
+// after each run of writes by its size on disk, which other processes' writes share.
+//
+// The folder and its entries are never reached through a link, an entry is opened without
+// waiting and read only if it is a regular file, and only the files of the cache's own names
+// are ever counted or removed, so that a link or a user's file in the folder is left alone.
 #pragma once
 
 #include <chrono>
@@ -36,10 +41,12 @@ private:
         std::string key;
         ThumbnailPair pair;
     };
-    std::string FileFor(const std::string& key) const;
+    std::string FileFor(const std::string& key) const;  // the entry's name in the folder
     void Run();
     void WriteNow(const Job& job);
-    void Prune();
+    // After the last write asked for: the folder pruned to its limit as it really is.
+    void Settle();
+    void Prune(int folder);  // the folder's descriptor
 
     const std::string m_folder;  // native
     const int64_t m_limit;

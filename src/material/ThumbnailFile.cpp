@@ -1,7 +1,11 @@
 #include "material/ThumbnailFile.h"
 
+#include <zlib.h>
+
 #include <array>
 #include <cstring>
+
+#include "platform/Picture.h"
 
 namespace {
 constexpr int kBig = 100, kSmall = 32;
@@ -72,6 +76,24 @@ QByteArray Header()
     return h;
 }
 
+// The rows of a data stream, inflated into exactly the size the header states: a stream that
+// makes more or less than that is no file of this layout, and is given up at that point.
+bool InflateRows(const QByteArray& packed, qsizetype stated, QByteArray* rows)
+{
+    rows->resize(stated + 1);  // one byte more tells a stream that goes on
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return false;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.constData()));
+    z.avail_in = static_cast<uInt>(packed.size());
+    z.next_out = reinterpret_cast<Bytef*>(rows->data());
+    z.avail_out = static_cast<uInt>(rows->size());
+    const int result = inflate(&z, Z_FINISH);
+    const bool whole = result == Z_STREAM_END && z.total_out == static_cast<uLong>(stated) && z.avail_in == 0;
+    inflateEnd(&z);
+    rows->resize(stated);
+    return whole;
+}
+
 QByteArray KeyText(const std::string& key)
 {
     return QByteArray(kKeyword, sizeof kKeyword) + QByteArray::fromStdString(key).toBase64();
@@ -118,11 +140,12 @@ bool DecodeThumbnailFile(const QByteArray& bytes, const std::string& key, Thumbn
         at += 12 + static_cast<qsizetype>(length);
     }
     if (!ended || !keyed || packed.isEmpty()) return false;
-    // The stream's own checksum tells a damaged file.
-    QByteArray sized;
-    PutBE32(sized, kRowBytes * kHeight);
-    const QByteArray rows = qUncompress(sized + packed);
-    if (rows.size() != kRowBytes * kHeight) return false;
+    // The size the header states (only this layout's is taken, well inside the pixel budget);
+    // the stream's own checksum tells a damaged file.
+    const qsizetype stated = static_cast<qsizetype>(kRowBytes) * kHeight;
+    static_assert(int64_t{kWidth} * kHeight <= kPicturePixelBudget, "a thumbnail file is a small picture");
+    QByteArray rows;
+    if (!InflateRows(packed, stated, &rows)) return false;
     ThumbnailPair out{QImage(kBig, kBig, QImage::Format_RGB888), QImage(kSmall, kSmall, QImage::Format_RGB888)};
     for (int y = 0; y < kHeight; ++y) {
         const char* row = rows.constData() + y * kRowBytes;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSlider>
+#include <vector>
 
 #include "platform/GbkText.h"
 
@@ -83,6 +84,7 @@ std::map<int, QWidget*> BuildControls(QWidget* client, const DialogTemplate& t,
                                       const std::map<int, QWidget*>& custom)
 {
     std::map<int, QWidget*> controls;
+    std::vector<QWidget*> groupBoxes;
     for (int i = 0; i < t.controlCount; ++i) {
         const ControlTemplate& c = t.controls[i];
         auto it = custom.find(c.id);
@@ -97,6 +99,11 @@ std::map<int, QWidget*> BuildControls(QWidget* client, const DialogTemplate& t,
         if (c.style & StyleDisabled) w->setEnabled(false);
         w->setVisible(!(c.style & StyleHidden));
         controls[c.id] = w;
+        if (c.kind == ControlKind::GroupBox) groupBoxes.push_back(w);
     }
+    // A group box only frames its neighbours: it lies beneath every sibling, so the controls it
+    // frames (custom ones are made before it) are drawn over it and take their own clicks. The
+    // boxes keep their order among themselves; the focus chain stays the order of creation.
+    for (auto it = groupBoxes.rbegin(); it != groupBoxes.rend(); ++it) (*it)->lower();
     return controls;
 }

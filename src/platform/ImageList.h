@@ -20,18 +20,27 @@ public:
     // transparent. Returns its index.
     int Add(const QImage& picture, const QColor& maskColour);
     int Add(const QImage& picture);  // no mask colour
+    // Adds picture with picture2x, the same picture drawn at twice the size for a device pixel
+    // ratio of 2 (null: none). Neither is masked here.
+    int Add(const QImage& picture, const QImage& picture2x);
     void Replace(int index, const QImage& picture);
     void Remove(int index);  // the later indices move down by one
     void Clear() { m_pictures.clear(); }
     QPixmap Pixmap(int index) const;  // null for an index out of range
-    QIcon Icon(int index) const;
+    // The pixmap to draw at the list's size on a device of that pixel ratio: the 2x version
+    // (devicePixelRatio 2) above 1 when there is one, else Pixmap(index).
+    QPixmap Pixmap(int index, qreal devicePixelRatio) const;
+    QIcon Icon(int index) const;  // with the 2x version when there is one
 
 private:
     struct Picture {
         mutable QImage image;    // until it is first asked for
         mutable QPixmap pixmap;  // from then on
+        mutable QImage image2x;  // the same for the 2x version, if any
+        mutable QPixmap pixmap2x;
     };
     static Picture Sized(const QImage& picture, QSize size);
+    static QPixmap Converted(QImage& image, QPixmap& pixmap, qreal devicePixelRatio);
 
     QSize m_size;
     std::vector<Picture> m_pictures;
@@ -39,3 +48,6 @@ private:
 
 // The picture with every pixel of colour made transparent.
 QImage ApplyMaskColour(const QImage& picture, const QColor& colour);
+// The 2x version of the picture file at path ("name@2x.ext" beside "name.ext"); null when there
+// is none.
+QImage ReadPicture2x(const QString& path);

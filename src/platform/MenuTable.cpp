@@ -1,12 +1,37 @@
 #include "platform/MenuTable.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <map>
 #include <string>
 
 #include "platform/GbkText.h"
+
+namespace {
+QKeySequence KeyOf(MenuKey key)
+{
+    switch (key) {
+    case MenuKey::Delete: return QKeySequence(Qt::Key_Delete);
+    case MenuKey::Rename: return QKeySequence(Qt::Key_F2);
+    case MenuKey::Find: return QKeySequence(Qt::CTRL | Qt::Key_F);
+    case MenuKey::None: break;
+    }
+    return QKeySequence();
+}
+
+bool IsTextField(const QWidget* w)
+{
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w)) return true;
+    const auto* combo = qobject_cast<const QComboBox*>(w);
+    return combo && combo->isEditable();
+}
+}  // namespace
 
 QAction* AddMenuEntry(QMenu* menu, const MenuEntry& e)
 {
@@ -15,6 +40,13 @@ QAction* AddMenuEntry(QMenu* menu, const MenuEntry& e)
     a->setObjectName(QString::number(e.id));
     a->setData(e.id);
     a->setCheckable(e.checkable);
+    if (e.key != MenuKey::None) {
+        // Shown beside the text, context menus included. The window's own action answers the key
+        // (AddWindowKey): this one would answer only while the menu bar itself had the focus.
+        a->setShortcut(KeyOf(e.key));
+        a->setShortcutContext(Qt::WidgetShortcut);
+        a->setShortcutVisibleInContextMenu(true);
+    }
     // A menu entry's mark changes only when its command says so (ToggleMenuCheck, SetMenuChecked):
     // undo the flip a checkable action makes by itself before its command runs.
     if (e.checkable) QObject::connect(a, &QAction::triggered, a, [a](bool checked) { a->setChecked(!checked); });
@@ -76,6 +108,26 @@ bool ToggleMenuCheck(QWidget* owner, int id)
     if (!a) return false;
     a->setChecked(!a->isChecked());
     return a->isChecked();
+}
+
+const MenuEntry* FindMenuEntryWithKey(const MenuEntry* entries, int count, MenuKey key)
+{
+    for (int i = 0; i < count; ++i)
+        if (entries[i].key == key) return &entries[i];
+    return nullptr;
+}
+
+QAction* AddWindowKey(QWidget* window, MenuKey key, std::function<void()> run)
+{
+    auto* a = new QAction(window);
+    a->setShortcut(KeyOf(key));
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    window->addAction(a);
+    QObject::connect(a, &QAction::triggered, window, [run = std::move(run)] {
+        if (QApplication::activePopupWidget() || IsTextField(QApplication::focusWidget())) return;
+        run();
+    });
+    return a;
 }
 
 int TrackPopupMenu(QMenu& menu, const QPoint& globalPos)

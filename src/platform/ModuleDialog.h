@@ -27,6 +27,7 @@ public:
 
     int TemplateId() const { return m_template.id; }
     QWidget* Control(int id) const;  // null when the template has no such control
+    const DialogTemplate& Template() const { return m_template; }
     QWidget* ClientArea() const { return m_client; }
     QMenuBar* MenuBar() const { return m_menuBar; }
     bool IsBuilt() const { return m_built; }

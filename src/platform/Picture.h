@@ -21,8 +21,11 @@ bool PeekPictureSize(const std::string& path, QSize* size);
 bool LoadPicture(const std::string& path, QImage* picture, int64_t budget = kPicturePixelBudget);
 // Scales source to width x height (the aspect ratio is not kept), each target pixel the average of
 // the source area it covers. The result is 24-bit RGB; null for a null source or an empty size.
-QImage ScalePictureArea(const QImage& source, int width, int height);
+// Where the picture is not opaque it lies over background (what the view shows beneath it).
+// Besides the source and the result it keeps a few lines' worth of memory, whatever its shape.
+QImage ScalePictureArea(const QImage& source, int width, int height, QRgb background = 0xFFFFFFFF);
 // The same at several sizes, in one pass over the source where the sizes allow.
-std::vector<QImage> ScalePictureArea(const QImage& source, const std::vector<QSize>& sizes);
+std::vector<QImage> ScalePictureArea(const QImage& source, const std::vector<QSize>& sizes,
+                                     QRgb background = 0xFFFFFFFF);
 // Saves in the format named by the path's extension; false when it is unknown or writing fails.
 bool SavePicture(const QImage& picture, const std::string& path);

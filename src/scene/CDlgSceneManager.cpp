@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCursor>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -90,12 +91,13 @@ QMenuBar* CDlgSceneManager::CreateMenuBar() { return BuildMenuBar(kSceneManagerM
 void CDlgSceneManager::LoadPictures()
 {
     for (int i = 0; i < kScenePictureFileCount; ++i) {
-        QImage picture(QString::fromLatin1(kScenePictureFiles[i]));
+        const QString path = QString::fromLatin1(kScenePictureFiles[i]);
+        QImage picture(path);
         if (picture.isNull()) {  // keeps the indexes in place even without the picture
             picture = QImage(16, 16, QImage::Format_RGB32);
             picture.fill(Qt::black);
         }
-        m_images.Add(picture, Qt::black);
+        m_images.Add(ApplyMaskColour(picture, Qt::black), ApplyMaskColour(ReadPicture2x(path), Qt::black));
     }
     m_tree->SetPictureList(&m_images);
 }
@@ -124,6 +126,15 @@ bool CDlgSceneManager::OnInitDialog()
 
     LoadPictures();
     ConnectMenuBar();
+    // Ctrl+F: the keyboard goes to the search field, the category search turned on first as a
+    // click on its box would.
+    AddWindowKey(this, MenuKey::Find, [this] {
+        auto* box = qobject_cast<QCheckBox*>(Control(IDC_SCENE_CATEGORY_SEARCH));
+        if (!m_combo->isEnabled() && box && box->isEnabled() && !box->isChecked()) box->click();
+        if (!m_combo->isEnabled()) return;
+        m_combo->setFocus(Qt::ShortcutFocusReason);
+        if (QLineEdit* edit = m_combo->lineEdit()) edit->selectAll();
+    });
 
     for (const SwitchSetting& setting : kSwitchSettings) {
         this->*setting.flag = ReadBoolSetting(kSceneSettingsSection, setting.key, "0", true);

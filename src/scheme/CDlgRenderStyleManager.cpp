@@ -51,6 +51,11 @@ const int kAdvancedOnly[] = {32854, 32855, 32856, 32851};
 
 const AnchorRule kRules[] = {{10006, StretchBoth, 100}, {1, MoveBoth, 100}};
 
+SchemeItemKind KindOf(const QTreeWidgetItem* item)
+{
+    return !item ? SchemeItemKind::None : item->parent() ? SchemeItemKind::ModelType : SchemeItemKind::Scheme;
+}
+
 WindowSlotRegistrar s_slot(WindowSlot::SchemeManager,
                            [] { return static_cast<CModuleDialog*>(new CDlgRenderStyleManager()); });
 }  // namespace
@@ -110,8 +115,10 @@ bool CDlgRenderStyleManager::OnInitDialog()
     m_bAdvanceSetting = ReadBoolSetting(kSection, "AdvanceSetting", "0", true);
 
     m_images.Clear();
-    for (int id : {kSchemePictureId, kModelPictureId})
-        m_images.Add(QImage(QString::fromLatin1(SchemePicturePath(id))));
+    for (int id : {kSchemePictureId, kModelPictureId}) {
+        const QString path = QString::fromLatin1(SchemePicturePath(id));
+        m_images.Add(QImage(path), ReadPicture2x(path));
+    }
     m_tree->SetImages(m_images);
 
     for (const BoolSetting& s : kBoolSettings) {
@@ -132,6 +139,8 @@ bool CDlgRenderStyleManager::OnInitDialog()
     LoadWindowSize(this, kSection);
 
     m_strSysScheme = ReadSetting(kSection, "sSysPrj", "渲染风格(默认)", true);
+
+    for (MenuKey key : {MenuKey::Delete, MenuKey::Rename}) AddWindowKey(this, key, [this, key] { OnKey(key); });
 
     if (picker && !m_request.typeToAdd.empty())
         m_commands->AddTypeForPicker(m_request.typeToAdd, m_request.schemeOfType);
@@ -231,10 +240,7 @@ void CDlgRenderStyleManager::OnContextMenu(QTreeWidgetItem* item, const QPoint& 
         m_tree->setCurrentItem(item);
         item->setSelected(true);
     }
-    const SchemeItemKind kind = !item            ? SchemeItemKind::None
-                                : item->parent() ? SchemeItemKind::ModelType
-                                                 : SchemeItemKind::Scheme;
-    const ContextMenuTable& table = ContextMenuFor(m_bPickerMode, kind);
+    const ContextMenuTable& table = ContextMenuFor(m_bPickerMode, KindOf(item));
     if (table.count == 0) return;
     int chosen = 0;
     {
@@ -247,6 +253,19 @@ void CDlgRenderStyleManager::OnContextMenu(QTreeWidgetItem* item, const QPoint& 
         BusyScope busy(this);
         m_commands->RunCommand(chosen);
     }
+}
+
+// A key runs the entry that the selected item's context menu offers for it; without a selected
+// item, or without such an entry, it does nothing.
+void CDlgRenderStyleManager::OnKey(MenuKey key)
+{
+    QTreeWidgetItem* item = SchemeTreeAdapter::ToQt(m_adapter->Selected());
+    if (!item) return;
+    const ContextMenuTable& table = ContextMenuFor(m_bPickerMode, KindOf(item));
+    const MenuEntry* entry = FindMenuEntryWithKey(table.entries, table.count, key);
+    if (!entry) return;
+    BusyScope busy(this);
+    m_commands->RunCommand(entry->id);
 }
 
 void CDlgRenderStyleManager::OnLabelEditEnded(QTreeWidgetItem* item, const QString& text)

@@ -13,6 +13,7 @@
 #include "scheme/SchemePickerOwner.h"
 
 class CSchemeTreeWidget;
+enum class MenuKey;
 class QTreeWidgetItem;
 class SchemeTreeAdapter;
 
@@ -54,6 +55,7 @@ private:
     void OnCommand(int id);
     void OnToggle(int id);
     void OnContextMenu(QTreeWidgetItem* item, const QPoint& globalPos);
+    void OnKey(MenuKey key);
     void OnLabelEditEnded(QTreeWidgetItem* item, const QString& text);
     void CloseWindow();
     void EnterPickerMode(QWidget* owner);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "WaterResources.h"
 #include "frame/ModuleState.h"
@@ -18,13 +19,6 @@ CWaterSlider::CWaterSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent)
     setTickPosition(QSlider::NoTicks);
 }
 
-void CWaterSlider::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool dragging = isSliderDown();
-    QSlider::mouseReleaseEvent(event);
-    if (!dragging) emit clickReleased();
-}
-
 CDlgObjectSetting_Water::CDlgObjectSetting_Water() : CModuleDialog(kWaterParameterDialog) {}
 
 CDlgObjectSetting_Water::~CDlgObjectSetting_Water() = default;
@@ -35,8 +29,10 @@ std::map<int, QWidget*> CDlgObjectSetting_Water::CreateCustomControls(QWidget* c
     for (int r = 0; r < kWaterParameterRows; ++r) {
         auto* slider = new CWaterSlider(client);
         m_sliders[r] = slider;
+        // Every move the user makes (drag, click on the groove, wheel, keys) is taken at once;
+        // the dialog's own placing of the sliders is not a move.
+        connect(slider, &QSlider::valueChanged, this, [this, r] { OnSliderMoved(r); });
         connect(slider, &QSlider::sliderReleased, this, [this, r] { OnSliderReleased(r); });
-        connect(slider, &CWaterSlider::clickReleased, this, [this, r] { OnSliderReleased(r); });
         custom[kWaterParameterSliderIds[r]] = slider;
     }
     return custom;
@@ -67,6 +63,7 @@ bool CDlgObjectSetting_Water::LoadStyle()
     m_nPageCount = 0;
     m_nPage = 0;
     for (QSlider* s : m_sliders) {
+        const QSignalBlocker placing(s);
         s->setRange(0, kWaterSliderMax);
         s->setValue(kWaterSliderMax);
     }
@@ -86,6 +83,7 @@ bool CDlgObjectSetting_Water::ShowPage()
         if (i < static_cast<long long>(count) && !p) complete = false;
         if (p) {
             if (m_labels[r]) m_labels[r]->setText(FromGbk(FormatParameterLabel(*p)));
+            const QSignalBlocker placing(m_sliders[r]);
             m_sliders[r]->setValue(SliderPosition(*p));
             m_sliders[r]->update();
         }
@@ -109,14 +107,22 @@ void CDlgObjectSetting_Water::NextPage()
     ShowPage();
 }
 
-void CDlgObjectSetting_Water::OnSliderReleased(int row)
+void CDlgObjectSetting_Water::OnSliderMoved(int row)
+{
+    // A drag reaches the host live when the handle is let go; the label follows it meanwhile.
+    if (row >= 0 && row < kWaterParameterRows) TakeSliderValue(row, !m_sliders[row]->isSliderDown());
+}
+
+void CDlgObjectSetting_Water::OnSliderReleased(int row) { TakeSliderValue(row, true); }
+
+void CDlgObjectSetting_Water::TakeSliderValue(int row, bool sendLive)
 {
     if (row < 0 || row >= kWaterParameterRows) return;
     WaterStyleParameter* p = FindParameter(m_working, m_nPage * kWaterParameterRows + row);
     if (!p) return;
     p->m_fValue = SliderValue(*p, m_sliders[row]->value());
     if (m_labels[row]) m_labels[row]->setText(FromGbk(FormatParameterLabel(*p)));
-    if (!m_bLive) return;
+    if (!m_bLive || !sendLive) return;
     if (SceneHost* host = GetSceneHost())
         if (host->SetWaterStyleParameter(m_strStyle, p)) host->CommitWaterChanges(0);
 }

@@ -1,6 +1,7 @@
 // The water style parameter dialog: the style's parameters as labelled sliders, seven to a page.
 // Modal: the sliders change a working copy that OK sends. Live (the one window of the live slot):
-// each slider change goes to the host at once; Cancel and the close box send the saved values back.
+// each slider change goes to the host at once (a drag's when it is let go); Cancel and the close
+// box send the saved values back.
 #pragma once
 
 #include <QSlider>
@@ -11,16 +12,11 @@
 
 class QLabel;
 
-// A slider that also reports the end of a click on its groove (a drag's end is sliderReleased).
+// A parameter row's slider: 0 to 1000, no tick marks.
 class CWaterSlider : public QSlider {
     Q_OBJECT
 public:
     explicit CWaterSlider(QWidget* parent);
-signals:
-    void clickReleased();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 class CDlgObjectSetting_Water : public CModuleDialog {
@@ -45,6 +41,8 @@ public:
     bool ShowPage();
     void PreviousPage();
     void NextPage();
+    // A user's move of row's slider: the parameter takes the value and the label shows it.
+    void OnSliderMoved(int row);
     void OnSliderReleased(int row);
 
 protected:
@@ -54,5 +52,7 @@ protected:
     void OnCancel() override;
 
 private:
+    // Live, sendLive also hands the value to the host.
+    void TakeSliderValue(int row, bool sendLive);
     void CloseLive();
 };

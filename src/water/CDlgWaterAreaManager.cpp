@@ -36,6 +36,18 @@ const MenuSetting kMenuSettings[] = {
     {"m_bDisplayBoundingBoxWaterManager", ID_WATER_SHOW_BOX},
 };
 
+// The tree's context menu for an item of kind (-1: no item).
+struct ContextMenu {
+    const MenuEntry* entries;
+    int count;
+};
+ContextMenu ContextMenuFor(int kind)
+{
+    if (kind == StyleItem) return {kWaterStyleItemMenu, kWaterStyleItemMenuCount};
+    if (kind == ModelItem) return {kWaterModelItemMenu, kWaterModelItemMenuCount};
+    return {kWaterRootMenu, kWaterRootMenuCount};
+}
+
 const WindowSlotRegistrar g_registrar(WindowSlot::WaterManager,
                                       [] { return static_cast<CModuleDialog*>(new CDlgWaterAreaManager); });
 }  // namespace
@@ -98,6 +110,7 @@ bool CDlgWaterAreaManager::OnInitDialog()
     LoadWindowSize(this, kSizeSection);
     LoadMenuSettings();
     RebuildTree();
+    for (MenuKey key : {MenuKey::Delete, MenuKey::Rename}) AddWindowKey(this, key, [this, key] { OnKey(key); });
     if (UsesTitlePrefix()) setWindowTitle(FromGbk(PrefixedWindowTitle("水域管理器")));
     return true;
 }
@@ -171,8 +184,9 @@ void CDlgWaterAreaManager::RebuildTree()
     m_model.FetchFromHost();
     if (m_images.Count() == 0) {
         for (int i = 0; i < 4; ++i) {
-            m_images.Add(
-                QImage(QString::fromLatin1(kWaterPicturePaths[i])).convertToFormat(QImage::Format_RGB888));
+            const QString path = QString::fromLatin1(kWaterPicturePaths[i]);
+            m_images.Add(QImage(path).convertToFormat(QImage::Format_RGB888),
+                         ReadPicture2x(path).convertToFormat(QImage::Format_RGB888));
             m_icons[i] = m_images.Icon(i);
         }
     }
@@ -242,11 +256,21 @@ void CDlgWaterAreaManager::OnRightClick(const QPoint& pos)
         kind = m_treeAccess->Kind(WaterTreeAdapter::HandleOf(item));
     }
     QMenu menu(this);
-    if (kind == StyleItem) AddMenuEntries(&menu, kWaterStyleItemMenu, kWaterStyleItemMenuCount);
-    else if (kind == ModelItem) AddMenuEntries(&menu, kWaterModelItemMenu, kWaterModelItemMenuCount);
-    else AddMenuEntries(&menu, kWaterRootMenu, kWaterRootMenuCount);
+    const ContextMenu entries = ContextMenuFor(kind);
+    AddMenuEntries(&menu, entries.entries, entries.count);
     const int id = TrackPopupMenu(menu, m_tree->viewport()->mapToGlobal(pos));
     if (id != 0) OnContextCommand(id);
+}
+
+// A key runs the entry that the selected item's context menu offers for it; without a selected
+// item, or without such an entry, it does nothing.
+void CDlgWaterAreaManager::OnKey(MenuKey key)
+{
+    const WaterItem item = m_treeAccess->Selected();
+    if (!item) return;
+    const ContextMenu entries = ContextMenuFor(m_treeAccess->Kind(item));
+    if (const MenuEntry* entry = FindMenuEntryWithKey(entries.entries, entries.count, key))
+        OnContextCommand(entry->id);
 }
 
 bool CDlgWaterAreaManager::OnDoubleClick(const QPoint& pos)

@@ -13,6 +13,7 @@
 #include "water/WaterManagerUi.h"
 
 class CWaterTree;
+enum class MenuKey;
 class QTreeWidget;
 class QTreeWidgetItem;
 class WaterCommands;
@@ -64,6 +65,7 @@ private:
     void UpdateEditMenu();
     QTreeWidgetItem* MakeItem(const std::string& label, WaterItemKind kind, int image) const;
     void OnRightClick(const QPoint& pos);
+    void OnKey(MenuKey key);
     bool OnDoubleClick(const QPoint& pos);
     // The toggles of the settings menu; false for any other id.
     bool RunToggle(int id);

@@ -6,6 +6,7 @@
 
 #include "controls/CStateTreeCtrl.h"
 #include "controls/StateImages.h"
+#include "support/TestSupport.h"
 
 TEST(StateImages, AreDrawnPixelByPixel)
 {
@@ -311,4 +312,25 @@ TEST_F(StateTreeWidget, TheColumnIsAsWideAsATreeMeasuringAfreshWouldMakeIt)
 
     change(a, "a");
     EXPECT_EQ(tree.columnWidth(0), freshWidth());
+}
+
+TEST_F(StateTreeWidget, AtAPixelRatioOfTwoTheBoxesAreDrawnFinerThanDoubled)
+{
+    const QRect box(tree.viewport()->mapTo(&tree, tree.StateImageRect(root).topLeft()), QSize(16, 16));
+    for (qreal ratio : {1.0, 2.0}) {
+        QImage shot(tree.size() * ratio, QImage::Format_ARGB32);
+        shot.setDevicePixelRatio(ratio);
+        shot.fill(Qt::white);
+        tree.render(&shot);
+        shot.setDevicePixelRatio(1.0);
+        const QImage drawn = shot.copy(QRect(box.topLeft() * ratio, box.size() * ratio));
+        if (ratio == 1.0) {
+            // The 1x box is the 1x picture, its white showing the white beneath.
+            EXPECT_EQ(drawn.convertToFormat(QImage::Format_RGB32), DrawStateImage(StateChecked));
+        } else {
+            EXPECT_TRUE(FinerThanDoubled(drawn));
+            EXPECT_EQ(drawn.pixelColor(4, 4), QColor(Qt::black));  // the frame's corner
+            EXPECT_EQ(drawn.pixelColor(16, 10), QColor(Qt::white));
+        }
+    }
 }

@@ -5,17 +5,30 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "platform/GbkText.h"
+
 namespace {
+// Bounds on how long the program takes hold for a plain build; the sanitizers' build runs the
+// same work some times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSlowdown = 4;
+#else
+constexpr int kSlowdown = 1;
+#endif
+
 struct DemoRun {
     int exitCode = -1;
     bool finished = false;
     QString out, err;
+    QByteArray rawOut;  // standard output as written
+    qint64 ms = 0;      // from start to exit
 };
 
 QString DemoBinary()
@@ -23,26 +36,33 @@ QString DemoBinary()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("qorvexa-demo"));
 }
 
-DemoRun RunDemoIn(const QProcessEnvironment& env, const QStringList& arguments)
+DemoRun RunDemoIn(const QProcessEnvironment& env, const QStringList& arguments, int timeoutMs = 120000)
 {
     QProcess process;
     process.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
     process.start(DemoBinary(), arguments);
     DemoRun run;
-    run.finished = process.waitForFinished(120000);
-    if (!run.finished) process.kill();
+    run.finished = process.waitForFinished(timeoutMs);
+    run.ms = clock.elapsed();
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished();
+    }
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.rawOut = process.readAllStandardOutput();
+    run.out = QString::fromUtf8(run.rawOut);
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
 
-DemoRun RunDemo(const QStringList& arguments, const QString& settingsFile = QString())
+DemoRun RunDemo(const QStringList& arguments, const QString& settingsFile = QString(), int timeoutMs = 120000)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (!settingsFile.isEmpty()) env.insert(QStringLiteral("QORVEXA_SETTINGS_FILE"), settingsFile);
-    return RunDemoIn(env, arguments);
+    return RunDemoIn(env, arguments, timeoutMs);
 }
 
 // As on a console without any window system.
@@ -92,7 +112,8 @@ TEST_F(DemoProgram, ABadSceneFileStopsWithAMessage)
     struct Case {
         const char* what;
         QString scene;
-    } cases[] = {{"malformed", Path("bad.json")}, {"missing", Path("none.json")}};
+    } cases[] = {
+        {"malformed", Path("bad.json")}, {"missing", Path("none.json")}, {"endless", QStringLiteral("/dev/zero")}};
     for (const Case& c : cases) {
         const DemoRun run = RunDemo({QStringLiteral("--scene"), c.scene, QStringLiteral("--workdir"), Path("work"),
                                      QStringLiteral("--screenshot"), Path("shots")});
@@ -160,6 +181,30 @@ TEST_F(DemoProgram, HelpVersionAndManualPageNeedNoScreen)
     EXPECT_TRUE(man.out.contains(QStringLiteral("scene,material,scheme,water,texture")));
 }
 
+TEST_F(DemoProgram, HalfAMillionNodesAreGeneratedInSeconds)
+{
+    // Time proportional to the nodes: half a million take about a second (twenty times as long when
+    // every block copied the ones before it).
+    const DemoRun run = RunDemo({QStringLiteral("--generate"), QStringLiteral("500000")}, QString(), 30000);
+    ASSERT_TRUE(run.finished) << run.ms << " ms";
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_LT(run.ms, 5000 * kSlowdown);
+    EXPECT_EQ(run.rawOut.count("\"kind\":"), 500000) << "one kind member a node";
+    EXPECT_TRUE(run.rawOut.endsWith('}'));
+}
+
+TEST_F(DemoProgram, GeneratingMoreNodesThanTheDemoLoadsIsRefused)
+{
+    for (const char* nodes : {"3000000000", "2147483647", "2000001"}) {
+        const DemoRun run = RunDemo({QStringLiteral("--generate"), QLatin1String(nodes)}, QString(), 20000);
+        ASSERT_TRUE(run.finished) << nodes;
+        EXPECT_EQ(run.exitCode, 2) << nodes;
+        EXPECT_TRUE(run.rawOut.isEmpty()) << nodes;
+        EXPECT_TRUE(run.err.contains(FromGbk("--generate 的节点数最多为 2000000"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QLatin1String(nodes))) << run.err.toStdString();
+    }
+}
+
 TEST_F(DemoProgram, GeneratedScenesLoadAndThePlanViewIsPicturedForThem)
 {
     QProcess generate;
@@ -183,6 +228,49 @@ TEST_F(DemoProgram, GeneratedScenesLoadAndThePlanViewIsPicturedForThem)
     // The walk changed the picture: a building hidden, a box, a material, a water colour.
     EXPECT_NE(QImage(QDir(Path("shots")).filePath(QStringLiteral("PlanView_whole.png"))),
               QImage(QDir(Path("shots")).filePath(QStringLiteral("PlanView_after_walk.png"))));
+}
+
+TEST_F(DemoProgram, AScreenshotRunOfAHundredThousandNodesTakesSeconds)
+{
+    // The scene manager's tree asks about every node: the host window's call log must not lay out
+    // a line per call (that took half a minute here, and over two minutes at 200,000 nodes).
+    const DemoRun generate = RunDemo({QStringLiteral("--generate"), QStringLiteral("100000")});
+    ASSERT_EQ(generate.exitCode, 0) << generate.err.toStdString();
+    QFile file(Path("big.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(generate.rawOut), generate.rawOut.size());
+    file.close();
+    const DemoRun run =
+        RunDemo({QStringLiteral("--scene"), Path("big.json"), QStringLiteral("--open"), QStringLiteral("scene"),
+                 QStringLiteral("--screenshot"), Path("shots"), QStringLiteral("--workdir"), Path("work")},
+                QString(), 60000);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_LT(run.ms, 15000 * kSlowdown);
+    for (const char* name : {"CDlgSceneManager.png", "DemoMainWindow.png", "PlanView_after_walk.png"})
+        EXPECT_FALSE(QImage(QDir(Path("shots")).filePath(QLatin1String(name))).isNull()) << name;
+}
+
+TEST_F(DemoProgram, AScreenshotRunOfAScenePastTheLargestGeneratedOneSaysWhyAtOnce)
+{
+    // The smallest document of that many nodes: a root with bare children.
+    const int nodes = 2000001;
+    QByteArray json =
+        "{\"format\": \"qorvexa-scene\", \"version\": 1, \"root\": {\"name\": \"R\", \"children\": [";
+    json.reserve(json.size() + qsizetype(nodes) * 13 + 8);
+    for (int i = 1; i < nodes; ++i) json += i > 1 ? ",{\"name\":\"n\"}" : "{\"name\":\"n\"}";
+    json += "]}}";
+    QFile file(Path("many.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(json), json.size());
+    file.close();
+    const DemoRun run = RunDemo({QStringLiteral("--scene"), Path("many.json"), QStringLiteral("--screenshot"),
+                                 Path("shots"), QStringLiteral("--workdir"), Path("work")});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("2000000"))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("2000001"))) << run.err.toStdString();
+    EXPECT_TRUE(QDir(Path("shots")).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(DemoProgram, AScreenshotRunWaitsForALongMaterialReload)

@@ -1,9 +1,18 @@
 // Loading and saving the scene document.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <thread>
 
 #include "HostFixture.h"
 #include "host/SceneGenerator.h"
@@ -66,6 +75,68 @@ TEST(MemoryHostDocument, BadFilesAreRefusedWithAReasonAndTheLoadedSceneStays)
         EXPECT_TRUE(error.contains(FromGbk(c.reason))) << c.what << ": " << error.toStdString();
         EXPECT_TRUE(host.IsLoaded());
         EXPECT_EQ(host.NodeCount(), 9) << c.what;
+    }
+}
+
+namespace {
+// Feeds the FIFO at path with blanks until its reader goes away, or, should the reader read
+// without end, until limit bytes or a minute have passed, so that a failing test ends.
+class EndlessWriter {
+public:
+    EndlessWriter(const QString& path, qint64 limit)
+        : m_thread([this, name = QFile::encodeName(path), limit] {
+              // A write to a pipe its reader closed fails with EPIPE instead of ending the test.
+              sigset_t pipe;
+              sigemptyset(&pipe);
+              sigaddset(&pipe, SIGPIPE);
+              pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+              const int fd = ::open(name.constData(), O_WRONLY);
+              if (fd < 0) return;
+              const std::string blanks(1 << 16, ' ');
+              QElapsedTimer clock;
+              clock.start();
+              while (m_written < limit && clock.elapsed() < 60000) {
+                  const ssize_t n = ::write(fd, blanks.data(), blanks.size());
+                  if (n <= 0) break;
+                  m_written += n;
+              }
+              ::close(fd);
+          })
+    {
+    }
+    ~EndlessWriter() { Wait(); }
+    // The bytes written by the time the writer stopped.
+    qint64 Wait()
+    {
+        if (m_thread.joinable()) m_thread.join();
+        return m_written;
+    }
+
+private:
+    qint64 m_written = 0;
+    std::thread m_thread;
+};
+}  // namespace
+
+// A device or a pipe has no size; the cap on scene files holds while they are read.
+TEST(MemoryHostDocument, EndlessStreamsAreRefusedAsTooLarge)
+{
+    constexpr qint64 kCap = 256ll * 1024 * 1024;
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("endless.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
+        MemoryHost host;
+        LoadFixture(host);
+        std::unique_ptr<EndlessWriter> writer;
+        if (path == fifo) writer = std::make_unique<EndlessWriter>(fifo, 4 * kCap);
+        QString error;
+        EXPECT_FALSE(host.LoadFile(path, &error)) << path.toStdString();
+        EXPECT_TRUE(error.contains(FromGbk("场景文件过大")) && error.contains(path)) << error.toStdString();
+        EXPECT_EQ(host.NodeCount(), 9) << "the loaded scene stays";
+        if (writer) {
+            EXPECT_LT(writer->Wait(), 2 * kCap) << "the reading stopped at the cap";
+        }
     }
 }
 

@@ -121,7 +121,7 @@ TEST_F(SampleScene, TexturesArePaintedOnceAndEveryOneLooksDifferent)
     std::vector<MaterialRecord> lib;
     host.GetMaterialLibrary(&lib, 0);
     EXPECT_GE(lib.size(), 10u);
-    int missing = 0, withoutTexture = 0;
+    int missing = 0, withoutTexture = 0, withAlpha = 0;
     for (const MaterialRecord& m : lib) {
         if (m.m_strTexture.empty()) {
             ++withoutTexture;
@@ -130,12 +130,14 @@ TEST_F(SampleScene, TexturesArePaintedOnceAndEveryOneLooksDifferent)
         QImage picture;
         if (host.LoadTextureImage(ToGbk(folder) + "/" + m.m_strTexture, &picture, 1)) {
             EXPECT_EQ(picture.size(), QSize(256, 256)) << m.m_strTexture;
+            withAlpha += picture.hasAlphaChannel();
         } else {
             ++missing;
         }
     }
     EXPECT_EQ(missing, 1);
     EXPECT_GE(withoutTexture, 1);
+    EXPECT_GE(withAlpha, 1);  // so that the material list shows one over its background
 
     // Recognisably different pictures: their 8 x 8 reductions differ by more than 12 per channel on average.
     std::map<QString, QImage> small;

@@ -558,3 +558,36 @@ TEST_F(MaterialEditor, ALongNameIsStoredWhole)
         script);
     EXPECT_EQ(Stored(id).m_strName, longName);
 }
+
+TEST_F(MaterialEditor, KeysTheWheelAndADragWhereTheSlidersAreDrawnAreStoredOnOk)
+{
+    const int id = AddLibraryMaterial("W", "");
+    host.library.back().m_dTransparency = 0.4;
+    host.library.back().m_dTextureWeight = 0.5;
+    ModalScript script;
+    RunEditor(
+        id,
+        [&](CDlgObjectSetting_Material* d) {
+            QSlider* weight = SliderOf(d, 1034);
+            weight->setFocus();
+            QTest::keyClick(weight, Qt::Key_End);
+            EXPECT_EQ(Gbk(d->findChild<QLabel*>("10029")->text()), "纹理比重100.00%");
+            QSlider* ambient = SliderOf(d, 1010);
+            ambient->setFocus();
+            QTest::keyClick(ambient, Qt::Key_PageUp);  // one page step: 800 to 810
+            QSlider* transparency = SliderOf(d, 1037);
+            WheelWhereDrawn(transparency, transparency->rect().center(), 120);
+            EXPECT_EQ(TextOf(d, 1043), "40.30");
+            QSlider* offset = SliderOf(d, 1040);
+            DragWhereDrawn(offset, SliderHandleCentre(offset), QPoint(offset->width() + 20, offset->height() / 2));
+            EXPECT_EQ(TextOf(d, 1038), "100.00");
+            ClickOk(d);
+        },
+        script);
+    ASSERT_EQ(host.Count("UpdateMaterial"), 1);
+    const MaterialRecord& s = Stored(id);
+    EXPECT_EQ(s.m_dTextureWeight, 1.0);
+    EXPECT_DOUBLE_EQ(s.m_dAmbient, 0.19);
+    EXPECT_DOUBLE_EQ(s.m_dTransparency, 0.403);
+    EXPECT_EQ(s.m_dOffsetX, 1.0);
+}

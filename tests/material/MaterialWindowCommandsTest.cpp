@@ -2,8 +2,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -506,4 +508,73 @@ TEST_F(MaterialWindowCommands, AWindowDestroyedDuringAnEditRenamesNothing)
     m.reset();
     EXPECT_EQ(host.Count("UpdateMaterial"), 0);
     EXPECT_EQ(host.library[0].m_strName, "Brick");
+}
+
+// The keys a user expects: Delete runs "删除材质" as its entries do, F2 edits the label, and
+// neither acts on nothing or reaches past a label editor.
+TEST_F(MaterialWindowCommands, TheDeleteKeyDeletesTheSelectedMaterialAsTheMenuEntryDoes)
+{
+    SixMaterials();
+    auto m = OpenManager();
+    QAbstractItemView* view = m->CurrentView();
+    ASSERT_TRUE(ActivateWindow(m.get(), view));
+    EXPECT_EQ(FindMenuAction(m.get(), ID_MTL_DELETE)->shortcut(), QKeySequence(Qt::Key_Delete));
+
+    {  // nothing selected: nothing happens, not even a message
+        ModalScript script;
+        Select(*m, {});
+        PressKey(Qt::Key_Delete);
+        EXPECT_TRUE(script.messages.empty());
+        EXPECT_EQ(script.unexpected, 0);
+    }
+    Select(*m, {2});
+    ModalScript script;
+    std::string reminder;
+    script.OnModal(AnswerReminder(true, false, &reminder));
+    PressKey(Qt::Key_Delete);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(reminder, "确定删除此材质吗？");
+    EXPECT_EQ(host.CallsOf("DeleteMaterial").at(0).args, (std::vector<std::string>{std::to_string(ids[2]), "0"}));
+    EXPECT_EQ(m->ListModel()->Count(), 5);
+}
+
+TEST_F(MaterialWindowCommands, TheContextMenuShowsTheDeleteKey)
+{
+    SixMaterials();
+    auto m = OpenManager();
+    Select(*m, {1});
+    QAbstractItemView* view = m->CurrentView();
+    const QPoint onItem = view->visualRect(view->model()->index(1, 0)).center();
+    QKeySequence shown;
+    ModalScript script;
+    script.OnPopup([&](QWidget* menu) {
+        if (QAction* a = menu->findChild<QAction*>("1047")) shown = a->shortcut();
+        static_cast<QMenu*>(menu)->close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, onItem, view->viewport()->mapToGlobal(onItem));
+    QApplication::sendEvent(view->viewport(), &click);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(shown, QKeySequence(Qt::Key_Delete));
+}
+
+TEST_F(MaterialWindowCommands, F2EditsTheLabelWhereDeleteDeletesACharacterAndNoMaterial)
+{
+    AddLibraryMaterial("Brick", "");
+    AddLibraryMaterial("Clay", "");
+    auto m = OpenManager();
+    ASSERT_TRUE(ActivateWindow(m.get(), m->CurrentView()));
+    Select(*m, {1});
+    PressKey(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("Clay"));
+    ModalScript script;
+    PressKey(Qt::Key_Home);
+    PressKey(Qt::Key_Delete);
+    EXPECT_EQ(editor->text(), QStringLiteral("lay"));
+    EXPECT_EQ(host.Count("DeleteMaterial"), 0);
+    EXPECT_TRUE(script.messages.empty());
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(host.library[1].m_strName, "lay");
+    EXPECT_EQ(host.Count("DeleteMaterial"), 0);
 }

@@ -1,14 +1,24 @@
 // Thumbnails as the user sees them after this change: the same pictures as drawn from a full read
 // of each texture, kept across reloads and restarts, and read again whenever the file changed.
 #include <fcntl.h>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <utime.h>
+#include <zlib.h>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QtEndian>
+#include <atomic>
+#include <map>
+#include <thread>
 
 #include "MaterialFixture.h"
 #include "host/TexturePainter.h"
@@ -17,6 +27,7 @@
 #include "material/ThumbnailCache.h"
 #include "platform/FileOps.h"
 #include "platform/Picture.h"
+#include "support/PeakMemory.h"
 
 namespace {
 // Mean absolute difference per channel, in 1/255 steps: the largest of the three channels.
@@ -169,14 +180,20 @@ TEST_F(Thumbnails, ReloadsAndRestartsReadNoTextureAgain)
 
 TEST_F(Thumbnails, AChangedFileIsReadAgain)
 {
-    enum Change { Touched, ReplacedWithTheSameSizeAndTime, Removed };
-    for (Change change : {Touched, ReplacedWithTheSameSizeAndTime, Removed}) {
+    enum Change { Touched, ReplacedWithTheSameSizeAndTime, Removed, RewrittenInTheSameSecond };
+    for (Change change : {Touched, ReplacedWithTheSameSizeAndTime, Removed, RewrittenInTheSameSecond}) {
         for (bool forget : {false, true}) {
             SCOPED_TRACE(testing::Message() << "change " << change << (forget ? ", after a restart" : ""));
             // A name of its own each time: a file rewritten within one tick of the file system's
             // clock keeps its time, and would meet the entry of the case before.
             const std::string name = "p" + std::to_string(change) + (forget ? "r" : "") + ".bmp";
             const std::string path = WritePicture(name, Qt::red, QSize(64, 64), "BMP");
+            if (change == RewrittenInTheSameSecond) {
+                // A file system of whole seconds, the file written a while ago.
+                struct timespec times[2] = {};
+                times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - 100;
+                ASSERT_EQ(::utimensat(AT_FDCWD, NativePath(path).toUtf8().constData(), times, 0), 0);
+            }
             host.library.clear();
             AddLibraryMaterial("P", name);
             auto first = Reopen(true);
@@ -194,6 +211,21 @@ TEST_F(Thumbnails, AChangedFileIsReadAgain)
                 ASSERT_EQ(::utimensat(AT_FDCWD, NativePath(other).toUtf8().constData(), times, 0), 0);
                 ASSERT_TRUE(QFile::remove(NativePath(path)));
                 ASSERT_TRUE(QFile::rename(NativePath(other), NativePath(path)));
+            } else if (change == RewrittenInTheSameSecond) {
+                // The same file rewritten in place with a picture of the same size, within the
+                // second its time names: size, time and inode all stay.
+                QImage green(64, 64, QImage::Format_RGB32);
+                green.fill(Qt::green);
+                QFile f(NativePath(path));
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));  // neither truncated nor replaced
+                ASSERT_TRUE(green.save(&f, "BMP"));
+                f.close();
+                struct timespec times[2] = {before.st_atim, before.st_mtim};
+                ASSERT_EQ(::utimensat(AT_FDCWD, NativePath(path).toUtf8().constData(), times, 0), 0);
+                struct stat after {};
+                ASSERT_EQ(::stat(NativePath(path).toUtf8().constData(), &after), 0);
+                ASSERT_EQ(after.st_ino, before.st_ino);
+                ASSERT_EQ(after.st_size, before.st_size);
             } else {
                 ASSERT_TRUE(QFile::remove(NativePath(path)));
             }
@@ -203,12 +235,51 @@ TEST_F(Thumbnails, AChangedFileIsReadAgain)
                 EXPECT_TRUE(Near(BigPictureColour(*second, 0), QColor(200, 200, 200)));  // the placeholder
             } else {
                 EXPECT_EQ(host.Count("LoadTextureImage"), 1);
-                const QColor now = change == Touched ? QColor(Qt::red) : QColor(Qt::green);
+                const QColor now = change == Touched ? QColor(Qt::red) : QColor(Qt::green);  // as the file is
                 EXPECT_TRUE(Near(BigPictureColour(*second, 0), now));
                 EXPECT_TRUE(Near(SmallPictureColour(*second, 0), now));
             }
         }
     }
+}
+
+TEST_F(Thumbnails, ATransparentTextureLiesOverTheListsBackground)
+{
+    // Red at half opacity at the left, nothing at all at the right: the list's own background
+    // shows through as it would beneath the picture, not black.
+    QImage picture(64, 64, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 32; ++x) picture.setPixelColor(x, y, QColor(255, 0, 0, 128));
+    ASSERT_TRUE(picture.save(NativePath(TexturePath("glass.png")), "PNG"));
+    AddLibraryMaterial("Glass", "glass.png");
+    const QPalette saved = QApplication::palette();
+    for (QColor base : {QColor(Qt::white), QColor(40, 40, 40)}) {
+        SCOPED_TRACE(base.name().toStdString());
+        QPalette palette = saved;
+        palette.setColor(QPalette::Base, base);
+        QApplication::setPalette(palette);
+        auto m = Reopen(false);
+        ASSERT_EQ(m->ListModel()->Count(), 1);
+        auto* view = m->findChild<QAbstractItemView*>("10012");
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->palette().color(QPalette::Base), base);
+        const auto over = [&](int alpha, int channel, int beneath) {
+            return (channel * alpha + beneath * (255 - alpha) + 127) / 255;
+        };
+        const QColor half(over(128, 255, base.red()), over(128, 0, base.green()), over(128, 0, base.blue()));
+        EXPECT_TRUE(Near(BigPictureColour(*m, 0, QPoint(10, 50)), half, 2))
+            << BigPictureColour(*m, 0, QPoint(10, 50)).name().toStdString();
+        EXPECT_TRUE(Near(BigPictureColour(*m, 0, QPoint(90, 50)), base, 2));
+        EXPECT_TRUE(Near(m->SmallImages().Pixmap(0).toImage().pixelColor(4, 16), half, 2));
+        EXPECT_TRUE(Near(m->SmallImages().Pixmap(0).toImage().pixelColor(28, 16), base, 2));
+        // The module's own read, as a modify draws the item again.
+        MaterialThumbnails own;
+        ASSERT_TRUE(MakeFileThumbnails(TexturePath("glass.png"), &own, base.rgb()));
+        EXPECT_TRUE(Near(own.big.pixelColor(10, 50), half, 2));
+        EXPECT_TRUE(Near(own.big.pixelColor(90, 50), base, 2));
+    }
+    QApplication::setPalette(saved);
 }
 
 TEST_F(Thumbnails, AnUnreadableCacheFileIsIgnoredAndRebuilt)
@@ -265,33 +336,72 @@ TEST_F(Thumbnails, AnUnreadableCacheFileIsIgnoredAndRebuilt)
     }
 }
 
+namespace {
+// Thumbnails of noise that does not compress (an entry of about 40 KB), told apart by i.
+ThumbnailPair NoisePair(int i)
+{
+    ThumbnailPair p{QImage(100, 100, QImage::Format_RGB888), QImage(32, 32, QImage::Format_RGB888)};
+    uint32_t seed = 17u + static_cast<uint32_t>(i);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 300; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            p.big.scanLine(y)[x] = static_cast<uchar>(seed >> 24);
+        }
+    p.small.fill(QColor(i, 0, 0));
+    return p;
+}
+
+std::string TextureKey(int i)
+{
+    FileIdentity f;
+    f.absolutePath = "/textures/t" + std::to_string(i) + ".jpg";
+    return ThumbnailCache::Key(ThumbnailReader::Host, f);
+}
+
+int64_t FolderBytes(const std::string& folder)
+{
+    int64_t total = 0;
+    for (const QFileInfo& f : QDir(QString::fromStdString(folder)).entryInfoList(QDir::Files)) total += f.size();
+    return total;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+// Sets a file's modification time seconds ago (not following a link).
+void Age(const QString& path, int seconds)
+{
+    struct timespec times[2] = {};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    EXPECT_EQ(::utimensat(AT_FDCWD, path.toUtf8().constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+}  // namespace
+
 TEST(ThumbnailCacheFolder, PrunedToItsLimitKeepingTheMostRecent)
 {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString() + "/thumbnails";
     const int64_t limit = 100 * 1024;  // about three entries
     ThumbnailCache cache(folder, limit);
-    auto pair = [](int i) {
-        ThumbnailPair p{QImage(100, 100, QImage::Format_RGB888), QImage(32, 32, QImage::Format_RGB888)};
-        uint32_t seed = 17u + static_cast<uint32_t>(i);
-        for (int y = 0; y < 100; ++y)  // noise that does not compress
-            for (int x = 0; x < 300; ++x) {
-                seed = seed * 1664525u + 1013904223u;
-                p.big.scanLine(y)[x] = static_cast<uchar>(seed >> 24);
-            }
-        p.small.fill(QColor(i, 0, 0));
-        return p;
-    };
+    const auto pair = NoisePair;
     std::vector<std::string> keys;
     for (int i = 0; i < 12; ++i) {
-        FileIdentity f;
-        f.absolutePath = "/textures/t" + std::to_string(i) + ".jpg";
-        keys.push_back(ThumbnailCache::Key(ThumbnailReader::Host, f));
+        keys.push_back(TextureKey(i));
         cache.Store(keys.back(), pair(i));
     }
     cache.WaitForWrites();
-    int64_t total = 0;
-    for (const QFileInfo& f : QDir(QString::fromStdString(folder)).entryInfoList(QDir::Files)) total += f.size();
+    const int64_t total = FolderBytes(folder);
     EXPECT_LE(total, limit);
     EXPECT_EQ(cache.DiskBytes(), total);
     cache.ForgetMemory();
@@ -315,6 +425,9 @@ TEST(ThumbnailCacheFolder, FollowsTheEnvironment)
         {"", "/home/u", "/home/u/.cache/QorVexaSceneCenter/thumbnails"},
         {"relative/cache", "/home/u", "/home/u/.cache/QorVexaSceneCenter/thumbnails"},  // ignored
         {nullptr, "", ""},  // nowhere to keep it: memory only
+        // Bytes that are no UTF-8, in either variable: the folder of exactly those bytes.
+        {"/x/caf\xE9/\xFF", "/home/u", "/x/caf\xE9/\xFF/QorVexaSceneCenter/thumbnails"},
+        {nullptr, "/home/j\xF6rg", "/home/j\xF6rg/.cache/QorVexaSceneCenter/thumbnails"},
     };
     for (const Case& c : cases) {
         if (c.xdg) qputenv("XDG_CACHE_HOME", c.xdg);
@@ -349,4 +462,214 @@ TEST(ThumbnailCacheFolder, WritesAskedForAreOnDiskWhenTheCacheGoes)
     f.inode = 1;  // the same path in another state is not this entry
     EXPECT_FALSE(next.Find(ThumbnailCache::Key(ThumbnailReader::Module, f), &back));
     EXPECT_FALSE(next.Find(ThumbnailCache::Key(ThumbnailReader::Host, f), &back));
+}
+
+namespace {
+// A deflate stream of count zero bytes, made a megabyte at a time.
+QByteArray DeflatedZeros(int64_t count)
+{
+    z_stream z{};
+    EXPECT_EQ(deflateInit(&z, 9), Z_OK);
+    const QByteArray zeros(1 << 20, '\0');
+    QByteArray out;
+    char buffer[1 << 16];
+    for (int64_t left = count;;) {
+        const int64_t take = std::min<int64_t>(left, zeros.size());
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.constData()));
+        z.avail_in = static_cast<uInt>(take);
+        left -= take;
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        int result = Z_OK;
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            result = deflate(&z, flush);
+            out.append(buffer, static_cast<qsizetype>(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+        if (flush == Z_FINISH) break;
+    }
+    deflateEnd(&z);
+    return out;
+}
+}  // namespace
+
+TEST(ThumbnailFile, AStreamThatInflatesPastItsStatedSizeIsRefusedInBoundedMemory)
+{
+    FileIdentity f;
+    f.absolutePath = "/textures/a.jpg";
+    const std::string key = ThumbnailCache::Key(ThumbnailReader::Module, f);
+    ThumbnailPair pair{QImage(100, 100, QImage::Format_RGB888), QImage(32, 32, QImage::Format_RGB888)};
+    pair.big.fill(Qt::blue);
+    pair.small.fill(Qt::yellow);
+    const QByteArray good = EncodeThumbnailFile(pair, key);
+    // The writer's file with its data chunk's stream put in place of another.
+    const auto withStream = [&](const QByteArray& stream) {
+        const qsizetype data = good.indexOf("IDAT") - 4;
+        const uint32_t length = qFromBigEndian<uint32_t>(good.constData() + data);
+        QByteArray out = good.left(data);
+        const uint32_t size = qToBigEndian(static_cast<uint32_t>(stream.size()));
+        out.append(reinterpret_cast<const char*>(&size), 4)
+            .append("IDAT")
+            .append(stream)
+            .append(QByteArray(4, '\0'));  // no CRC is checked
+        return out.append(good.mid(data + 12 + length));
+    };
+    ThumbnailPair back;
+    ASSERT_TRUE(DecodeThumbnailFile(withStream(qCompress(QByteArray(397 * 100, '\0')).mid(4)), key,
+                                    &back));  // the rows, each unfiltered and black
+    EXPECT_EQ(back.big.pixelColor(50, 50), QColor(Qt::black));
+    const struct {
+        const char* what;
+        QByteArray stream;
+    } cases[] = {
+        // Well under the 1 MB a cache file may have, a stream of 64 MB: Qt's inflate kept doubling
+        // its buffer to hold it all before the size was looked at.
+        {"64 MB of zeros", DeflatedZeros(64ll << 20)},
+        {"one row short", qCompress(QByteArray(397 * 99, '\0')).mid(4)},
+        {"one byte more", qCompress(QByteArray(397 * 100 + 1, '\0')).mid(4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray file = withStream(c.stream);
+        ASSERT_LT(file.size(), 1 << 20);
+        bool read = true;
+        const int64_t grown = PeakResidentGrowth([&] { read = DecodeThumbnailFile(file, key, &back); });
+        EXPECT_FALSE(read);
+        if (grown >= 0) {
+            EXPECT_LT(grown, 8ll << 20);
+        }
+    }
+}
+
+TEST(ThumbnailCacheFolder, LeavesLinksAndFilesNotItsOwnAlone)
+{
+    const int64_t limit = 100 * 1024;  // about three entries
+    enum Place { FolderIsALinkToTheUsersFolder, UsersFilesInTheFolder };
+    for (Place place : {FolderIsALinkToTheUsersFolder, UsersFilesInTheFolder}) {
+        SCOPED_TRACE(place == FolderIsALinkToTheUsersFolder ? "the folder a link" : "user files in the folder");
+        QTemporaryDir dir;
+        const QString user = dir.filePath(QStringLiteral("documents"));
+        const QString folder = dir.filePath(QStringLiteral("thumbnails"));
+        ASSERT_TRUE(QDir().mkpath(user));
+        if (place == FolderIsALinkToTheUsersFolder) ASSERT_TRUE(QFile::link(user, folder));
+        else ASSERT_TRUE(QDir().mkpath(folder));
+        const QString files = place == FolderIsALinkToTheUsersFolder ? user : folder;
+        // The user's files, older than any entry and together far past the limit; one of them
+        // even named as an entry would be, in the folder the link leads to.
+        std::map<QString, QByteArray> kept;
+        for (int i = 0; i < 20; ++i)
+            kept[files + QStringLiteral("/photo_%1.jpg").arg(i)] = QByteArray(20'000, 'a' + i);
+        if (place == FolderIsALinkToTheUsersFolder)
+            kept[files + QStringLiteral("/00000000000000aa.png")] = QByteArray(20'000, 'z');
+        for (const auto& [path, bytes] : kept) {
+            ASSERT_TRUE(WriteFile(path, bytes));
+            Age(path, 3 * 24 * 3600);
+        }
+        // An entry's name that is a link to another of the user's files.
+        const QString outside = dir.filePath(QStringLiteral("notes.txt"));
+        ASSERT_TRUE(WriteFile(outside, QByteArray(50'000, 'n')));
+        kept[outside] = QByteArray(50'000, 'n');
+        {
+            ThumbnailCache cache(folder.toStdString(), limit);
+            for (int i = 0; i < 8; ++i) {
+                if (i == 1 && place == UsersFilesInTheFolder) {
+                    // The name the next entry would take, put there as a link.
+                    const QStringList made = QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files);
+                    ASSERT_EQ(made.size(), 1);
+                    const QString entry = folder + "/" + made[0];
+                    ASSERT_TRUE(QFile::remove(entry));
+                    ASSERT_TRUE(QFile::link(outside, entry));
+                }
+                cache.Store(TextureKey(i % 2 ? 0 : i), NoisePair(i));
+                cache.WaitForWrites();
+            }
+            ThumbnailPair back;
+            EXPECT_TRUE(cache.Find(TextureKey(6), &back));  // from memory, at least
+        }
+        for (const auto& [path, bytes] : kept) EXPECT_EQ(ReadFile(path), bytes) << path.toStdString();
+        const QStringList now = QDir(files).entryList(QDir::Files | QDir::System);
+        if (place == FolderIsALinkToTheUsersFolder) {
+            EXPECT_EQ(static_cast<size_t>(now.size()), kept.size() - 1);  // nothing written there either
+        } else {
+            EXPECT_LE(FolderBytes(folder.toStdString()) - 20 * 20'000, limit);  // the entries still pruned
+        }
+    }
+}
+
+TEST(ThumbnailCacheFolder, AFifoInPlaceOfAnEntryIsNoEntry)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/thumbnails";
+    {
+        ThumbnailCache cache(folder);
+        cache.Store(TextureKey(1), NoisePair(1));
+    }
+    const std::string entry = CacheFileOf(folder);
+    ASSERT_FALSE(entry.empty());
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(entry)));
+    ASSERT_EQ(::mkfifo(entry.c_str(), 0600), 0);
+    ThumbnailCache cache(folder);
+    std::atomic<int> found{-1};
+    std::thread reader([&] {
+        ThumbnailPair back;
+        found = cache.Find(TextureKey(1), &back) ? 1 : 0;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (found < 0 && clock.elapsed() < 3000) QThread::msleep(5);
+    const bool answered = found >= 0;
+    if (!answered) {
+        // Let the blocked open go on (a writer that comes and goes), so that the test can end.
+        const int fd = ::open(entry.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    }
+    reader.join();
+    EXPECT_TRUE(answered) << "the read of the entry waited for a writer of the FIFO";
+    EXPECT_EQ(found, 0);
+}
+
+TEST(ThumbnailCacheFolder, TheLimitHoldsForTheFolderWhateverWroteIt)
+{
+    // Four processes showing thumbnails at once, each with its own cache over the one folder.
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/thumbnails";
+    const int64_t limit = 300 * 1024;  // seven entries; each process alone writes four
+    std::vector<std::unique_ptr<ThumbnailCache>> caches;
+    for (int p = 0; p < 4; ++p) caches.push_back(std::make_unique<ThumbnailCache>(folder, limit));
+    for (int round = 0; round < 4; ++round)
+        for (int p = 0; p < 4; ++p) {
+            caches[static_cast<size_t>(p)]->Store(TextureKey(10 * p + round), NoisePair(10 * p + round));
+            caches[static_cast<size_t>(p)]->WaitForWrites();
+        }
+    EXPECT_LE(FolderBytes(folder), limit);
+    ThumbnailPair back;
+    caches[3]->ForgetMemory();
+    EXPECT_TRUE(caches[3]->Find(TextureKey(33), &back));  // the last written stays
+}
+
+TEST(ThumbnailCacheFolder, TemporaryFilesOfKilledWritersAreRemoved)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("thumbnails"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    struct Case {
+        const char* name;
+        int ageSeconds;
+        bool stays;
+    } cases[] = {
+        {"0123456789abcdef.png.tmp4242_0", 3600, false},  // a writer killed an hour ago
+        {"0123456789abcdef.png.tmp4242_1", 5, true},      // one still writing
+        {"notes.png.tmp4242_0", 3600, true},              // not a name the cache makes
+        {"0123456789abcdef.png.tmp", 3600, true},
+    };
+    for (const Case& c : cases) {
+        const QString path = folder + "/" + c.name;
+        ASSERT_TRUE(WriteFile(path, QByteArray(1000, 't')));
+        Age(path, c.ageSeconds);
+    }
+    {
+        ThumbnailCache cache(folder.toStdString());
+        cache.Store(TextureKey(1), NoisePair(1));
+    }
+    for (const Case& c : cases) EXPECT_EQ(QFile::exists(folder + "/" + c.name), c.stays) << c.name;
 }

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "frame/ModuleMessages.h"
 #include "platform/DialogTemplate.h"
@@ -30,6 +31,21 @@ TEST(MessageBox, CaptionRulesAndAnswers)
     EXPECT_EQ(script.messages[2].title, "QorVexaTestHost");
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(script.unexpected, 0);
+}
+
+TEST(MessageBox, QtsOwnButtonsSpeakTheModulesLanguage)
+{
+    std::vector<std::string> buttons;
+    ModalScript script;
+    script.OnModal([&buttons](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* b : box->buttons()) buttons.push_back(ToGbk(b->text()));
+        box->reject();
+    });
+    ShowMessageBox(nullptr, "确定删除吗？", MessageCaption::Empty, MessageButtons::OkCancel);
+    std::sort(buttons.begin(), buttons.end());
+    EXPECT_EQ(buttons, (std::vector<std::string>{"取消", "确定"}));
 }
 
 TEST(ResourceSwitch, MakesThisModuleCurrentAndRestores)
@@ -121,6 +137,31 @@ TEST(ImageList, ReplacingAPictureShownBeforeShowsTheNewOneAndOthersStay)
     EXPECT_EQ(list.Pixmap(0).toImage().pixel(5, 5), qRgb(0, 0, 255));  // asked for again
     EXPECT_EQ(list.Pixmap(1).size(), QSize(32, 32));
     EXPECT_EQ(list.Icon(1).pixmap(QSize(32, 32)).toImage().pixel(5, 5), qRgb(0, 255, 0));
+}
+
+TEST(ImageList, ThePictureForAPixelRatioOfTwoTravelsWithItsPicture)
+{
+    const auto filled = [](QColor c, QSize size) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(c);
+        return img;
+    };
+    CImageList list(QSize(16, 16));
+    list.Add(filled(Qt::red, QSize(16, 16)), filled(Qt::darkRed, QSize(32, 32)));
+    list.Add(filled(Qt::green, QSize(16, 16)));                                      // no 2x version
+    list.Add(filled(Qt::blue, QSize(16, 16)), filled(Qt::darkBlue, QSize(64, 64)));  // scaled to 32 x 32
+    list.Remove(0);
+    EXPECT_EQ(list.Pixmap(0, 2.0).devicePixelRatio(), 1.0);  // the 1x picture stands in
+    EXPECT_EQ(list.Pixmap(0, 2.0).toImage().pixel(0, 0), qRgb(0, 255, 0));
+    const QPixmap sharp = list.Pixmap(1, 2.0);
+    EXPECT_EQ(sharp.size(), QSize(32, 32));
+    EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+    EXPECT_EQ(sharp.toImage().pixel(0, 0), QColor(Qt::darkBlue).rgb());
+    EXPECT_EQ(list.Pixmap(1).size(), QSize(16, 16));  // the picture itself stays as it was
+    EXPECT_EQ(list.Pixmap(1, 1.0).toImage().pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(list.Icon(1).pixmap(QSize(16, 16), 2.0).toImage().pixel(0, 0), QColor(Qt::darkBlue).rgb());
+    EXPECT_EQ(list.Icon(1).pixmap(QSize(16, 16), 1.0).toImage().pixel(0, 0), qRgb(0, 0, 255));
+    EXPECT_TRUE(ReadPicture2x(QStringLiteral(":/qorvexa/none/missing.xpm")).isNull());
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "platform/GbkText.h"
 #include "platform/Picture.h"
+#include "support/PeakMemory.h"
 
 namespace {
 std::string Save(const QTemporaryDir& dir, const char* name, const QImage& img, const char* format)
@@ -109,17 +110,28 @@ TEST(Picture, SaveInTheFormatOfTheExtension)
 TEST(Picture, AreaScaleOfAThinPictureWorksInBoundedMemory)
 {
     // 20 million pixels, inside the budget: a row-first scale would keep 100 floats x 3 per
-    // source row (24 GB) and fail.
-    for (QSize size : {QSize(1, 20'000'000), QSize(20'000'000, 1)}) {
+    // source row (24 GB) and fail; running sums along the whole wide line took 640 MB.
+    for (QSize size : {QSize(1, 20'000'000), QSize(20'000'000, 1), QSize(5000, 4000)}) {
         QImage thin(size, QImage::Format_RGB32);
         ASSERT_FALSE(thin.isNull());
         thin.fill(QColor(0x33, 0x66, 0x99));
         // One differently coloured end, so the averaging is seen to reach across the picture.
         for (int i = 0; i < 200'000; ++i)
-            thin.setPixel(size.width() == 1 ? 0 : i, size.width() == 1 ? i : 0, qRgb(0xFF, 0xFF, 0xFF));
+            thin.setPixel(size.width() == 1 ? 0 : i % size.width(), size.width() == 1 ? i : i / size.width(),
+                          qRgb(0xFF, 0xFF, 0xFF));
         QElapsedTimer clock;
         clock.start();
-        const QImage out = ScalePictureArea(thin, 100, 100);
+        QImage out;
+        std::vector<QImage> both;
+        const int64_t grown = PeakResidentGrowth([&] {
+            out = ScalePictureArea(thin, 100, 100);
+            both = ScalePictureArea(thin, {QSize(100, 100), QSize(32, 32)});
+        });
+        // Beside the source's 80 MB, a few lines: whatever the shape, never a sum per source pixel.
+        if (grown >= 0) {
+            EXPECT_LT(grown, 16ll << 20) << size.width() << "x" << size.height();
+        }
+        EXPECT_EQ(both[0], out);
         // The work follows the pixels: well under a second here, where one pass per source row
         // into target-width rows took a minute and 24 GB.
         EXPECT_LT(clock.elapsed(), 10'000) << size.width();

@@ -1,6 +1,7 @@
 // Opening, the tree as built, settings, the advanced entries, anchors and the slot.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "SceneFixture.h"
@@ -293,4 +294,38 @@ TEST_F(SceneManager, TheSlotMakesOneWindowAndTheExportShowsIt)
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(CDlgSceneManager::Instance(true, false, nullptr), nullptr);
     EXPECT_EQ(CDlgSceneManager::Instance(false, true, nullptr), nullptr);
+}
+
+TEST_F(SceneManager, CtrlFPutsTheKeyboardInTheSearchFieldWithItsTextSelected)
+{
+    Open();
+    auto* search = dlg->findChild<QComboBox*>("10002");
+    ASSERT_NE(search, nullptr);
+    auto* categorySearch = dlg->findChild<QCheckBox*>("10009");
+    ASSERT_FALSE(categorySearch->isChecked());
+    search->setEditText(QStringLiteral("old"));
+    ASSERT_TRUE(ActivateWindow(dlg, Tree()));
+    PressKey(Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(categorySearch->isChecked());  // the field takes text only with the box ticked
+    EXPECT_TRUE(search->isEnabled());
+    EXPECT_TRUE(search->hasFocus());
+    EXPECT_EQ(search->lineEdit()->selectedText(), QStringLiteral("old"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("xyz"));
+    EXPECT_EQ(search->currentText(), QStringLiteral("xyz"));
+    PressKey(Qt::Key_F, Qt::ControlModifier);  // already there: the text stays as typed
+    PressKey(Qt::Key_Delete);                  // and Delete is the field's
+    EXPECT_EQ(search->currentText(), QStringLiteral("xyz"));
+    PressKey(Qt::Key_Home);
+    PressKey(Qt::Key_Delete);
+    EXPECT_EQ(search->currentText(), QStringLiteral("yz"));
+    EXPECT_TRUE(search->hasFocus());
+}
+
+TEST_F(SceneManager, PicturesAreSharpAtAPixelRatioOfTwoAndUnchangedAtOne)
+{
+    Open();
+    const std::vector<int> seen = ExpectSharpPictures(Tree(), [](int p) {
+        return ApplyMaskColour(QImage(QString::fromLatin1(kScenePictureFiles[p])), Qt::black);
+    });
+    EXPECT_GE(seen.size(), 3u);
 }

@@ -1,5 +1,6 @@
 // The scheme manager's window: opening, settings, menus, label editing through the tree's own
 // editor, the context menu, messages arriving while an edit is open, closing.
+#include "SchemeResources.h"
 #include "SchemeWindowFixture.h"
 #include "support/SceneHostScope.h"
 
@@ -314,4 +315,119 @@ TEST_F(SchemeWindowTest, DropTargetFindsTheItemUnderAPointAndTakesTheMaterial)
     EXPECT_EQ(HostChanges(), (Strings{"SetSchemeModelMaterial(A, 绿化, 1, 0)"}));
     EXPECT_EQ(lawn->data(0, Qt::UserRole).toInt(), 1);
     EXPECT_TRUE(w->m_bSceneDirty);
+}
+
+TEST_F(SchemeWindowTest, EntriesShowTheKeysThatRunThem)
+{
+    CDlgRenderStyleManager* w = Open();
+    QTreeWidget* tree = TreeOf(w);
+    const struct {
+        int id;
+        QKeySequence key;
+    } menuBar[] = {{32845, Qt::Key_F2}, {32847, Qt::Key_Delete},
+                   {32868, Qt::Key_F2}, {32850, Qt::Key_Delete},
+                   {32844, {}},         {32848, {}}};
+    for (const auto& e : menuBar) EXPECT_EQ(FindMenuAction(w, e.id)->shortcut(), e.key) << e.id;
+
+    std::vector<std::map<int, QKeySequence>> shown;
+    ModalScript script;
+    for (int i = 0; i < 2; ++i)
+        script.OnPopup([&](QWidget* menu) {
+            std::map<int, QKeySequence> keys;
+            for (QAction* a : menu->actions()) keys[a->objectName().toInt()] = a->shortcut();
+            shown.push_back(keys);
+            menu->close();
+        });
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, OnItem(tree, Find(tree, "A")));
+    QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, OnItem(tree, Find(tree, "路面")));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0][1031], QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(shown[0][1029], QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(shown[0][1036], QKeySequence());  // Delete on a scheme deletes the scheme
+    EXPECT_EQ(shown[1][1035], QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(shown[1][1036], QKeySequence(Qt::Key_Delete));
+}
+
+// A key on the selected item, the questions it asks (each answered OK), the name typed into
+// the label editor it opens (or null), and what reaches the host.
+struct SchemeKeyCase {
+    const char* item;
+    Qt::Key key;
+    Strings questions;
+    const char* typed;
+    Strings changes;
+};
+
+void PrintTo(const SchemeKeyCase& c, std::ostream* os) { *os << c.item << " key " << c.key; }
+
+class SchemeKeyTest : public SchemeWindowTest, public ::testing::WithParamInterface<SchemeKeyCase> {};
+
+TEST_P(SchemeKeyTest, RunsTheSelectedItemsEntryWithItsQuestions)
+{
+    const SchemeKeyCase& c = GetParam();
+    CDlgRenderStyleManager* w = Open();
+    QTreeWidget* tree = TreeOf(w);
+    ASSERT_TRUE(ActivateWindow(w, tree));
+    tree->setCurrentItem(Find(tree, c.item));
+    ModalScript script;
+    for (size_t i = 0; i < c.questions.size(); ++i) script.AcceptMessage();
+    PressKey(c.key);
+    if (c.typed) {
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->setText(FromGbk(c.typed));
+        Press(editor, Qt::Key_Return);
+    }
+    EXPECT_EQ(MessageTexts(script), c.questions);
+    EXPECT_EQ(HostChanges(), c.changes);
+    EXPECT_EQ(script.unexpected, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DeleteAndF2, SchemeKeyTest,
+    ::testing::Values(
+        SchemeKeyCase{"A",
+                      Qt::Key_Delete,
+                      {"删除方案将删除方案下的所有模型，确认删除吗？"},
+                      nullptr,
+                      {"DeleteSchemeModel(A, 路面, 0)", "DeleteSchemeModel(A, 绿化, 0)", "DeleteScheme(A, 0)"}},
+        SchemeKeyCase{"路面", Qt::Key_Delete, {}, nullptr, {"DeleteSchemeModel(A, 路面, 0)"}},
+        SchemeKeyCase{"A", Qt::Key_F2, {}, "B", {"RenameScheme(A, B, 0)"}},
+        SchemeKeyCase{
+            "绿化", Qt::Key_F2, {}, "草坪", {"DeleteSchemeModel(A, 绿化, 0)", "AddSchemeModel(A, 草坪, 2, 0)"}}));
+
+TEST_F(SchemeWindowTest, KeysDoNothingWithoutASelectionAndDeleteEditsTheLabelEditor)
+{
+    CDlgRenderStyleManager* w = Open();
+    QTreeWidget* tree = TreeOf(w);
+    ASSERT_TRUE(ActivateWindow(w, tree));
+    ModalScript script;
+    tree->clearSelection();
+    PressKey(Qt::Key_Delete);
+    PressKey(Qt::Key_F2);
+    EXPECT_TRUE(script.messages.empty());
+    EXPECT_EQ(Editor(tree), nullptr);
+
+    tree->setCurrentItem(Find(tree, "路面"));
+    PressKey(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    PressKey(Qt::Key_End);
+    PressKey(Qt::Key_Left);
+    PressKey(Qt::Key_Delete);
+    EXPECT_EQ(Gbk(editor->text()), "路");
+    PressKey(Qt::Key_F2);  // no second edit, no command
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_TRUE(script.messages.empty());
+    EXPECT_TRUE(HostChanges().empty());
+    EXPECT_NE(Find(tree, "路面"), nullptr);
+}
+
+TEST_F(SchemeWindowTest, PicturesAreSharpAtAPixelRatioOfTwoAndUnchangedAtOne)
+{
+    CDlgRenderStyleManager* w = Open();
+    const std::vector<int> seen = ExpectSharpPictures(TreeOf(w), [](int p) {
+        return QImage(QString::fromLatin1(SchemePicturePath(p == 0 ? kSchemePictureId : kModelPictureId)));
+    });
+    EXPECT_EQ(seen, (std::vector<int>{0, 1}));
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <map>
 
 #include "WaterWindowFixture.h"
 #include "dialogs/CDlgMltChangeReminder.h"
@@ -631,4 +632,91 @@ TEST_F(WaterCommandsTest, ClosingTheModuleWhileALabelIsEditedMakesNoRename)
     FlushDeletes();
     EXPECT_TRUE(manager.isNull());
     EXPECT_EQ(host.Count("RenameWaterStyle"), 0);
+}
+
+TEST_F(WaterCommandsTest, EntriesShowTheKeysThatRunThem)
+{
+    EXPECT_EQ(FindMenuAction(dlg, 32893)->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(FindMenuAction(dlg, 32898)->shortcut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(FindMenuAction(dlg, 32890)->shortcut(), QKeySequence());
+    std::vector<std::map<int, QKeySequence>> shown;
+    ModalScript script;
+    for (int i = 0; i < 2; ++i)
+        script.OnPopup([&](QWidget* menu) {
+            std::map<int, QKeySequence> keys;
+            for (QAction* a : menu->actions()) keys[a->objectName().toInt()] = a->shortcut();
+            shown.push_back(keys);
+            menu->close();
+        });
+    RightClick("空风格");
+    RightClick("河流[风格：浑水]");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0][1034], QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(shown[0][1038], QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(shown[1][1034], QKeySequence(Qt::Key_F2));
+}
+
+TEST_F(WaterCommandsTest, TheDeleteKeyDeletesTheSelectedStyleAsItsEntryDoes)
+{
+    const struct {
+        const char* select;  // null: nothing selected
+        std::vector<std::string> messages;
+        std::vector<std::string> deletes;
+    } cases[] = {
+        {nullptr, {}, {}},
+        {"水域风格", {}, {}},
+        {"河流[风格：浑水]", {}, {}},  // a model's menu offers no delete
+        {"浑水", {"水域风格关联了水域模型，无法删除！"}, {}},
+        {"空风格", {}, {"DeleteWaterStyle(空风格)"}},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.select ? c.select : "none";
+        ASSERT_TRUE(ActivateWindow(dlg, tree));  // as the user leaves it after the last message
+        if (c.select) Select(c.select);
+        else tree->clearSelection();
+        host.ClearCalls();
+        ModalScript script;
+        for (size_t i = 0; i < c.messages.size(); ++i) script.AcceptMessage();
+        PressKey(Qt::Key_Delete);
+        EXPECT_EQ(MessageTexts(script), c.messages) << name;
+        EXPECT_EQ(Only(host, "DeleteWaterStyle"), c.deletes) << name;
+        EXPECT_EQ(script.unexpected, 0) << name;
+    }
+    EXPECT_EQ(Item("空风格"), nullptr);
+}
+
+TEST_F(WaterCommandsTest, F2RenamesTheSelectedStyleWhereDeleteEditsTheName)
+{
+    ASSERT_TRUE(ActivateWindow(dlg, tree));
+    ModalScript script;
+    for (const char* select : {"水域风格", "水域模型"}) {
+        Select(select);
+        PressKey(Qt::Key_F2);
+    }
+    tree->clearSelection();
+    PressKey(Qt::Key_F2);
+    EXPECT_EQ(tree->viewport()->findChild<QLineEdit*>(), nullptr);
+
+    Select("空风格");
+    PressKey(Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    PressKey(Qt::Key_Home);
+    PressKey(Qt::Key_Delete);
+    EXPECT_EQ(Gbk(editor->text()), "风格");
+    PressKey(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Only(host, "RenameWaterStyle"), (std::vector<std::string>{"RenameWaterStyle(空风格, 风格)"}));
+    EXPECT_EQ(host.Count("DeleteWaterStyle"), 0);
+
+    // A model's style is renamed through the name dialog, as its entry does.
+    NameDialogSeen seen;
+    script.OnModal(AnswerNameDialog(&seen, "泥水"));
+    Select("河流[风格：浑水]");
+    PressKey(Qt::Key_F2);
+    EXPECT_EQ(seen.title, "修改水域风格名称");
+    EXPECT_EQ(Only(host, "RenameWaterStyle"),
+              (std::vector<std::string>{"RenameWaterStyle(空风格, 风格)", "RenameWaterStyle(浑水, 泥水)"}));
+    EXPECT_TRUE(script.messages.empty());
+    EXPECT_EQ(script.unexpected, 0);
 }

@@ -15,6 +15,7 @@
 #include "water/WaterLiveSlot.h"
 #include "water/WaterParameters.h"
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -105,23 +106,86 @@ TEST_F(ParameterDialogTest, AReleasedSliderSetsTheValueAndModalOkSendsTheWorking
     EXPECT_EQ(host.waterStyles[1].m_params[0].m_fValue, 1.2f);
 }
 
-TEST_F(ParameterDialogTest, AClickOnTheGrooveCountsAsARelease)
+TEST_F(ParameterDialogTest, AClickOnTheGrooveWhereTheSliderIsDrawnMovesItAndIsTaken)
 {
     Open("浑水");
     QSlider* s = Slider(1);
-    QTest::mouseClick(s, Qt::LeftButton, {}, QPoint(s->width() - 3, s->height() / 2));
-    EXPECT_NE(s->value(), 250);
-    EXPECT_EQ(dlg.m_working.m_params[1].m_fValue, SliderValue(dlg.m_working.m_params[1], s->value()));
-    EXPECT_EQ(RowLabel(1), FormatParameterLabel(dlg.m_working.m_params[1]));
+    const QPoint end(s->width() - 3, s->height() / 2);
+    ASSERT_EQ(WidgetDrawnAt(s, end), s);  // nothing drawn over the slider takes the click
+    ClickWhereDrawn(s, end);
+    EXPECT_EQ(s->value(), 260);  // one page step towards the click
+    EXPECT_EQ(RowLabel(1), "参数10.52");
+    Click(1);
+    EXPECT_EQ(host.CallsOf("SetWaterStyleParameter")[1].Text(), "SetWaterStyleParameter(浑水, 参数1, 1, 0.52)");
 }
 
-TEST_F(ParameterDialogTest, KeyboardMovesWaitForTheNextRelease)
+TEST_F(ParameterDialogTest, ADragOfTheHandleShowsEachValueAndOkSendsTheLast)
 {
     Open("浑水");
-    Slider(2)->setFocus();
-    QTest::keyClick(Slider(2), Qt::Key_PageUp);
-    EXPECT_NE(Slider(2)->value(), 250);
-    EXPECT_EQ(dlg.m_working.m_params[2].m_fValue, 0.5f);
+    QSlider* s = Slider(3);
+    std::string during;
+    DragWhereDrawn(s, SliderHandleCentre(s), QPoint(s->width() + 20, s->height() / 2),
+                   [&] { during = RowLabel(3); });
+    EXPECT_EQ(during, "参数32");  // the label follows the handle before it is let go
+    EXPECT_EQ(s->value(), 1000);
+    EXPECT_EQ(RowLabel(3), "参数32");
+    Click(1);
+    EXPECT_EQ(host.CallsOf("SetWaterStyleParameter")[3].Text(), "SetWaterStyleParameter(浑水, 参数3, 3, 2)");
+}
+
+TEST_F(ParameterDialogTest, KeysAndTheWheelMoveTheSliderAndOkSendsTheValue)
+{
+    struct Case {
+        const char* what;
+        std::function<void(QSlider*)> move;
+        const char* label;  // row 2, from 0.5 of 0 to 2 (position 250)
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"End", [](QSlider* s) { QTest::keyClick(s, Qt::Key_End); }, "参数22", "2"},
+        {"Home", [](QSlider* s) { QTest::keyClick(s, Qt::Key_Home); }, "参数20", "0"},
+        {"Right", [](QSlider* s) { QTest::keyClick(s, Qt::Key_Right); }, "参数20.502", "0.502"},
+        {"Up", [](QSlider* s) { QTest::keyClick(s, Qt::Key_Up); }, "参数20.502", "0.502"},
+        {"PageUp", [](QSlider* s) { QTest::keyClick(s, Qt::Key_PageUp); }, "参数20.52", "0.52"},
+        {"wheel", [](QSlider* s) { WheelWhereDrawn(s, s->rect().center(), 120); }, "参数20.506", "0.506"},
+    };
+    const std::vector<WaterStyle> styles = host.waterStyles;
+    for (const Case& c : cases) {
+        host.waterStyles = styles;  // each case starts from the style as it was
+        host.ClearCalls();
+        CDlgObjectSetting_Water d;
+        d.m_strStyle = "浑水";
+        d.Create(nullptr);
+        d.show();
+        auto* s = d.findChild<QSlider*>("1079");
+        s->setFocus();
+        c.move(s);
+        EXPECT_EQ(Gbk(d.findChild<QLabel*>("1078")->text()), c.label) << c.what;
+        d.findChild<QPushButton*>("1")->click();
+        ASSERT_EQ(host.Count("SetWaterStyleParameter"), 9) << c.what;
+        EXPECT_EQ(host.CallsOf("SetWaterStyleParameter")[2].Text(),
+                  std::string("SetWaterStyleParameter(浑水, 参数2, 2, ") + c.sent + ")")
+            << c.what;
+    }
+}
+
+TEST_F(ParameterDialogTest, LiveAKeyGoesToTheHostAtOnce)
+{
+    auto* live = new CDlgObjectSetting_Water;
+    SetLiveWaterWindow(live);
+    live->m_strStyle = "浑水";
+    live->m_bLive = 1;
+    live->Create(nullptr);
+    live->show();
+    QSlider* s = live->findChild<QSlider*>("1074");
+    s->setFocus();
+    QTest::keyClick(s, Qt::Key_End);
+    EXPECT_EQ(WaterCalls(host),
+              (std::vector<std::string>{"GetWaterStyles()", "SetWaterStyleParameter(浑水, 参数0, 0, 2)",
+                                        "CommitWaterChanges(0)"}));
+    live->findChild<QPushButton*>("1")->click();
+    EXPECT_EQ(LiveWaterWindow(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ParameterDialogTest, ModalCancelAndCloseSendNothing)

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "WaterResources.h"
 #include "WaterWindowFixture.h"
 #include "frame/SceneWatcher.h"
 #include "frame/Settings.h"
@@ -206,4 +207,11 @@ TEST_F(WaterManagerTest, DuplicateStyleNamesUseTheFirstForEveryLookup)
     EXPECT_EQ(ChildLabels(tree->topLevelItem(0)),
               (std::vector<std::string>{"清水1", "浑水2", "W23", "空风格", "浑水2"}));
     EXPECT_EQ(dlg->Model().StyleKind("浑水"), WaterStyleKind::Ordinary);
+}
+
+TEST_F(WaterManagerTest, PicturesAreSharpAtAPixelRatioOfTwoAndUnchangedAtOne)
+{
+    const std::vector<int> seen =
+        ExpectSharpPictures(tree, [](int p) { return QImage(QString::fromLatin1(kWaterPicturePaths[p])); });
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3}));
 }
