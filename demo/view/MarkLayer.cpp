@@ -33,14 +33,29 @@ void MarkLayer::Add(const QRectF& r, QRgb colour, float alpha)
 {
     if (r.right() <= 0 || r.bottom() <= 0 || r.left() >= m_size.width() || r.top() >= m_size.height()) return;
     m_marks.push_back({float(r.left()), float(r.top()), float(r.right()), float(r.bottom()), alpha, colour});
+    const QRect reach(QPoint(std::max(0, Floor(float(r.left()))), std::max(0, Floor(float(r.top())))),
+                      QPoint(std::min(m_size.width(), Ceil(float(r.right()))) - 1,
+                             std::min(m_size.height(), Ceil(float(r.bottom()))) - 1));
+    m_bounds |= reach;
+}
+
+void MarkLayer::Clear()
+{
+    m_marks.clear();
+    m_bounds = QRect();
 }
 
 QImage MarkLayer::Picture() const
 {
-    QImage image(m_size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(m_bounds.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    if (m_marks.empty() || m_size.isEmpty()) return image;
-    const int columns = (m_size.width() + kTile - 1) / kTile, rows = (m_size.height() + kTile - 1) / kTile;
+    if (m_marks.empty() || image.isNull()) return image;
+    // In the picture's own pixels, from the corner of the bounds.
+    const float ox = float(m_bounds.left()), oy = float(m_bounds.top());
+    std::vector<Mark> marks(m_marks);
+    for (Mark& m : marks) m.left -= ox, m.right -= ox, m.top -= oy, m.bottom -= oy;
+    const int width = image.width(), height = image.height();
+    const int columns = (width + kTile - 1) / kTile, rows = (height + kTile - 1) / kTile;
     const auto tiles = [&](const Mark& m, auto each) {
         const int c0 = std::clamp(Floor(m.left) / kTile, 0, columns - 1),
                   c1 = std::clamp(Floor(m.right) / kTile, 0, columns - 1);
@@ -50,22 +65,22 @@ QImage MarkLayer::Picture() const
             for (int c = c0; c <= c1; ++c) each(r * columns + c);
     };
     std::vector<int> start(size_t(columns) * size_t(rows) + 1, 0);
-    for (const Mark& m : m_marks) tiles(m, [&](int t) { ++start[size_t(t) + 1]; });
+    for (const Mark& m : marks) tiles(m, [&](int t) { ++start[size_t(t) + 1]; });
     for (size_t t = 1; t < start.size(); ++t) start[t] += start[t - 1];
     std::vector<int> next(start.begin(), start.end() - 1), byTile(size_t(start.back()));
-    for (size_t i = 0; i < m_marks.size(); ++i)
-        tiles(m_marks[i], [&](int t) { byTile[size_t(next[size_t(t)]++)] = int(i); });
+    for (size_t i = 0; i < marks.size(); ++i)
+        tiles(marks[i], [&](int t) { byTile[size_t(next[size_t(t)]++)] = int(i); });
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     float across[kTile];  // the share of each column a mark covers, times its alpha
     for (int t = 0; t < columns * rows; ++t) {
         const int tileX = (t % columns) * kTile, tileY = (t / columns) * kTile;
         for (int k = start[size_t(t)]; k < start[size_t(t) + 1]; ++k) {
-            const Mark& m = m_marks[size_t(byTile[size_t(k)])];
-            const int x0 = std::max(tileX, Floor(m.left)),
-                      x1 = std::min({tileX + kTile, m_size.width(), Ceil(m.right)});
-            const int y0 = std::max(tileY, Floor(m.top)),
-                      y1 = std::min({tileY + kTile, m_size.height(), Ceil(m.bottom)});
+            const Mark& m = marks[size_t(byTile[size_t(k)])];
+            const int x0 = std::max({0, tileX, Floor(m.left)}),
+                      x1 = std::min({tileX + kTile, width, Ceil(m.right)});
+            const int y0 = std::max({0, tileY, Floor(m.top)}),
+                      y1 = std::min({tileY + kTile, height, Ceil(m.bottom)});
             if (x0 >= x1 || y0 >= y1) continue;
             const float scale = m.alpha * 255.f;
             for (int x = x0; x < x1; ++x)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <vector>
@@ -19,8 +20,11 @@ public:
     // r in pixels; colour opaque; alpha the share of r it covers, times its opacity.
     void Add(const QRectF& r, QRgb colour, float alpha);
     bool IsEmpty() const { return m_marks.empty(); }
-    // The marks over a transparent picture (premultiplied).
+    // The pixels the marks reach.
+    QRect Bounds() const { return m_bounds; }
+    // The marks over a transparent picture (premultiplied) of Bounds().
     QImage Picture() const;
+    void Clear();
 
 private:
     struct Mark {
@@ -28,6 +32,7 @@ private:
         QRgb colour;
     };
     QSize m_size;
+    QRect m_bounds;
     std::vector<Mark> m_marks;  // in order
 };
 }  // namespace QorVexaDemo

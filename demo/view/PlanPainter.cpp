@@ -55,6 +55,18 @@ void PaintShadow(QPainter& p, const PlanItem& item, const QTransform& base, doub
     p.setRenderHint(QPainter::Antialiasing, smooth);
 }
 
+// The marks so far, in view pixels; the layer is empty after.
+void LayDown(QPainter& p, MarkLayer& marks)
+{
+    if (marks.IsEmpty()) return;
+    p.save();
+    p.resetTransform();
+    p.setOpacity(1.0);
+    p.drawImage(marks.Bounds().topLeft(), marks.Picture());
+    p.restore();
+    marks.Clear();
+}
+
 void PaintBoxes(QPainter& p, const QTransform& sceneToView, const PlanOverlay& overlay)
 {
     QPen dashed(kBoxColour, 1.6, Qt::DashLine);
@@ -173,6 +185,9 @@ void PaintPlan(QPainter& p, const PlanScene& scene, const QTransform& sceneToVie
             continue;
         }
         const PlanItem& item = items[size_t(order[size_t(pos)])];
+        // Marks drawn so far that this shape lies over go down first: the draw order holds.
+        if (!dots.IsEmpty() && dots.Bounds().intersects(sceneToView.mapRect(item.bounds).toAlignedRect()))
+            LayDown(p, dots);
         p.setOpacity(fill.opacity);
         PaintShadow(p, item, sceneToView, pixelsPerMetre);
         const QBrush& pattern = patterns[size_t(item.fill)];
@@ -185,7 +200,7 @@ void PaintPlan(QPainter& p, const PlanScene& scene, const QTransform& sceneToVie
         p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         p.drawImage(sceneToView.mapRect(density->area), density->picture);
     }
-    if (!dots.IsEmpty()) p.drawImage(QPoint(0, 0), dots.Picture());
+    LayDown(p, dots);
     p.setRenderHint(QPainter::Antialiasing, true);
     PaintBoxes(p, sceneToView, overlay);
     p.restore();
