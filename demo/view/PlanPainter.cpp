@@ -197,8 +197,11 @@ void PaintPlan(QPainter& p, const PlanScene& scene, const QTransform& sceneToVie
     p.setOpacity(1.0);
     p.resetTransform();
     if (density) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawImage(sceneToView.mapRect(density->area), density->picture);
+        const QRectF target = sceneToView.mapRect(density->area);
+        const QSize wanted = target.size().toSize();
+        if (density->shown.size() != wanted)
+            density->shown = density->picture.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        p.drawImage(target.topLeft().toPoint(), density->shown);
     }
     LayDown(p, dots);
     p.setRenderHint(QPainter::Antialiasing, true);

@@ -64,6 +64,9 @@ struct PlanDensity {
     QImage picture;
     QRectF area;       // scene metres the picture covers
     double texel = 0;  // metres per texel
+    // The picture averaged down to the size a view last drew it at (a plain smooth scale would
+    // skip texels and alias): kept while the scale stays.
+    mutable QImage shown;
 };
 
 // Water without the colour parameters in its style is drawn in this colour and transparency.
