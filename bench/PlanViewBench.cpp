@@ -107,7 +107,15 @@ void PlanRedraw(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(PlanRedraw)
-    ->ArgsProduct({{10000, 100000, 1000000}, {0, 1}})
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
     ->ArgNames({"nodes", "zoomed"})
     ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// A million nodes: the floor alone takes most of a second a frame, so a fixed count of frames
+// (the first lays the density of its scale, the rest draw from it).
+BENCHMARK(PlanRedraw)
+    ->ArgsProduct({{1000000}, {0, 1}})
+    ->ArgNames({"nodes", "zoomed"})
+    ->UseManualTime()
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
