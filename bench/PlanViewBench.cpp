@@ -1,5 +1,5 @@
-// One full redraw of the demo's plan view at 1600x1000 on generated scenes of 10,000 and
-// 100,000 nodes, fitted to everything and zoomed in on one block, beside its floor: the same
+// One full redraw of the demo's plan view at 1600x1000 on generated scenes of 10,000, 100,000 and
+// 1,000,000 nodes, fitted to everything and zoomed in on one block, beside its floor: the same
 // visible footprints filled with one flat colour each in a plain QImage, no shadows, patterns or
 // level of detail. PlanRedraw/<nodes>/<zoomed> reports the frame time and "ratio", the median of
 // paired redraw/floor times taken in alternating order in every iteration.
@@ -110,4 +110,12 @@ BENCHMARK(PlanRedraw)
     ->ArgsProduct({{10000, 100000}, {0, 1}})
     ->ArgNames({"nodes", "zoomed"})
     ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// A million nodes: the floor alone takes most of a second a frame, so a fixed count of frames
+// (the first lays the density of its scale, the rest draw from it).
+BENCHMARK(PlanRedraw)
+    ->ArgsProduct({{1000000}, {0, 1}})
+    ->ArgNames({"nodes", "zoomed"})
+    ->UseManualTime()
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "host/DemoTiming.h"
 #include "host/HostCallText.h"
 #include "host/NodeId.h"
 #include "host/SceneDocument.h"
@@ -20,19 +21,6 @@ constexpr qint64 kMaxDocumentBytes = 256ll * 1024 * 1024;
 constexpr qint64 kReadChunk = 4 * 1024 * 1024;
 constexpr size_t kTempFilesKept = 64;
 
-int CountNodes(const SceneNodeRecord& r)
-{
-    int n = 1;
-    for (const SceneNodeRecord& c : r.children) n += CountNodes(c);
-    return n;
-}
-
-void CollectHidden(const SceneNodeRecord& r, const SceneDocument& doc, std::vector<QorVexa::ID>* out)
-{
-    const NodeEntry* e = doc.Find(r.id);
-    if (e && e->hidden) out->push_back(r.id);
-    for (const SceneNodeRecord& c : r.children) CollectHidden(c, doc, out);
-}
 }  // namespace
 
 MemoryHost::MemoryHost() = default;
@@ -101,8 +89,11 @@ bool MemoryHost::LoadFile(const QString& path, QString* error)
 bool MemoryHost::LoadJson(const QByteArray& json, const QString& baseFolder, const QString& sourcePath,
                           QString* error)
 {
+    QElapsedTimer timer;
+    timer.start();
     std::unique_ptr<SceneDocument> doc = SceneDocument::FromJson(json, baseFolder, error);
     if (!doc) return false;
+    TimingNote("scene document read", timer);
     m_doc = std::move(doc);
     ++m_treeStamp;
     m_filePath = sourcePath;
@@ -170,13 +161,15 @@ void MemoryHost::Changed(bool sceneAffected)
 std::vector<QorVexa::ID> MemoryHost::HiddenNodes() const
 {
     std::vector<QorVexa::ID> out;
-    if (m_doc) CollectHidden(m_doc->root, *m_doc, &out);
+    if (m_doc)
+        for (const NodeEntry& e : m_doc->nodes)  // in tree order
+            if (e.hidden) out.push_back(e.record->id);
     return out;
 }
 
 QStringList MemoryHost::LoadWarnings() const { return m_doc ? m_doc->warnings : QStringList(); }
 
-int MemoryHost::NodeCount() const { return m_doc ? CountNodes(m_doc->root) : 0; }
+int MemoryHost::NodeCount() const { return m_doc ? static_cast<int>(m_doc->nodes.size()) : 0; }
 
 std::string MemoryHost::NodePath(const QorVexa::ID& id) const
 {
@@ -256,12 +249,17 @@ std::string MemoryHost::ResolveScheme(const QorVexa::ID& id, bool* inherited) co
 {
     *inherited = true;
     const NodeEntry* e = m_doc ? m_doc->Find(id) : nullptr;
-    if (!e) return std::string();
-    if (!e->scheme.empty()) {
+    return e ? ResolveScheme(*e, inherited) : std::string();
+}
+
+std::string MemoryHost::ResolveScheme(const NodeEntry& e, bool* inherited) const
+{
+    *inherited = true;
+    if (!e.scheme.empty()) {
         *inherited = false;
-        return e->scheme;
+        return e.scheme;
     }
-    for (const NodeEntry* p = e->parent; p; p = p->parent)
+    for (const NodeEntry* p = e.parent; p; p = p->parent)
         if (p->record->kind == 0 && !p->scheme.empty()) return p->scheme;
     return std::string();
 }
@@ -270,16 +268,22 @@ std::string MemoryHost::ResolveMaterial(const QorVexa::ID& id, bool* inherited) 
 {
     *inherited = true;
     const NodeEntry* e = m_doc ? m_doc->Find(id) : nullptr;
-    if (!e || e->nodeType != 1) return std::string();
-    if (!e->material.empty()) {
+    return e ? ResolveMaterial(*e, inherited) : std::string();
+}
+
+std::string MemoryHost::ResolveMaterial(const NodeEntry& e, bool* inherited) const
+{
+    *inherited = true;
+    if (e.nodeType != 1) return std::string();
+    if (!e.material.empty()) {
         *inherited = false;
-        return e->material;
+        return e.material;
     }
     bool schemeInherited = true;
-    const std::string scheme = ResolveScheme(id, &schemeInherited);
+    const std::string scheme = ResolveScheme(e, &schemeInherited);
     auto s = m_doc->schemes.find(scheme);
     if (s == m_doc->schemes.end()) return std::string();
-    auto t = s->second.m_modelMaterials.find(e->modelType);
+    auto t = s->second.m_modelMaterials.find(e.modelType);
     return t == s->second.m_modelMaterials.end() ? std::string() : t->second;
 }
 
@@ -291,9 +295,9 @@ bool MemoryHost::GetNodeInfo(QorVexa::ID id, NodeInfo* info)
     const NodeEntry* e = m_doc ? m_doc->Find(id) : nullptr;
     if (!e || !info) return Note("GetNodeInfo", args, false);
     info->nodeType = e->nodeType;
-    info->scheme = ResolveScheme(id, &info->schemeInherited);
+    info->scheme = ResolveScheme(*e, &info->schemeInherited);
     info->modelType = e->modelType;
-    info->material = ResolveMaterial(id, &info->materialInherited);
+    info->material = ResolveMaterial(*e, &info->materialInherited);
     if (!detailed) return Note("GetNodeInfo", args, true);
     return Note("GetNodeInfo", args, true,
                 QStringLiteral("{type %1, scheme %2, model %3, material %4}")

@@ -16,6 +16,7 @@ class QTemporaryDir;
 
 namespace QorVexaDemo {
 class SceneDocument;
+struct NodeEntry;
 
 // One host call as text, for a log: the operation, its arguments and its answer.
 struct HostCallNote {
@@ -82,6 +83,9 @@ public:
     std::string ResolveScheme(const QorVexa::ID& id, bool* inherited) const;
     // A node's material: its own, else its scheme's for its model type (only nodeType 1).
     std::string ResolveMaterial(const QorVexa::ID& id, bool* inherited) const;
+    // The same for an entry of Document(), without looking its id up again.
+    std::string ResolveScheme(const QorVexaDemo::NodeEntry& node, bool* inherited) const;
+    std::string ResolveMaterial(const QorVexaDemo::NodeEntry& node, bool* inherited) const;
 
     // --- SceneHost ---
     bool PollSceneChanges(SceneSnapshot* snapshot, int flag) override;

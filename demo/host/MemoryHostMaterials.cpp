@@ -76,7 +76,7 @@ bool MemoryHost::UpdateMaterial(MaterialRecord* record, int flag)
         for (auto& [scheme, entry] : m_doc->schemes)
             for (auto& [type, material] : entry.m_modelMaterials)
                 if (material == oldName) material = newName;
-        for (auto& [id, node] : m_doc->nodes)
+        for (NodeEntry& node : m_doc->nodes)
             if (node.material == oldName) node.material = newName;
     }
     Changed(true);
@@ -129,9 +129,9 @@ void MemoryHost::GetUsedMaterialNames(std::set<std::string>* names, int flag)
     }
     names->clear();
     if (m_doc)
-        for (const auto& [id, node] : m_doc->nodes) {
+        for (const NodeEntry& node : m_doc->nodes) {
             bool inherited = true;
-            const std::string material = ResolveMaterial(id, &inherited);
+            const std::string material = ResolveMaterial(node, &inherited);
             if (!material.empty()) names->insert(material);
         }
     Note("GetUsedMaterialNames", args, m_doc != nullptr, FromGbk("（%1 种）").arg(names->size()));
@@ -181,7 +181,7 @@ bool MemoryHost::RenameScheme(std::string oldName, std::string newName, int flag
     m_doc->schemes.erase(it);
     entry.m_strText = newName;
     m_doc->schemes[newName] = std::move(entry);
-    for (auto& [id, node] : m_doc->nodes)
+    for (NodeEntry& node : m_doc->nodes)
         if (node.scheme == oldName) node.scheme = newName;
     Changed(true);
     return Note("RenameScheme", args, true);
@@ -196,7 +196,7 @@ bool MemoryHost::DeleteScheme(std::string name, int flag)
     if (name == m_doc->systemScheme) return Note("DeleteScheme", args, false, FromGbk("（系统默认方案）"));
     m_doc->schemes.erase(it);
     // Nodes that had the scheme take their ancestors' scheme from now on.
-    for (auto& [id, node] : m_doc->nodes)
+    for (NodeEntry& node : m_doc->nodes)
         if (node.scheme == name) node.scheme.clear();
     Changed(true);
     return Note("DeleteScheme", args, true);
@@ -207,10 +207,10 @@ bool MemoryHost::GetUsedSchemeModels(UsedModelSet* used, int flag)
     const QString args = QStringLiteral("used, %1").arg(flag);
     if (!m_doc || !used) return Note("GetUsedSchemeModels", args, false);
     used->clear();
-    for (const auto& [id, node] : m_doc->nodes) {
+    for (const NodeEntry& node : m_doc->nodes) {
         if (node.record->kind != 1 || node.modelType.empty()) continue;
         bool inherited = true;
-        const std::string scheme = ResolveScheme(id, &inherited);
+        const std::string scheme = ResolveScheme(node, &inherited);
         if (!scheme.empty()) used->insert({scheme, node.modelType});
     }
     return Note("GetUsedSchemeModels", args, true, FromGbk("（%1 对）").arg(used->size()));

@@ -31,10 +31,15 @@ bool SameId(const QorVexa::ID& a, const QorVexa::ID& b) { return std::memcmp(a.p
 
 bool IsZeroId(const QorVexa::ID& id) { return SameId(id, QorVexa::ID{}); }
 
+// Every bit of the id reaches the low bits, which a table of a power-of-two size uses: ids that
+// differ in one counter word only (most of a scene's) spread over the whole table.
 size_t IdHash::operator()(const QorVexa::ID& id) const
 {
-    size_t h = 1469598103934665603ull;
-    for (uint32_t w : id.part) h = (h ^ w) * 1099511628211ull;
-    return h;
+    uint64_t h = (uint64_t(id.part[0]) | uint64_t(id.part[1]) << 32) * 0x9E3779B97F4A7C15ull;
+    h ^= (uint64_t(id.part[2]) | uint64_t(id.part[3]) << 32) * 0xC2B2AE3D27D4EB4Full;
+    h ^= h >> 31;
+    h *= 0xD6E8FEB86659FD93ull;
+    h ^= h >> 32;
+    return size_t(h);
 }
 }  // namespace QorVexaDemo

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <set>
 
+#include "host/SceneJsonScan.h"
 #include "platform/GbkText.h"
 
 namespace QorVexaDemo {
@@ -22,24 +23,12 @@ constexpr uint32_t kFreshIdTag = 0x4E455749;
 
 QString Text(const char* gbk) { return FromGbk(gbk); }
 
-// The node as read, before the tree takes its final place in memory.
-struct ParsedNode {
-    bool hasId = false;
-    QorVexa::ID id{}, auxId{};
-    std::string name;
-    int kind = 0;
-    int nodeType = 0;
-    std::string scheme, modelType, material;
-    bool hidden = false;
-    NodeShape shape;
-    std::vector<ParsedNode> children;
-};
-
 class Reader {
 public:
     QString error;
     QStringList warnings;
-    std::set<std::vector<uint32_t>> explicitIds;
+    IdSet explicitIds;
+    size_t nodeCount = 0;
     QStringList namePath;  // of the node being read, from the root down
 
     bool Fail(const QString& message)
@@ -66,14 +55,14 @@ public:
     bool ReadNode(const QJsonValue& value, ParsedNode* node, const QString& where)
     {
         if (!value.isObject()) return Fail(Text("节点必须是 JSON 对象：") + where);
+        ++nodeCount;
         const QJsonObject o = value.toObject();
         if (!ReadId(o, "id", &node->id, &node->hasId)) return false;
         bool hasAux = false;
         if (!ReadId(o, "auxId", &node->auxId, &hasAux)) return false;
         if (node->hasId) {
             if (IsZeroId(node->id)) return Fail(Text("节点标识不能全为零：") + where);
-            std::vector<uint32_t> key(node->id.part, node->id.part + 4);
-            if (!explicitIds.insert(key).second) return Fail(Text("节点标识重复：") + IdToText(node->id));
+            if (!explicitIds.insert(node->id).second) return Fail(Text("节点标识重复：") + IdToText(node->id));
         }
         node->name = Gbk(o, "name");
         node->kind = o.value(QLatin1String("kind")).toInt(0);
@@ -239,28 +228,34 @@ QJsonObject NodeToJson(const SceneNodeRecord& r, const SceneDocument& doc)
     return o;
 }
 
-// Lays the parsed tree into its final place and indexes it; fresh ids for nodes without one.
+// Moves the parsed tree into its final place, one entry per node in tree order; fresh ids for
+// nodes without one.
 class Builder {
 public:
-    Builder(SceneDocument& doc, const std::set<std::vector<uint32_t>>& taken) : m_doc(doc), m_taken(taken) {}
+    using Taken = IdSet;
+    Builder(SceneDocument& doc, const Taken& taken, size_t count) : m_doc(doc), m_taken(taken)
+    {
+        m_doc.nodes.reserve(count);  // the entries point at each other: no reallocation
+    }
 
-    void Build(const ParsedNode& p, SceneNodeRecord& out, NodeEntry* parent)
+    void Build(ParsedNode& p, SceneNodeRecord& out, NodeEntry* parent)
     {
         out.id = p.hasId ? p.id : Fresh();
         out.auxId = p.auxId;
-        out.name = p.name;
+        out.name = std::move(p.name);
         out.kind = p.kind;
-        NodeEntry& e = m_doc.nodes[out.id];
+        NodeEntry& e = m_doc.nodes.emplace_back();
         e.record = &out;
         e.parent = parent;
         e.nodeType = p.nodeType;
-        e.scheme = p.scheme;
-        e.modelType = p.modelType;
-        e.material = p.material;
+        e.scheme = std::move(p.scheme);
+        e.modelType = std::move(p.modelType);
+        e.material = std::move(p.material);
         e.hidden = p.hidden;
-        e.shape = p.shape;
+        e.shape = std::move(p.shape);
         out.children.resize(p.children.size());
         for (size_t i = 0; i < p.children.size(); ++i) Build(p.children[i], out.children[i], &e);
+        std::vector<ParsedNode>().swap(p.children);  // given back as it goes: the peak stays lower
     }
 
 private:
@@ -268,44 +263,60 @@ private:
     {
         for (;;) {
             QorVexa::ID id{{++m_counter, 0, 0, kFreshIdTag}};
-            if (!m_taken.count(std::vector<uint32_t>(id.part, id.part + 4))) return id;
+            if (!m_taken.count(id)) return id;
         }
     }
     SceneDocument& m_doc;
-    const std::set<std::vector<uint32_t>>& m_taken;
+    const Taken& m_taken;
     uint32_t m_counter = 0;
 };
 }  // namespace
 
 std::unique_ptr<SceneDocument> SceneDocument::FromJson(const QByteArray& json, const QString& baseFolder,
-                                                       QString* error)
+                                                       QString* error, Reading reading)
 {
     auto fail = [error](const QString& message) {
         if (error) *error = message;
         return std::unique_ptr<SceneDocument>();
     };
-    QJsonParseError parseError;
-    const QJsonDocument jd = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return fail(Text("场景文件不是有效的 JSON：%1（第 %2 个字节）")
-                        .arg(parseError.errorString())
-                        .arg(parseError.offset));
-    if (!jd.isObject()) return fail(Text("场景文件的顶层必须是 JSON 对象"));
-    const QJsonObject top = jd.object();
+    // A well-formed document is read the quick way; anything else the thorough way, which words
+    // what is wrong (and gives the same document where the quick way succeeds).
+    ScannedDocument scanned;
+    Reader reader;
+    ParsedNode parsedRoot;
+    QJsonObject top;
+    const bool quick = reading == Reading::Quick && ScanSceneJson(json, &scanned);
+    if (quick) {
+        top = std::move(scanned.top);
+    } else {
+        scanned = ScannedDocument();  // what the quick reading left behind
+        QJsonParseError parseError;
+        const QJsonDocument jd = QJsonDocument::fromJson(json, &parseError);
+        if (parseError.error != QJsonParseError::NoError)
+            return fail(Text("场景文件不是有效的 JSON：%1（第 %2 个字节）")
+                            .arg(parseError.errorString())
+                            .arg(parseError.offset));
+        if (!jd.isObject()) return fail(Text("场景文件的顶层必须是 JSON 对象"));
+        top = jd.object();
+    }
     const QJsonValue format = top.value(QLatin1String("format"));
     if (!format.isUndefined() && format.toString() != QLatin1String(kFormat))
         return fail(Text("不是场景文件（format 应为 \"%1\"）").arg(QLatin1String(kFormat)));
     if (top.value(QLatin1String("version")).toInt(kVersion) > kVersion)
         return fail(Text("场景文件的版本 %1 比本程序新").arg(top.value(QLatin1String("version")).toInt()));
-    if (!top.value(QLatin1String("root")).isObject()) return fail(Text("场景文件缺少根节点（root）"));
-
-    Reader reader;
-    ParsedNode parsedRoot;
-    if (!reader.ReadNode(top.value(QLatin1String("root")), &parsedRoot, QStringLiteral("root")))
-        return fail(reader.error);
+    if (quick) {
+        parsedRoot = std::move(scanned.root);
+        reader.explicitIds = std::move(scanned.explicitIds);
+        reader.nodeCount = scanned.nodeCount;
+    } else {
+        if (!top.value(QLatin1String("root")).isObject()) return fail(Text("场景文件缺少根节点（root）"));
+        if (!reader.ReadNode(top.value(QLatin1String("root")), &parsedRoot, QStringLiteral("root")))
+            return fail(reader.error);
+    }
 
     auto doc = std::make_unique<SceneDocument>();
-    Builder(*doc, reader.explicitIds).Build(parsedRoot, doc->root, nullptr);
+    Builder(*doc, reader.explicitIds, reader.nodeCount).Build(parsedRoot, doc->root, nullptr);
+    doc->IndexNodes();
     doc->warnings = reader.warnings;
 
     // Materials: names and ids unique; a material without an id gets the next free one.
@@ -433,16 +444,32 @@ QByteArray SceneDocument::ToJson() const
     return QJsonDocument(top).toJson(QJsonDocument::Indented);
 }
 
-NodeEntry* SceneDocument::Find(const QorVexa::ID& id)
+void SceneDocument::IndexNodes()
 {
-    auto it = nodes.find(id);
-    return it == nodes.end() ? nullptr : &it->second;
+    size_t size = 16;
+    while (size < 2 * nodes.size()) size *= 2;  // at most half full: short probes
+    m_slots.assign(size, Slot());
+    const size_t mask = size - 1;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const QorVexa::ID& id = nodes[i].record->id;
+        size_t slot = IdHash()(id) & mask;
+        while (m_slots[slot].entry != 0) slot = (slot + 1) & mask;
+        m_slots[slot] = Slot{id, static_cast<uint32_t>(i + 1)};
+    }
 }
 
 const NodeEntry* SceneDocument::Find(const QorVexa::ID& id) const
 {
-    auto it = nodes.find(id);
-    return it == nodes.end() ? nullptr : &it->second;
+    if (m_slots.empty()) return nullptr;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t slot = IdHash()(id) & mask; m_slots[slot].entry != 0; slot = (slot + 1) & mask)
+        if (SameId(m_slots[slot].id, id)) return &nodes[m_slots[slot].entry - 1];
+    return nullptr;
+}
+
+NodeEntry* SceneDocument::Find(const QorVexa::ID& id)
+{
+    return const_cast<NodeEntry*>(static_cast<const SceneDocument*>(this)->Find(id));
 }
 
 std::string SceneDocument::NodePath(const QorVexa::ID& id) const

@@ -53,7 +53,6 @@
 #include <QStringList>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "host/NodeId.h"
@@ -79,12 +78,17 @@ public:
 
     // Parses a document; null with a message in error when the text is not a scene document.
     // baseFolder resolves a relative texture folder (empty: the folder stays as written).
+    // A well-formed document is read quickly, straight from the text; Thorough reads every
+    // document through QJsonDocument (the same document, slower: for checking the quick way).
+    enum class Reading { Quick, Thorough };
     static std::unique_ptr<SceneDocument> FromJson(const QByteArray& json, const QString& baseFolder,
-                                                   QString* error);
+                                                   QString* error, Reading reading = Reading::Quick);
     QByteArray ToJson() const;
 
     SceneNodeRecord root;  // the tree; NodeEntry::record points into it, so it never changes shape
-    std::unordered_map<QorVexa::ID, NodeEntry, IdHash, IdEqual> nodes;
+    // One entry per node in tree order (the root first, each node before its children); the
+    // entries point at each other, so the list never changes size after the load.
+    std::vector<NodeEntry> nodes;
     std::vector<MaterialRecord> materials;
     int64_t nextMaterialId = 1;  // above INT_MAX: no id left to hand out
     SchemeMap schemes;
@@ -100,5 +104,16 @@ public:
     std::string NodePath(const QorVexa::ID& id) const;
     // The node a dotted path of names leads to (first child of each name), or null.
     const SceneNodeRecord* FindByPath(const std::string& path) const;
+    // Makes Find() answer for every entry of nodes (after the list is filled).
+    void IndexNodes();
+
+private:
+    // Open addressing over the ids of nodes, the id kept beside the entry's position + 1 (0: an
+    // empty slot) so that a look-up reads one place of memory.
+    struct Slot {
+        QorVexa::ID id{};
+        uint32_t entry = 0;
+    };
+    std::vector<Slot> m_slots;
 };
 }  // namespace QorVexaDemo

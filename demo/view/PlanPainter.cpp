@@ -2,8 +2,11 @@
 
 #include <QPainter>
 #include <QSize>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "view/MarkLayer.h"
 #include "view/PlanScene.h"
 
 namespace QorVexaDemo {
@@ -14,9 +17,7 @@ const QColor kHighlightColour(255, 200, 0);
 // The sun stands in the north-west: shadows fall to the south-east, this long per metre of height.
 constexpr double kShadowPerMetre = 0.35;
 constexpr double kMinPatternTilePx = 6;
-constexpr double kDotPx = 5;
 constexpr int kMaxScaledTilePx = 1024;
-constexpr double kMinPx = 0.6;
 constexpr double kMinShadowPx = 1.5;
 
 // The fill's pattern for this scale. Up to a size, the picture is scaled to whole pixels per
@@ -52,6 +53,18 @@ void PaintShadow(QPainter& p, const PlanItem& item, const QTransform& base, doub
     }
     p.setWorldTransform(base);
     p.setRenderHint(QPainter::Antialiasing, smooth);
+}
+
+// The marks so far, in view pixels; the layer is empty after.
+void LayDown(QPainter& p, MarkLayer& marks)
+{
+    if (marks.IsEmpty()) return;
+    p.save();
+    p.resetTransform();
+    p.setOpacity(1.0);
+    p.drawImage(marks.Bounds().topLeft(), marks.Picture());
+    p.restore();
+    marks.Clear();
 }
 
 void PaintBoxes(QPainter& p, const QTransform& sceneToView, const PlanOverlay& overlay)
@@ -132,17 +145,50 @@ void PaintPlan(QPainter& p, const PlanScene& scene, const QTransform& sceneToVie
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     p.setWorldTransform(sceneToView);
     p.setPen(Qt::NoPen);
-    for (int pos : scene.Visible(visible)) {
-        const PlanItem& item = items[size_t(order[size_t(pos)])];
-        if (item.hidden) continue;
-        const double w = item.bounds.width() * pixelsPerMetre, h = item.bounds.height() * pixelsPerMetre;
-        if (w < kMinPx && h < kMinPx) continue;
-        const PlanFill& fill = fills[size_t(item.fill)];
-        p.setOpacity(fill.opacity);
-        if (w < kDotPx && h < kDotPx) {
-            p.fillRect(item.bounds, fill.flat);
+    const std::vector<PlanMark>& marks = scene.Marks();
+    MarkLayer dots(size);
+    // A crowded scene seen from far out: what is small is in a density laid beforehand, and
+    // only the larger items are gone through.
+    const PlanDensity* density = scene.Density(1 / pixelsPerMetre);
+    std::vector<int> positions;
+    if (density) {
+        const float least = float(kPlanMarkPx * density->texel);
+        for (int pos : scene.BySize()) {
+            const PlanMark& m = marks[size_t(pos)];
+            if (m.size < least) break;
+            if (!m.hidden && items[size_t(order[size_t(pos)])].bounds.intersects(visible))
+                positions.push_back(pos);
+        }
+        std::sort(positions.begin(), positions.end());
+    } else {
+        positions = scene.Visible(visible);
+    }
+    std::vector<QRgb> flats(fills.size());
+    for (size_t i = 0; i < fills.size(); ++i) flats[i] = fills[i].flat.rgb();
+    // The plan's transform only scales and moves: a mark's corners map on their own.
+    const bool plain = sceneToView.type() <= QTransform::TxScale;
+    const double sx = sceneToView.m11(), sy = sceneToView.m22(), dx = sceneToView.dx(), dy = sceneToView.dy();
+    for (int pos : positions) {
+        const PlanMark& mark = marks[size_t(pos)];
+        if (mark.hidden) continue;
+        const PlanFill& fill = fills[size_t(mark.fill)];
+        // Below a dot, or a thin bar along an axis (a road seen from far out), the marks are exact
+        // enough and cannot alias.
+        if (double(mark.size) * pixelsPerMetre < kPlanMarkPx) {
+            const QRectF area(QPointF(double(mark.left), double(mark.bottom)),
+                              QPointF(double(mark.right), double(mark.top)));
+            const QRectF r = plain ? QRectF(QPointF(area.left() * sx + dx, area.top() * sy + dy),
+                                            QPointF(area.right() * sx + dx, area.bottom() * sy + dy))
+                                         .normalized()
+                                   : sceneToView.mapRect(area);
+            dots.Add(r, flats[size_t(mark.fill)], float(fill.opacity) * mark.cover);
             continue;
         }
+        const PlanItem& item = items[size_t(order[size_t(pos)])];
+        // Marks drawn so far that this shape lies over go down first: the draw order holds.
+        if (!dots.IsEmpty() && dots.Bounds().intersects(sceneToView.mapRect(item.bounds).toAlignedRect()))
+            LayDown(p, dots);
+        p.setOpacity(fill.opacity);
         PaintShadow(p, item, sceneToView, pixelsPerMetre);
         const QBrush& pattern = patterns[size_t(item.fill)];
         if (pattern.style() != Qt::NoBrush) p.fillPath(item.outline, pattern);
@@ -150,6 +196,14 @@ void PaintPlan(QPainter& p, const PlanScene& scene, const QTransform& sceneToVie
     }
     p.setOpacity(1.0);
     p.resetTransform();
+    if (density) {
+        const QRectF target = sceneToView.mapRect(density->area);
+        const QSize wanted = target.size().toSize();
+        if (density->shown.size() != wanted)
+            density->shown = density->picture.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        p.drawImage(target.topLeft().toPoint(), density->shown);
+    }
+    LayDown(p, dots);
     p.setRenderHint(QPainter::Antialiasing, true);
     PaintBoxes(p, sceneToView, overlay);
     p.restore();

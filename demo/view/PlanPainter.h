@@ -1,7 +1,9 @@
 // Paints a PlanScene: the visible footprints in draw order with their fills and soft shadows,
 // then the bounding boxes (dashed, with the node's name) and the highlight of a centred node.
 // Level of detail: a pattern only where its tiles are big enough to see, a flat colour below
-// that, a dot for shapes of a pixel or two, nothing for shapes smaller than a pixel.
+// that; shapes of a few pixels or less, and bars thinner than that along an axis, become the
+// coverage they make, pixel by pixel, in draw order, so a city seen whole shows its blocks and
+// roads rather than a moire.
 #pragma once
 
 #include <QRectF>

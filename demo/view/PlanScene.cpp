@@ -10,12 +10,16 @@
 #include "host/MemoryHost.h"
 #include "host/SceneDocument.h"
 #include "platform/GbkText.h"
+#include "view/MarkLayer.h"
 
 namespace QorVexaDemo {
 namespace {
 constexpr int kWaterNodeType = 3;
 constexpr int kItemsPerCell = 4;
 constexpr int kMaxCells = 1 << 20;
+// Below this many items a frame lays its own marks; above, the densities are laid once.
+constexpr size_t kDensityItems = 50000;
+constexpr double kDensityTexels = 2048;  // across the extent at the finest density
 // The style parameters the water fill uses, by name.
 const char kWaterRed[] = "水体颜色R";
 const char kWaterGreen[] = "水体颜色G";
@@ -46,6 +50,33 @@ QPainterPath OutlineOf(const NodeShape& s)
     case NodeShape::Kind::Point: path.addEllipse(s.points.front(), s.radius, s.radius); break;
     }
     return path;
+}
+
+// How much of its bounds a shape covers (polygons by their area, lines by width times length).
+float CoverOf(const NodeShape& s, const QRectF& bounds)
+{
+    const double box = bounds.width() * bounds.height();
+    if (box <= 0) return 1;
+    double area = 0;
+    switch (s.kind) {
+    case NodeShape::Kind::None: return 1;
+    case NodeShape::Kind::Polygon:
+        for (size_t i = 0; i < s.points.size(); ++i) {
+            const QPointF& a = s.points[i];
+            const QPointF& b = s.points[(i + 1) % s.points.size()];
+            area += a.x() * b.y() - b.x() * a.y();
+        }
+        area = std::abs(area) / 2;
+        break;
+    case NodeShape::Kind::Polyline:
+        for (size_t i = 1; i < s.points.size(); ++i) {
+            const QPointF d = s.points[i] - s.points[i - 1];
+            area += std::hypot(d.x(), d.y()) * s.width;
+        }
+        break;
+    case NodeShape::Kind::Point: area = M_PI * s.radius * s.radius; break;
+    }
+    return float(std::clamp(area / box, 0.0, 1.0));
 }
 
 QColor AverageColour(const QImage& picture)
@@ -80,44 +111,112 @@ void PlanScene::Rebuild(const MemoryHost& host)
     m_items.clear();
     m_ranges.clear();
     m_extent = QRectF();
-    if (const SceneDocument* doc = host.Document()) Collect(host, doc->root, false);
+    m_host = &host;
+    m_doc = host.Document();
+    if (m_doc) {
+        m_ranges.resize(m_doc->nodes.size());
+        size_t next = 0;
+        Collect(*m_doc, m_doc->root, &next, false);
+    }
     for (const PlanItem& item : m_items) m_extent = m_extent.united(item.bounds);
     m_drawOrder.resize(m_items.size());
     for (size_t i = 0; i < m_items.size(); ++i) m_drawOrder[i] = static_cast<int>(i);
     std::stable_sort(m_drawOrder.begin(), m_drawOrder.end(),
                      [this](int a, int b) { return m_items[size_t(a)].top < m_items[size_t(b)].top; });
     BuildIndex();
-    RefreshLooks(host);
+    m_bySize.clear();
+    RefreshLooks(host);  // and the marks
 }
 
-void PlanScene::Collect(const MemoryHost& host, const SceneNodeRecord& node, bool hiddenAbove)
+void PlanScene::UpdateMarks()
 {
-    const NodeEntry* e = host.Document()->Find(node.id);
-    const bool hidden = hiddenAbove || (e && e->hidden);
-    Range& range = m_ranges[node.id];
-    range.first = static_cast<int>(m_items.size());
-    if (e && !e->shape.IsEmpty()) {
+    m_marks.resize(m_drawOrder.size());
+    for (size_t pos = 0; pos < m_drawOrder.size(); ++pos) {
+        const PlanItem& item = m_items[size_t(m_drawOrder[pos])];
+        PlanMark& mark = m_marks[pos];
+        mark.left = float(item.bounds.left());
+        mark.bottom = float(item.bounds.top());  // y north: the rectangle's "top" is its south edge
+        mark.right = float(item.bounds.right());
+        mark.top = float(item.bounds.bottom());
+        mark.cover = item.cover;
+        const float w = mark.right - mark.left, h = mark.top - mark.bottom;
+        mark.size = mark.cover >= kPlanBarCover ? std::min(w, h) : std::max(w, h);
+        mark.fill = item.fill;
+        mark.hidden = item.hidden;
+    }
+    if (m_bySize.size() != m_marks.size()) {  // sizes change only with a rebuild, which clears it
+        m_bySize.resize(m_marks.size());
+        for (size_t i = 0; i < m_bySize.size(); ++i) m_bySize[i] = int(i);
+        std::sort(m_bySize.begin(), m_bySize.end(), [this](int a, int b) {
+            return m_marks[size_t(a)].size > m_marks[size_t(b)].size ||
+                   (m_marks[size_t(a)].size == m_marks[size_t(b)].size && a < b);
+        });
+    }
+    m_densities.clear();  // hidden flags or fills changed
+}
+
+const PlanDensity* PlanScene::Density(double metresPerPixel) const
+{
+    if (m_marks.size() < kDensityItems || m_extent.isEmpty()) return nullptr;
+    const double finest = std::max(m_extent.width(), m_extent.height()) / kDensityTexels;
+    if (metresPerPixel < finest) return nullptr;
+    const int level = std::min(30, int(std::floor(std::log2(metresPerPixel / finest))));
+    if (m_densities.size() <= size_t(level)) m_densities.resize(size_t(level) + 1);
+    PlanDensity& d = m_densities[size_t(level)];
+    if (!d.picture.isNull()) return &d;
+    d.texel = finest * std::pow(2.0, level);
+    const QSize size(std::max(1, int(std::ceil(m_extent.width() / d.texel))),
+                     std::max(1, int(std::ceil(m_extent.height() / d.texel))));
+    d.area = QRectF(m_extent.left(), m_extent.bottom() - size.height() * d.texel, size.width() * d.texel,
+                    size.height() * d.texel);
+    MarkLayer layer(size);
+    const double least = kPlanMarkPx * d.texel;
+    for (const PlanMark& m : m_marks) {
+        if (m.hidden || m.size >= least) continue;
+        const PlanFill& fill = m_fills[size_t(m.fill)];
+        const QRectF r(QPointF((m.left - d.area.left()) / d.texel, (d.area.bottom() - m.top) / d.texel),
+                       QPointF((m.right - d.area.left()) / d.texel, (d.area.bottom() - m.bottom) / d.texel));
+        layer.Add(r, fill.flat.rgb(), float(fill.opacity) * m.cover);
+    }
+    d.picture = layer.Picture();
+    return &d;
+}
+
+// The document lists its nodes in tree order, as this walk meets them.
+void PlanScene::Collect(const SceneDocument& doc, const SceneNodeRecord& node, size_t* next, bool hiddenAbove)
+{
+    const size_t at = (*next)++;
+    const NodeEntry& e = doc.nodes[at];
+    const bool hidden = hiddenAbove || e.hidden;
+    m_ranges[at].first = static_cast<int>(m_items.size());
+    if (!e.shape.IsEmpty()) {
         PlanItem item;
         item.id = node.id;
-        item.outline = OutlineOf(e->shape);
+        item.node = at;
+        item.outline = OutlineOf(e.shape);
         item.bounds = item.outline.boundingRect();
-        item.top = e->shape.Top();
-        item.height = e->shape.height;
+        item.top = e.shape.Top();
+        item.height = e.shape.height;
         item.hidden = hidden;
+        item.cover = CoverOf(e.shape, item.bounds);
         m_items.push_back(std::move(item));
     }
-    for (const SceneNodeRecord& c : node.children) Collect(host, c, hidden);
-    m_ranges[node.id].end = static_cast<int>(m_items.size());  // the map may have grown meanwhile
+    for (const SceneNodeRecord& c : node.children) Collect(doc, c, next, hidden);
+    m_ranges[at].end = static_cast<int>(m_items.size());
 }
 
 void PlanScene::RefreshHidden(const MemoryHost& host)
 {
     const SceneDocument* doc = host.Document();
-    if (!doc) return;
-    for (PlanItem& item : m_items) {
-        item.hidden = false;
-        for (const NodeEntry* e = doc->Find(item.id); e && !item.hidden; e = e->parent) item.hidden = e->hidden;
+    if (!doc || doc != m_doc) return;
+    // Parents come before their children: one pass down the list settles every node.
+    std::vector<char> hidden(doc->nodes.size());
+    for (size_t i = 0; i < hidden.size(); ++i) {
+        const NodeEntry& e = doc->nodes[i];
+        hidden[i] = e.hidden || (e.parent && hidden[size_t(e.parent - doc->nodes.data())]);
     }
+    for (PlanItem& item : m_items) item.hidden = hidden[item.node];
+    UpdateMarks();
 }
 
 void PlanScene::RefreshLooks(const MemoryHost& host)
@@ -125,17 +224,21 @@ void PlanScene::RefreshLooks(const MemoryHost& host)
     m_fills.assign(1, PlanFill());
     m_fills[0].flat = kDefaultFlatColour;
     m_fillByKey.clear();
-    for (PlanItem& item : m_items) item.fill = FillFor(host, item.id);
+    const SceneDocument* doc = host.Document();
+    for (PlanItem& item : m_items)  // a document loaded since the rebuild: the default fill
+        item.fill = doc && doc == m_doc ? FillFor(host, doc->nodes[item.node]) : 0;
+    UpdateMarks();
 }
 
-int PlanScene::FillFor(const MemoryHost& host, const QorVexa::ID& id)
+int PlanScene::FillFor(const MemoryHost& host, const NodeEntry& node)
 {
     const SceneDocument& doc = *host.Document();
-    const NodeEntry* e = doc.Find(id);
+    const NodeEntry* e = &node;
+    const QorVexa::ID& id = node.record->id;
     std::string key;
     const WaterStyle* style = nullptr;
     const MaterialRecord* material = nullptr;
-    if (e && e->nodeType == kWaterNodeType) {
+    if (e->nodeType == kWaterNodeType) {
         const std::string path = doc.NodePath(id);
         std::string styleName;
         for (const WaterModel& m : doc.waterModels)
@@ -145,7 +248,7 @@ int PlanScene::FillFor(const MemoryHost& host, const QorVexa::ID& id)
         key = "w:" + styleName;
     } else {
         bool inherited = false;
-        const std::string name = host.ResolveMaterial(id, &inherited);
+        const std::string name = host.ResolveMaterial(node, &inherited);
         for (const MaterialRecord& m : doc.materials)
             if (m.m_strName == name) material = &m;
         if (!material) return 0;
@@ -257,20 +360,29 @@ int PlanScene::ItemAt(const QPointF& point) const
     return -1;
 }
 
+const PlanScene::Range* PlanScene::RangeOf(const QorVexa::ID& id) const
+{
+    // A document loaded since the rebuild is not the one the ranges describe.
+    if (!m_doc || m_host->Document() != m_doc) return nullptr;
+    const NodeEntry* e = m_doc->Find(id);
+    const size_t at = e ? size_t(e - m_doc->nodes.data()) : m_ranges.size();
+    return at < m_ranges.size() ? &m_ranges[at] : nullptr;
+}
+
 QRectF PlanScene::BoundsOf(const QorVexa::ID& id) const
 {
-    auto it = m_ranges.find(id);
+    const Range* range = RangeOf(id);
     QRectF out;
-    if (it == m_ranges.end()) return out;
-    for (int i = it->second.first; i < it->second.end; ++i) out = out.united(m_items[size_t(i)].bounds);
+    if (!range) return out;
+    for (int i = range->first; i < range->end; ++i) out = out.united(m_items[size_t(i)].bounds);
     return out;
 }
 
 int PlanScene::ItemOf(const QorVexa::ID& id) const
 {
-    auto it = m_ranges.find(id);
-    if (it == m_ranges.end() || it->second.first == it->second.end) return -1;
-    const PlanItem& first = m_items[size_t(it->second.first)];
-    return SameId(first.id, id) ? it->second.first : -1;
+    const Range* range = RangeOf(id);
+    if (!range || range->first == range->end) return -1;
+    const PlanItem& first = m_items[size_t(range->first)];
+    return SameId(first.id, id) ? range->first : -1;
 }
 }  // namespace QorVexaDemo

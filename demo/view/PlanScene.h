@@ -33,12 +33,40 @@ struct PlanFill {
 
 struct PlanItem {
     QorVexa::ID id{};
+    size_t node = 0;       // the node's place in the document's list of nodes
     QPainterPath outline;  // filled; polylines and points already widened
     QRectF bounds;
     double top = 0;       // elevation + height: the draw order
     double height = 0;    // the shadow's length (a roof on its walls adds none of its own)
     int fill = 0;         // into PlanScene::Fills()
     bool hidden = false;  // the node or one of its ancestors
+    float cover = 1;      // the share of bounds the outline fills
+};
+
+// An item as a view far out draws it, where it is smaller than a few pixels: its bounds, filled
+// to the item's share in its fill's flat colour. Kept in draw order, beside each other, so that
+// a million of them are read in one sweep.
+struct PlanMark {
+    float left = 0, bottom = 0, right = 0, top = 0;  // scene metres
+    float cover = 1;
+    // The item is drawn as a mark while this is below kPlanMarkPx pixels: its larger side, or
+    // the smaller one of a bar that fills its bounds (a road seen from far out).
+    float size = 0;
+    int fill = 0;
+    bool hidden = false;
+};
+constexpr double kPlanMarkPx = 5;
+constexpr float kPlanBarCover = 0.9f;
+
+// The marks of a crowded scene laid once for a range of scales: every item whose mark size is
+// below kPlanMarkPx texels, on a picture of the extent (row 0 to the north).
+struct PlanDensity {
+    QImage picture;
+    QRectF area;       // scene metres the picture covers
+    double texel = 0;  // metres per texel
+    // The picture averaged down to the size a view last drew it at (a plain smooth scale would
+    // skip texels and alias): kept while the scale stays.
+    mutable QImage shown;
 };
 
 // Water without the colour parameters in its style is drawn in this colour and transparency.
@@ -46,6 +74,9 @@ const QColor kDefaultWaterColour(40, 90, 140);
 constexpr double kDefaultWaterTransparency = 0.3;
 // A material without a picture.
 const QColor kDefaultFlatColour(190, 190, 182);
+
+class SceneDocument;
+struct NodeEntry;
 
 class PlanScene {
 public:
@@ -59,7 +90,13 @@ public:
     const std::vector<PlanItem>& Items() const { return m_items; }  // in the document's tree order
     const std::vector<PlanFill>& Fills() const { return m_fills; }
     const std::vector<int>& DrawOrder() const { return m_drawOrder; }  // low to high
-    QRectF Extent() const { return m_extent; }                         // of every item, hidden or not
+    const std::vector<PlanMark>& Marks() const { return m_marks; }     // one per DrawOrder() place
+    // Draw positions, the largest mark size first.
+    const std::vector<int>& BySize() const { return m_bySize; }
+    // For a crowded scene seen at metresPerPixel, the coarsest laid density whose texel is at
+    // most a pixel (laid on first use); null when the items are few or seen too close.
+    const PlanDensity* Density(double metresPerPixel) const;
+    QRectF Extent() const { return m_extent; }  // of every item, hidden or not
     // The union of the node's own footprint and its descendants'; empty when none has one.
     QRectF BoundsOf(const QorVexa::ID& id) const;
     // The item of a node, or -1 when it has no footprint.
@@ -73,15 +110,23 @@ private:
     struct Range {
         int first = 0, end = 0;  // items of the node's subtree, in tree order
     };
-    void Collect(const MemoryHost& host, const SceneNodeRecord& node, bool hiddenAbove);
+    void Collect(const SceneDocument& doc, const SceneNodeRecord& node, size_t* next, bool hiddenAbove);
     void BuildIndex();
-    int FillFor(const MemoryHost& host, const QorVexa::ID& id);
+    void UpdateMarks();
+    int FillFor(const MemoryHost& host, const NodeEntry& node);
+    // The range of a node of the document the scene was built from, or null.
+    const Range* RangeOf(const QorVexa::ID& id) const;
 
     std::vector<PlanItem> m_items;
     std::vector<PlanFill> m_fills;
     std::unordered_map<std::string, int> m_fillByKey;
     std::vector<int> m_drawOrder;
-    std::unordered_map<QorVexa::ID, Range, IdHash, IdEqual> m_ranges;
+    std::vector<PlanMark> m_marks;
+    std::vector<int> m_bySize;
+    mutable std::vector<PlanDensity> m_densities;  // by level, laid on demand (null picture: not yet)
+    const MemoryHost* m_host = nullptr;
+    const SceneDocument* m_doc = nullptr;  // the host's document the items were taken from
+    std::vector<Range> m_ranges;           // by the node's place in m_doc's list of nodes
     QRectF m_extent;
     // A uniform grid over the extent; each cell lists draw positions of the items meeting it.
     std::vector<std::vector<int>> m_cells;

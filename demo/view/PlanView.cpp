@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/DemoTiming.h"
 #include "host/NodeId.h"
 #include "platform/GbkText.h"
 #include "view/PlanTooltip.h"
@@ -43,7 +44,10 @@ PlanView::PlanView(MemoryHost& host, QWidget* parent) : QWidget(parent), m_host(
 
 void PlanView::Reload()
 {
+    QElapsedTimer timer;
+    timer.start();
     m_scene.Rebuild(m_host);
+    QorVexaDemo::TimingNote("plan rebuild", timer);
     m_moved = false;
     if (!size().isEmpty()) FitAll();
     update();
@@ -164,8 +168,11 @@ bool PlanView::event(QEvent* event)
 
 void PlanView::paintEvent(QPaintEvent*)
 {
+    QElapsedTimer timer;
+    timer.start();
     QPainter p(this);
     QorVexaDemo::PaintPlan(p, m_scene, SceneToView(), size(), Overlay());
+    QorVexaDemo::TimingNote("plan frame", timer);
 }
 
 void PlanView::wheelEvent(QWheelEvent* event)

@@ -5,11 +5,13 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
 #include "host/MemoryHost.h"
+#include "host/SceneDocument.h"
 #include "host/SceneGenerator.h"
 #include "platform/GbkText.h"
 #include "view/PlanPainter.h"
@@ -238,4 +240,82 @@ TEST(PlanBoxLabels, EveryNameLiesClearOfTheOthers)
     // Labels of boxes far apart stay on their boxes.
     const std::vector<QRectF> apart = PlaceBoxLabels(cases[0].boxes, {label, label});
     EXPECT_EQ(apart[1].topLeft(), QPointF(300, 100 - label.height()));
+}
+
+namespace {
+// The mean difference per channel between the plan of a generated city drawn fitted into a small
+// view and its density: every footprint filled flat, smoothly, at four times the size, averaged
+// down. Shapes far below a pixel are what the city is made of at this scale.
+double DifferenceFromDensity(int nodes)
+{
+    MemoryHost host;
+    QString error;
+    EXPECT_TRUE(host.LoadJson(QorVexaDemo::GenerateSceneJson(nodes), QString(), QString(), &error));
+    QorVexaDemo::PlanScene scene;
+    scene.Rebuild(host);
+    const QSize size(320, 240);
+    const QRectF all = scene.Extent();
+    const double scale = 0.9 * std::min(size.width() / all.width(), size.height() / all.height());
+    const QTransform camera = QorVexaDemo::PlanTransform(all.center(), scale, size);
+    QImage drawn(size, QImage::Format_RGB32);
+    {
+        QPainter p(&drawn);
+        QorVexaDemo::PaintPlan(p, scene, camera, size, {});
+    }
+    constexpr int kFine = 4;
+    QImage fine(size * kFine, QImage::Format_RGB32);
+    fine.fill(drawn.pixel(0, 0));  // the ground
+    {
+        QPainter p(&fine);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setWorldTransform(camera * QTransform::fromScale(kFine, kFine));
+        for (int item : scene.DrawOrder()) {
+            const QorVexaDemo::PlanItem& it = scene.Items()[size_t(item)];
+            const QorVexaDemo::PlanFill& fill = scene.Fills()[size_t(it.fill)];
+            p.setOpacity(fill.opacity);
+            p.fillPath(it.outline, fill.flat);
+        }
+    }
+    const QImage density = fine.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double sum = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y), b = density.pixel(x, y);
+            sum += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    return sum / (3.0 * size.width() * size.height());
+}
+}  // namespace
+
+// A few thousand nodes are laid mark by mark in each frame; beyond tens of thousands, from a
+// density laid once for the scale.
+TEST(PlanLevelOfDetail, AFittedCityShowsTheDensityOfItsFootprintsNotASamplingPattern)
+{
+    for (int nodes : {20000, 90000}) {
+        const double difference = DifferenceFromDensity(nodes);
+        EXPECT_LT(difference, 3.0) << nodes << " nodes";
+    }
+}
+
+TEST(PlanLevelOfDetail, HidingAGroupTakesItsBlocksOutOfTheDensity)
+{
+    MemoryHost host;
+    QString error;
+    ASSERT_TRUE(host.LoadJson(QorVexaDemo::GenerateSceneJson(90000), QString(), QString(), &error));
+    PlanView view(host);
+    host.SetObserver([&view](const QorVexaDemo::HostCallNote& note) { view.OnHostCall(note); });
+    view.resize(320, 240);
+    view.FitAll();
+    const QorVexaDemo::SceneDocument& doc = *host.Document();
+    const SceneNodeRecord& block = doc.root.children.back();  // a block of the grid
+    const QRectF bounds = view.Scene().BoundsOf(block.id);
+    ASSERT_FALSE(bounds.isEmpty());
+    const QPoint at = view.SceneToView().map(bounds.center()).toPoint();
+    const QColor shown = view.grab().toImage().pixelColor(at);
+    host.SetNodeHidden(block.id, true, 0);
+    const QColor hidden = view.grab().toImage().pixelColor(at);
+    host.SetNodeHidden(block.id, false, 0);
+    EXPECT_NE(shown, hidden);
+    EXPECT_EQ(view.grab().toImage().pixelColor(at), shown);
+    host.SetObserver(nullptr);
 }
