@@ -2,6 +2,7 @@
 #include "frame/SceneWatcher.h"
 #include "frame/SiblingAdapter.h"
 #include "frame/WindowSlots.h"
+#include "platform/ToolkitTranslation.h"
 #include "qorvexa/SceneCenter.h"
 
 namespace QorVexaSceneCenter {
@@ -15,6 +16,7 @@ bool Init(void* host, void* reserved)
         return true;
     }
     SetSceneHost(static_cast<SceneHost*>(host));
+    UseToolkitTranslation();  // Qt's own dialogs and buttons in the module's language from the start
     auto* adapter = BlockLibAdapter();
     if (!QorVexaRDBlockLibManager::Init(adapter, nullptr)) return false;
     if (!QorVexaTreeManager::Init(adapter, nullptr)) return false;

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -140,6 +142,16 @@ TEST_F(LoadedModule, SiblingEntryPointsAreTheOnesTheProcessProvides)
     qunsetenv("QORVEXA_BLOCKLIB_INIT");
     EXPECT_TRUE(Init(&host));
 }
+TEST_F(LoadedModule, AfterInitQtsOwnButtonsSpeakTheModulesLanguage)
+{
+    ASSERT_TRUE(Init(&host));
+    // Before any tool window opens: the host's own file dialog or question inside the module's
+    // Chinese interface says 确定 and 取消, not OK and Cancel.
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Ok)->text(), QString::fromUtf16(u"确定"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QString::fromUtf16(u"取消"));
+}
+
 // A host compares the records with nothing but the header (this program links no part of the
 // module).
 TEST(HostRecords, ComparisonsComeWithTheHeader)
