@@ -331,13 +331,7 @@ TEST_F(SchemeWindowTest, EntriesShowTheKeysThatRunThem)
 
     std::vector<std::map<int, QKeySequence>> shown;
     ModalScript script;
-    for (int i = 0; i < 2; ++i)
-        script.OnPopup([&](QWidget* menu) {
-            std::map<int, QKeySequence> keys;
-            for (QAction* a : menu->actions()) keys[a->objectName().toInt()] = a->shortcut();
-            shown.push_back(keys);
-            menu->close();
-        });
+    RecordPopupShortcuts(script, 2, &shown);
     QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, OnItem(tree, Find(tree, "A")));
     QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, OnItem(tree, Find(tree, "路面")));
     ASSERT_EQ(shown.size(), 2u);

@@ -121,3 +121,14 @@ std::vector<std::string> MessageTexts(const ModalScript& script)
     for (const SeenMessage& m : script.messages) out.push_back(m.text);
     return out;
 }
+
+void RecordPopupShortcuts(ModalScript& script, int count, std::vector<std::map<int, QKeySequence>>* shown)
+{
+    for (int i = 0; i < count; ++i)
+        script.OnPopup([shown](QWidget* menu) {
+            std::map<int, QKeySequence> keys;
+            for (QAction* a : menu->actions()) keys[a->objectName().toInt()] = a->shortcut();
+            shown->push_back(keys);
+            menu->close();
+        });
+}

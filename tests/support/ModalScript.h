@@ -2,11 +2,13 @@
 // inside their nested loops. Every message box seen is recorded (title and text, GBK).
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,5 +52,8 @@ private:
     std::vector<QPointer<QWidget>> m_handled;
 };
 
+// The next count popup menus are closed, each after its entries' shortcuts (by command id) are
+// appended to shown.
+void RecordPopupShortcuts(ModalScript& script, int count, std::vector<std::map<int, QKeySequence>>* shown);
 // The message texts seen, for assertions.
 std::vector<std::string> MessageTexts(const ModalScript& script);

@@ -641,13 +641,7 @@ TEST_F(WaterCommandsTest, EntriesShowTheKeysThatRunThem)
     EXPECT_EQ(FindMenuAction(dlg, 32890)->shortcut(), QKeySequence());
     std::vector<std::map<int, QKeySequence>> shown;
     ModalScript script;
-    for (int i = 0; i < 2; ++i)
-        script.OnPopup([&](QWidget* menu) {
-            std::map<int, QKeySequence> keys;
-            for (QAction* a : menu->actions()) keys[a->objectName().toInt()] = a->shortcut();
-            shown.push_back(keys);
-            menu->close();
-        });
+    RecordPopupShortcuts(script, 2, &shown);
     RightClick("空风格");
     RightClick("河流[风格：浑水]");
     ASSERT_EQ(shown.size(), 2u);
