@@ -434,11 +434,11 @@ void CDlgFaceStyleManager::OnClose()
     ClxDialog::OnCancel();
 }
 
-intptr_t CDlgFaceStyleManager::OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t lParam)
+intptr_t CDlgFaceStyleManager::OnModuleMessage(unsigned message, const ModulePayload& payload)
 {
     if (message == WM_RELOAD_MATERIAL_LIST) {
         ReloadMaterialList();
         return 0;
     }
-    return ClxDialog::OnModuleMessage(message, wParam, lParam);
+    return ClxDialog::OnModuleMessage(message, payload);
 }

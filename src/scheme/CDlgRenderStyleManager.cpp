@@ -187,7 +187,7 @@ QTreeWidgetItem* CDlgRenderStyleManager::ItemAtGlobal(const QPoint& globalPos) c
     return m_tree ? m_tree->ItemAtContent(m_tree->viewport()->mapFromGlobal(globalPos)) : nullptr;
 }
 
-intptr_t CDlgRenderStyleManager::OnModuleMessage(unsigned message, uintptr_t, intptr_t)
+intptr_t CDlgRenderStyleManager::OnModuleMessage(unsigned message, const ModulePayload&)
 {
     if (message == WM_RELOAD_SCHEMES) {
         m_bReloadPending = true;
@@ -355,8 +355,7 @@ MaterialRecord CDlgRenderStyleManager::EditMaterial(int materialId) { return Run
 
 void CDlgRenderStyleManager::NotifyTypeMaterialChanged(const MaterialAssignment& change)
 {
-    if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager))
-        SendModuleMessage(scene, WM_TYPE_MATERIAL_CHANGED, reinterpret_cast<uintptr_t>(&change));
+    if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager)) SendMaterialAssignment(scene, change);
 }
 
 void CDlgRenderStyleManager::ReloadOtherSchemeManager()

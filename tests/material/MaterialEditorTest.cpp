@@ -25,12 +25,12 @@ namespace {
 class MessageSink : public CModuleDialog {
 public:
     MessageSink() : CModuleDialog(kSinkTemplate) {}
-    intptr_t OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t) override
+    intptr_t OnModuleMessage(unsigned message, const ModulePayload& payload) override
     {
         received.push_back(message);
         if (message == WM_MATERIAL_RENAMED) {
-            const auto* r = reinterpret_cast<const MaterialRename*>(wParam);
-            renamed.push_back(r->oldName + ">" + r->newName);
+            const auto* r = payload.Get<MaterialRename>();
+            renamed.push_back(r ? r->oldName + ">" + r->newName : "no record");
         }
         return 0;
     }

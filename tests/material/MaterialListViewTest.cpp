@@ -154,6 +154,6 @@ TEST_F(MaterialListView, TheReportSortsByAClickedHeaderAndTheCommandsFollowTheRo
 
     // A rebuild keeps the order the user chose.
     AddLibraryMaterial("B石", "small.png");
-    SendModuleMessage(m.get(), WM_RELOAD_MATERIAL_LIST, 0, 0);
+    SendModuleMessage(m.get(), WM_RELOAD_MATERIAL_LIST);
     EXPECT_EQ(Names(*m), (std::vector<std::string>{"C砖", "B石", "b路面", "a草"}));
 }

@@ -432,7 +432,7 @@ TEST_F(MaterialManager, ReloadMessageRebuildsFromTheHost)
     auto m = OpenManager();
     ASSERT_EQ(m->ListModel()->Count(), 1);
     AddLibraryMaterial("B", "");
-    EXPECT_EQ(SendModuleMessage(m.get(), WM_RELOAD_MATERIAL_LIST, 0, 0), 0);
+    EXPECT_EQ(SendModuleMessage(m.get(), WM_RELOAD_MATERIAL_LIST), 0);
     ASSERT_EQ(m->ListModel()->Count(), 2);
     EXPECT_EQ(Gbk(Text(*m, 1, 0)), "B");
     EXPECT_EQ(m->Commands().Library().size(), 2u);
@@ -489,7 +489,7 @@ TEST_F(MaterialManager, ALongReloadShowsProgressAndSurvivesAReloadRequestedMeanw
             // Another window changes the library and asks for a reload while this one runs.
             requested = true;
             AddLibraryMaterial("Late", "p0.png");
-            SendModuleMessage(m.get(), WM_RELOAD_MATERIAL_LIST, 0, 0);
+            SendModuleMessage(m.get(), WM_RELOAD_MATERIAL_LIST);
         }
     };
     m->Create(nullptr);

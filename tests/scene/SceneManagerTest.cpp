@@ -95,8 +95,7 @@ TEST_F(SceneManager, WithoutAnyHostTheWindowOpensEmptyAndCommandsDoNothing)
     Open();
     EXPECT_TRUE(dlg->IsNoData());
     for (int id : {ID_SCENE_LOCATE, ID_SCENE_UPDATE, ID_SCENE_CLEAR_BOXES, ID_SCENE_POSTFIX_SCHEME}) Trigger(id);
-    MaterialAssignment change{"方案A", "沥青", "沥青", "红色"};
-    SendModuleMessage(dlg, WM_TYPE_MATERIAL_CHANGED, reinterpret_cast<uintptr_t>(&change));
+    SendMaterialAssignment(dlg, MaterialAssignment{"方案A", "沥青", "沥青", "红色"});
     SendModuleMessage(dlg, WM_SCENE_CHANGED);
     EXPECT_TRUE(dlg->IsNoData());
     EXPECT_TRUE(host.calls.empty());

@@ -24,7 +24,7 @@ namespace {
 class SchemeSink : public CModuleDialog {
 public:
     SchemeSink() : CModuleDialog(kTemplate) {}
-    intptr_t OnModuleMessage(unsigned message, uintptr_t, intptr_t) override
+    intptr_t OnModuleMessage(unsigned message, const ModulePayload&) override
     {
         if (message == WM_RELOAD_SCHEMES) ++reloads;
         return 0;

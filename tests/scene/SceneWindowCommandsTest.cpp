@@ -191,8 +191,7 @@ TEST_F(SceneWindowCommands, SceneChangeRebuildsAndReselectsTheDeepestSurvivingNo
 {
     Open();
     Tree()->SelectItem(Item("路缘"));
-    MaterialAssignment change{"方案A", "沥青", "沥青", "红色"};
-    SendModuleMessage(dlg, WM_TYPE_MATERIAL_CHANGED, reinterpret_cast<uintptr_t>(&change));
+    SendMaterialAssignment(dlg, MaterialAssignment{"方案A", "沥青", "沥青", "红色"});
     ASSERT_EQ(Picture("路面"), PictureChangedType);
 
     host.root.children[0].children.pop_back();  // 路缘 is gone
