@@ -25,7 +25,7 @@
 
 namespace {
 const char* const kSection = "FaceStyleManager";
-const AnchorRule kRules[] = {{10012, StretchBoth, 100}};
+const AnchorRule kRules[] = {{IDC_MATERIAL_LIST, StretchBoth, 100}};
 
 WindowSlotRegistrar g_registrar(WindowSlot::MaterialManager,
                                 [] { return static_cast<CModuleDialog*>(new CDlgFaceStyleManager(nullptr)); });

@@ -65,9 +65,9 @@ TEST(Reminder, ConfirmOrCancelReportsTheDoNotRemindBox)
 {
     struct Case {
         bool tick;
-        const char* button;  // "1" OK, "2" Cancel, "" the close box
+        int button;  // IDOK, IDCANCEL, or 0: the close box
         bool confirmed;
-    } cases[] = {{true, "1", true}, {true, "2", false}, {false, "2", false}, {true, "", false}};
+    } cases[] = {{true, IDOK, true}, {true, IDCANCEL, false}, {false, IDCANCEL, false}, {true, 0, false}};
     for (const Case& c : cases) {
         CDlgMltChangeReminder dlg;
         dlg.m_lines = {"a"};
@@ -78,7 +78,7 @@ TEST(Reminder, ConfirmOrCancelReportsTheDoNotRemindBox)
             auto* box = d->findChild<QCheckBox*>(IdName(IDC_REMINDER_NO_REMIND));
             EXPECT_EQ(Gbk(box->text()), "不再提醒");
             box->setChecked(c.tick);
-            if (*c.button) d->findChild<QPushButton*>(c.button)->click();
+            if (c.button) d->findChild<QPushButton*>(IdName(c.button))->click();
             else d->close();
         });
         EXPECT_EQ(dlg.m_bConfirmed, c.confirmed) << c.button;

@@ -42,9 +42,9 @@ public:
 };
 const DialogTemplate MessageSink::kSinkTemplate = {1, "sink", 50, 30, nullptr, 0, 0};
 
-QLineEdit* BoxOf(QWidget* d, int id) { return d->findChild<QLineEdit*>(QString::number(id)); }
-QSlider* SliderOf(QWidget* d, int id) { return d->findChild<QSlider*>(QString::number(id)); }
-QCheckBox* CheckOf(QWidget* d, int id) { return d->findChild<QCheckBox*>(QString::number(id)); }
+QLineEdit* BoxOf(QWidget* d, int id) { return d->findChild<QLineEdit*>(IdName(id)); }
+QSlider* SliderOf(QWidget* d, int id) { return d->findChild<QSlider*>(IdName(id)); }
+QCheckBox* CheckOf(QWidget* d, int id) { return d->findChild<QCheckBox*>(IdName(id)); }
 std::string TextOf(QWidget* d, int id) { return Gbk(BoxOf(d, id)->text()); }
 void ClickOk(QWidget* d) { d->findChild<QPushButton*>(IdName(IDOK))->click(); }
 }  // namespace
@@ -637,7 +637,7 @@ TEST_F(MaterialEditor, KeysTheWheelAndADragWhereTheSlidersAreDrawnAreStoredOnOk)
 }
 
 namespace {
-QLabel* LabelOf(QWidget* d, int id) { return d->findChild<QLabel*>(QString::number(id)); }
+QLabel* LabelOf(QWidget* d, int id) { return d->findChild<QLabel*>(IdName(id)); }
 std::string LabelText(QWidget* d, int id)
 {
     QLabel* l = LabelOf(d, id);

@@ -51,7 +51,7 @@ std::function<void(QWidget*)> AnswerReminder(bool confirm, bool noRemind, std::v
         if (title) *title = Gbk(r->windowTitle());
         if (prompt) *prompt = Gbk(r->findChild<QLabel*>(IdName(IDC_REMINDER_PROMPT))->text());
         if (noRemind) r->findChild<QCheckBox*>(IdName(IDC_REMINDER_NO_REMIND))->setChecked(true);
-        r->findChild<QPushButton*>(confirm ? "1" : "2")->click();
+        r->findChild<QPushButton*>(IdName(confirm ? IDOK : IDCANCEL))->click();
     };
 }
 

@@ -51,7 +51,7 @@ std::function<void(QWidget*)> AnswerNameDialog(NameDialogSeen* seen, const char*
         seen->readOnly = edit->isReadOnly();
         if (pick >= 0) combo->setCurrentIndex(pick);
         if (type) edit->setText(FromGbk(type));
-        w->findChild<QPushButton*>(ok ? "1" : "2")->click();
+        w->findChild<QPushButton*>(IdName(ok ? IDOK : IDCANCEL))->click();
     };
 }
 

@@ -41,14 +41,14 @@ protected:
         dlg.Create(nullptr);
         dlg.show();
     }
-    std::string RowLabel(int r) { return Gbk(dlg.findChild<QLabel*>(QString::number(kLabels[r]))->text()); }
-    QSlider* Slider(int r) { return dlg.findChild<QSlider*>(QString::number(kSliders[r])); }
+    std::string RowLabel(int r) { return Gbk(dlg.findChild<QLabel*>(IdName(kLabels[r]))->text()); }
+    QSlider* Slider(int r) { return dlg.findChild<QSlider*>(IdName(kSliders[r])); }
     bool RowShown(int r)
     {
-        return !Slider(r)->isHidden() && !dlg.findChild<QLabel*>(QString::number(kLabels[r]))->isHidden();
+        return !Slider(r)->isHidden() && !dlg.findChild<QLabel*>(IdName(kLabels[r]))->isHidden();
     }
     std::string Page() { return Gbk(dlg.findChild<QLabel*>(IdName(IDC_WATER_PAGE_LABEL))->text()); }
-    void Click(int id) { dlg.findChild<QPushButton*>(QString::number(id))->click(); }
+    void Click(int id) { dlg.findChild<QPushButton*>(IdName(id))->click(); }
     // A drag of the slider's handle ending at position.
     void Drag(int r, int position)
     {
