@@ -5,6 +5,14 @@
 #include "platform/DialogTemplate.h"
 #include "platform/MenuTable.h"
 
+// Dialog templates and menus.
+enum MaterialTemplateId : int {
+    IDD_MATERIAL_MANAGER = 10001,
+    IDD_MATERIAL_DELETE = 10024,
+    IDD_MATERIAL_EDITOR = 142,
+    IDR_MATERIAL_MENU = 10002,
+};
+
 extern const DialogTemplate kMaterialManagerDialog;  // 10001
 extern const DialogTemplate kMaterialDeleteDialog;   // 10024
 extern const DialogTemplate kMaterialEditorDialog;   // 142

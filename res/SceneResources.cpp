@@ -24,10 +24,15 @@ const MenuEntry kMenuEntries[] = {
 };
 }  // namespace
 
-const DialogTemplate kSceneManagerDialog = {
-    10000, "场景资源管理器", 166, 276, kControls, static_cast<int>(sizeof kControls / sizeof kControls[0]), 10001};
+const DialogTemplate kSceneManagerDialog = {IDD_SCENE_MANAGER,
+                                            "场景资源管理器",
+                                            166,
+                                            276,
+                                            kControls,
+                                            static_cast<int>(sizeof kControls / sizeof kControls[0]),
+                                            IDR_SCENE_MENU};
 
-const MenuTemplate kSceneManagerMenu = {10001, kMenuEntries,
+const MenuTemplate kSceneManagerMenu = {IDR_SCENE_MENU, kMenuEntries,
                                         static_cast<int>(sizeof kMenuEntries / sizeof kMenuEntries[0])};
 
 const MenuEntry kSceneContextMenu[] = {

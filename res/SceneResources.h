@@ -34,6 +34,12 @@ enum SceneCommandId : int {
     ID_SCENECTX_ADD_KNOWN_TYPE = 1036,
 };
 
+// Dialog templates and menus.
+enum SceneTemplateId : int {
+    IDD_SCENE_MANAGER = 10000,
+    IDR_SCENE_MENU = 10001,
+};
+
 extern const DialogTemplate kSceneManagerDialog;  // 10000
 extern const MenuTemplate kSceneManagerMenu;      // 10001
 // Every entry the context menu can have, in the order they appear.

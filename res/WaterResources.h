@@ -5,6 +5,14 @@
 #include "platform/DialogTemplate.h"
 #include "platform/MenuTable.h"
 
+// Dialog templates and menus.
+enum WaterTemplateId : int {
+    IDD_WATER_MANAGER = 10027,
+    IDD_WATER_PARAMETERS = 5110,
+    IDD_WATER_NAME = 10046,
+    IDR_WATER_MENU = 10005,
+};
+
 extern const DialogTemplate kWaterManagerDialog;    // 10027
 extern const DialogTemplate kWaterParameterDialog;  // 5110
 extern const DialogTemplate kWaterNameDialog;       // 10046
@@ -56,6 +64,21 @@ constexpr int IDC_WATER_SOURCE_COMBO = 10002;
 constexpr int IDC_WATER_PREV_PAGE = 1090;
 constexpr int IDC_WATER_NEXT_PAGE = 1089;
 constexpr int IDC_WATER_PAGE_LABEL = 1088;
+// Rows 0 to 6 of the parameter dialog: the parameter's name and its slider.
+constexpr int IDC_WATER_PARAMETER_LABEL_0 = 1075;
+constexpr int IDC_WATER_PARAMETER_SLIDER_0 = 1074;
+constexpr int IDC_WATER_PARAMETER_LABEL_1 = 1076;
+constexpr int IDC_WATER_PARAMETER_SLIDER_1 = 1077;
+constexpr int IDC_WATER_PARAMETER_LABEL_2 = 1078;
+constexpr int IDC_WATER_PARAMETER_SLIDER_2 = 1079;
+constexpr int IDC_WATER_PARAMETER_LABEL_3 = 1080;
+constexpr int IDC_WATER_PARAMETER_SLIDER_3 = 1081;
+constexpr int IDC_WATER_PARAMETER_LABEL_4 = 1082;
+constexpr int IDC_WATER_PARAMETER_SLIDER_4 = 1083;
+constexpr int IDC_WATER_PARAMETER_LABEL_5 = 1084;
+constexpr int IDC_WATER_PARAMETER_SLIDER_5 = 1085;
+constexpr int IDC_WATER_PARAMETER_LABEL_6 = 1086;
+constexpr int IDC_WATER_PARAMETER_SLIDER_6 = 1087;
 // Rows 0 to 6 of the parameter dialog.
 extern const int kWaterParameterLabelIds[7];
 extern const int kWaterParameterSliderIds[7];

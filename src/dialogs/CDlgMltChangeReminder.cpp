@@ -11,8 +11,11 @@
 
 namespace {
 const AnchorRule kRules[] = {
-    {10018, StretchBoth, 100}, {10003, MoveVertical, 100}, {10020, MoveBoth, 100},
-    {1, MoveBoth, 100},        {2, MoveBoth, 100},
+    {IDC_REMINDER_LIST, StretchBoth, 100},
+    {IDC_REMINDER_NO_REMIND, MoveVertical, 100},
+    {IDC_REMINDER_PROMPT, MoveBoth, 100},
+    {1, MoveBoth, 100},
+    {2, MoveBoth, 100},
 };
 }  // namespace
 
@@ -27,7 +30,7 @@ std::map<int, QWidget*> CDlgMltChangeReminder::CreateCustomControls(QWidget* cli
     m_list->setHeaderLabels({FromGbk("节点")});
     m_list->header()->setDefaultAlignment(Qt::AlignLeft);
     m_list->header()->setStretchLastSection(false);
-    return {{10018, m_list}};
+    return {{IDC_REMINDER_LIST, m_list}};
 }
 
 bool CDlgMltChangeReminder::OnInitDialog()
@@ -38,7 +41,7 @@ bool CDlgMltChangeReminder::OnInitDialog()
     rows.reserve(static_cast<int>(m_lines.size()));
     for (const std::string& line : m_lines) rows.append(new QTreeWidgetItem(QStringList{FromGbk(line)}));
     m_list->addTopLevelItems(rows);
-    if (auto* prompt = qobject_cast<QLabel*>(Control(10020))) prompt->setText(FromGbk(m_prompt));
+    if (auto* prompt = qobject_cast<QLabel*>(Control(IDC_REMINDER_PROMPT))) prompt->setText(FromGbk(m_prompt));
     setWindowTitle(FromGbk(m_title));
     SetMinTrackSizeToClient();
     SetAnchorRules(kRules, static_cast<int>(sizeof kRules / sizeof kRules[0]));
@@ -47,7 +50,7 @@ bool CDlgMltChangeReminder::OnInitDialog()
 
 void CDlgMltChangeReminder::ReadNoRemind()
 {
-    auto* box = qobject_cast<QCheckBox*>(Control(10003));
+    auto* box = qobject_cast<QCheckBox*>(Control(IDC_REMINDER_NO_REMIND));
     m_bNoRemind = box && box->isChecked() ? 1 : 0;
 }
 

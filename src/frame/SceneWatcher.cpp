@@ -62,8 +62,7 @@ void SceneWatcherTick()
     } busy;
     if (!host->IsSceneReady()) return;
     if (!host->PollSceneChanges(s.snapshot.get(), 0)) return;
-    if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager))
-        SendModuleMessage(scene, WM_SCENE_CHANGED, 0, 0);
+    if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager)) SendModuleMessage(scene, WM_SCENE_CHANGED);
     if (auto* water = dynamic_cast<ISceneFollower*>(SlotWindow(WindowSlot::WaterManager))) water->RebuildTree();
 }
 

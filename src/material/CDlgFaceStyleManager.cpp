@@ -25,7 +25,7 @@
 
 namespace {
 const char* const kSection = "FaceStyleManager";
-const AnchorRule kRules[] = {{10012, StretchBoth, 100}};
+const AnchorRule kRules[] = {{IDC_MATERIAL_LIST, StretchBoth, 100}};
 
 WindowSlotRegistrar g_registrar(WindowSlot::MaterialManager,
                                 [] { return static_cast<CModuleDialog*>(new CDlgFaceStyleManager(nullptr)); });
@@ -434,11 +434,11 @@ void CDlgFaceStyleManager::OnClose()
     ClxDialog::OnCancel();
 }
 
-intptr_t CDlgFaceStyleManager::OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t lParam)
+intptr_t CDlgFaceStyleManager::OnModuleMessage(unsigned message, const ModulePayload& payload)
 {
     if (message == WM_RELOAD_MATERIAL_LIST) {
         ReloadMaterialList();
         return 0;
     }
-    return ClxDialog::OnModuleMessage(message, wParam, lParam);
+    return ClxDialog::OnModuleMessage(message, payload);
 }

@@ -56,7 +56,7 @@ public:
     // A menu-bar or context-menu command.
     void OnCommand(int id);
 
-    intptr_t OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t lParam) override;
+    intptr_t OnModuleMessage(unsigned message, const ModulePayload& payload) override;
 
     // The list the user sees now (its objectName is "10012"), and the model every view shares.
     QAbstractItemView* CurrentView() const;

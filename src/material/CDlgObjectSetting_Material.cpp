@@ -511,8 +511,7 @@ void CDlgObjectSetting_Material::OnOK()
     if (m_request.stored) m_request.stored(m_material);
     if (m_material.m_strName != m_strOldName) {
         if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager)) {
-            MaterialRename rename{m_strOldName, m_material.m_strName};
-            SendModuleMessage(scene, WM_MATERIAL_RENAMED, reinterpret_cast<uintptr_t>(&rename), 0);
+            SendMaterialRename(scene, MaterialRename{m_strOldName, m_material.m_strName});
         }
     }
     if (CModuleDialog* schemes = SlotWindow(WindowSlot::SchemeManager))

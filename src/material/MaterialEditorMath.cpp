@@ -3,11 +3,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "MaterialResources.h"
 #include "platform/GbkText.h"
 
 const char* const kMappingTexts[kMappingCount] = {"自动", "地面", "二维轴", "三维轴"};
 const int kMappingValues[kMappingCount] = {0, 1, 3, 4};
-const int kEditorBoxIds[kEditorBoxCount] = {1032, 1033, 1043, 1038, 1039, 10023, 10024};
+const int kEditorBoxIds[kEditorBoxCount] = {IDC_EDIT_WIDTH,        IDC_EDIT_LENGTH,   IDC_EDIT_TRANSPARENCY,
+                                            IDC_EDIT_OFFSET_X,     IDC_EDIT_OFFSET_Y, IDC_EDIT_WIDTH_FACTOR,
+                                            IDC_EDIT_LENGTH_FACTOR};
 
 int ClampSliderPosition(double x)
 {

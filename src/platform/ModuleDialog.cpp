@@ -75,7 +75,7 @@ int CModuleDialog::DoModal()
 // Ends a modal run with result; a modeless window is hidden and keeps its object.
 void CModuleDialog::EndDialog(int result) { done(result); }
 
-intptr_t CModuleDialog::OnModuleMessage(unsigned, uintptr_t, intptr_t) { return 0; }
+intptr_t CModuleDialog::OnModuleMessage(unsigned, const ModulePayload&) { return 0; }
 
 QWidget* CModuleDialog::Control(int id) const
 {
@@ -129,8 +129,8 @@ bool CModuleDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-intptr_t SendModuleMessage(QWidget* target, unsigned message, uintptr_t wParam, intptr_t lParam)
+intptr_t SendModuleMessage(QWidget* target, unsigned message, const ModulePayload& payload)
 {
     auto* dialog = qobject_cast<CModuleDialog*>(target);
-    return dialog ? dialog->OnModuleMessage(message, wParam, lParam) : 0;
+    return dialog ? dialog->OnModuleMessage(message, payload) : 0;
 }

@@ -5,10 +5,32 @@
 #include <QDialog>
 #include <cstdint>
 #include <map>
+#include <typeinfo>
 
 #include "platform/DialogTemplate.h"
 
 class QMenuBar;
+
+// What a module message carries besides its number: nothing, or one record that lives on the
+// sender's stack until the send returns. The receiver names the record type it expects and gets
+// null for none or for any other type, so no window reinterprets another window's integers.
+class ModulePayload {
+public:
+    ModulePayload() = default;
+    template <class Record>
+    explicit ModulePayload(const Record& record) : m_record(&record), m_type(&typeid(Record))
+    {
+    }
+    template <class Record>
+    const Record* Get() const
+    {
+        return m_type && *m_type == typeid(Record) ? static_cast<const Record*>(m_record) : nullptr;
+    }
+
+private:
+    const void* m_record = nullptr;
+    const std::type_info* m_type = nullptr;
+};
 
 class CModuleDialog : public QDialog {
     Q_OBJECT
@@ -23,7 +45,7 @@ public:
     void EndDialog(int result);
 
     // A module message sent to this window (see SendModuleMessage); returns its result.
-    virtual intptr_t OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t lParam);
+    virtual intptr_t OnModuleMessage(unsigned message, const ModulePayload& payload);
 
     int TemplateId() const { return m_template.id; }
     QWidget* Control(int id) const;  // null when the template has no such control
@@ -66,4 +88,4 @@ private:
 
 // Sends message to target synchronously: the target's OnModuleMessage runs before this returns.
 // 0 when target is not a module dialog.
-intptr_t SendModuleMessage(QWidget* target, unsigned message, uintptr_t wParam = 0, intptr_t lParam = 0);
+intptr_t SendModuleMessage(QWidget* target, unsigned message, const ModulePayload& payload = ModulePayload());

@@ -374,15 +374,15 @@ void CDlgSceneManager::OnTreeRightClicked(const QPoint& pos)
 // ---------------------------------------------------------------------------------------------
 // Messages
 
-intptr_t CDlgSceneManager::OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t)
+intptr_t CDlgSceneManager::OnModuleMessage(unsigned message, const ModulePayload& payload)
 {
     switch (message) {
     case WM_SCENE_CHANGED: OnSceneChanged(); break;
     case WM_TYPE_MATERIAL_CHANGED:
-        if (wParam) m_commands->OnTypeMaterialChanged(*reinterpret_cast<const MaterialAssignment*>(wParam));
+        if (const auto* change = payload.Get<MaterialAssignment>()) m_commands->OnTypeMaterialChanged(*change);
         break;
     case WM_MATERIAL_RENAMED:
-        if (wParam) m_commands->OnMaterialRenamed(*reinterpret_cast<const MaterialRename*>(wParam));
+        if (const auto* rename = payload.Get<MaterialRename>()) m_commands->OnMaterialRenamed(*rename);
         break;
     default: break;
     }

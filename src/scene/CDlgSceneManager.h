@@ -55,7 +55,7 @@ public:
     void AssignNodeMaterial(const QModelIndex& item, int materialId);
     void EditNodeMaterial(const QModelIndex& item);
 
-    intptr_t OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t lParam) override;
+    intptr_t OnModuleMessage(unsigned message, const ModulePayload& payload) override;
 
     CStateTreeCtrl* Tree() const { return m_tree; }
     SceneCommands& Commands() { return *m_commands; }

@@ -44,7 +44,7 @@ SchemePickerResult CDlgSceneManager::PickScheme(const SchemePickerRequest& reque
 
 void CDlgSceneManager::NotifyTypeMaterialChanged(const MaterialAssignment& change)
 {
-    SendModuleMessage(this, WM_TYPE_MATERIAL_CHANGED, reinterpret_cast<uintptr_t>(&change), 0);
+    SendMaterialAssignment(this, change);
 }
 
 void CDlgSceneManager::ReloadSchemeManager()

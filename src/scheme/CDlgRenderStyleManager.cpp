@@ -40,16 +40,17 @@ struct BoolSetting {
 };
 // In the order they are read and written.
 const BoolSetting kBoolSettings[] = {
-    {"m_bAutoReloadScene", &SchemeManagerState::m_bAutoReloadScene, 32853},
-    {"m_bDragToScene", &SchemeManagerState::m_bDragToScene, 32854},
-    {"m_bDragToSceneManager", &SchemeManagerState::m_bDragToSceneManager, 32855},
-    {"m_bFuzzyDrag", &SchemeManagerState::m_bFuzzyDrag, 32856},
-    {"m_bDisplayUsedInScene", &SchemeManagerState::m_bDisplayUsedInScene, 32857},
-    {"m_bDisplayMltName", &SchemeManagerState::m_bDisplayMltName, 32842},
+    {"m_bAutoReloadScene", &SchemeManagerState::m_bAutoReloadScene, ID_SCHEME_AUTO_RELOAD},
+    {"m_bDragToScene", &SchemeManagerState::m_bDragToScene, ID_SCHEME_DRAG_TO_SCENE},
+    {"m_bDragToSceneManager", &SchemeManagerState::m_bDragToSceneManager, ID_SCHEME_DRAG_TO_SCENE_MANAGER},
+    {"m_bFuzzyDrag", &SchemeManagerState::m_bFuzzyDrag, ID_SCHEME_FUZZY_DRAG},
+    {"m_bDisplayUsedInScene", &SchemeManagerState::m_bDisplayUsedInScene, ID_SCHEME_DISPLAY_USED},
+    {"m_bDisplayMltName", &SchemeManagerState::m_bDisplayMltName, ID_SCHEME_POSTFIX_MATERIAL},
 };
-const int kAdvancedOnly[] = {32854, 32855, 32856, 32851};
+const int kAdvancedOnly[] = {ID_SCHEME_DRAG_TO_SCENE, ID_SCHEME_DRAG_TO_SCENE_MANAGER, ID_SCHEME_FUZZY_DRAG,
+                             ID_SCHEME_DYNAMIC_PREVIEW};
 
-const AnchorRule kRules[] = {{10006, StretchBoth, 100}, {1, MoveBoth, 100}};
+const AnchorRule kRules[] = {{IDC_SCHEME_TREE, StretchBoth, 100}, {IDOK, MoveBoth, 100}};
 
 SchemeItemKind KindOf(const QTreeWidgetItem* item)
 {
@@ -92,10 +93,11 @@ std::map<int, QWidget*> CDlgRenderStyleManager::CreateCustomControls(QWidget* cl
     m_commands = std::make_unique<SchemeCommands>(*this, *m_adapter, ui);
     connect(m_tree, &CSchemeTreeWidget::LabelEditEnded, this, &CDlgRenderStyleManager::OnLabelEditEnded);
     connect(m_tree, &CSchemeTreeWidget::RightButtonReleased, this, &CDlgRenderStyleManager::OnContextMenu);
-    connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) { OnCommand(32869); });
+    connect(m_tree, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem*, int) { OnCommand(ID_SCHEME_MODEL_MATERIAL); });
     m_tree->viewport()->setAcceptDrops(true);
     m_tree->viewport()->installEventFilter(this);
-    return {{10006, m_tree}};
+    return {{IDC_SCHEME_TREE, m_tree}};
 }
 
 QMenuBar* CDlgRenderStyleManager::CreateMenuBar()
@@ -187,7 +189,7 @@ QTreeWidgetItem* CDlgRenderStyleManager::ItemAtGlobal(const QPoint& globalPos) c
     return m_tree ? m_tree->ItemAtContent(m_tree->viewport()->mapFromGlobal(globalPos)) : nullptr;
 }
 
-intptr_t CDlgRenderStyleManager::OnModuleMessage(unsigned message, uintptr_t, intptr_t)
+intptr_t CDlgRenderStyleManager::OnModuleMessage(unsigned message, const ModulePayload&)
 {
     if (message == WM_RELOAD_SCHEMES) {
         m_bReloadPending = true;
@@ -208,12 +210,12 @@ void CDlgRenderStyleManager::RunDeferredReload()
 void CDlgRenderStyleManager::OnCommand(int id)
 {
     switch (id) {
-    case 32853:
-    case 32854:
-    case 32855:
-    case 32856:
-    case 32842:
-    case 32857: OnToggle(id); return;
+    case ID_SCHEME_AUTO_RELOAD:
+    case ID_SCHEME_DRAG_TO_SCENE:
+    case ID_SCHEME_DRAG_TO_SCENE_MANAGER:
+    case ID_SCHEME_FUZZY_DRAG:
+    case ID_SCHEME_POSTFIX_MATERIAL:
+    case ID_SCHEME_DISPLAY_USED: OnToggle(id); return;
     default: break;
     }
     BusyScope busy(this);
@@ -225,7 +227,7 @@ void CDlgRenderStyleManager::OnToggle(int id)
     for (const BoolSetting& s : kBoolSettings) {
         if (s.menuId != id) continue;
         this->*s.member = ToggleMenuCheck(this, id);
-        if (id == 32842 || id == 32857) {
+        if (id == ID_SCHEME_POSTFIX_MATERIAL || id == ID_SCHEME_DISPLAY_USED) {
             BusyScope busy(this);
             BuildSchemeTree();
         }
@@ -355,8 +357,7 @@ MaterialRecord CDlgRenderStyleManager::EditMaterial(int materialId) { return Run
 
 void CDlgRenderStyleManager::NotifyTypeMaterialChanged(const MaterialAssignment& change)
 {
-    if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager))
-        SendModuleMessage(scene, WM_TYPE_MATERIAL_CHANGED, reinterpret_cast<uintptr_t>(&change));
+    if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager)) SendMaterialAssignment(scene, change);
 }
 
 void CDlgRenderStyleManager::ReloadOtherSchemeManager()

@@ -38,7 +38,7 @@ public:
     CSchemeTreeWidget* Tree() const { return m_tree; }
     SchemeCommands& Commands() { return *m_commands; }
 
-    intptr_t OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t lParam) override;
+    intptr_t OnModuleMessage(unsigned message, const ModulePayload& payload) override;
 
 protected:
     bool OnInitDialog() override;

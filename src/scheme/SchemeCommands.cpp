@@ -1,5 +1,6 @@
 #include "scheme/SchemeCommands.h"
 
+#include "SchemeResources.h"
 #include "frame/ModuleState.h"
 #include "material/MaterialRecordOps.h"
 #include "platform/GbkText.h"
@@ -320,27 +321,27 @@ bool SchemeCommands::DeleteModelTypesOf(SchemeItem item, const std::string& sche
 bool SchemeCommands::RunCommand(int id)
 {
     switch (id) {
-    case 32844:
-    case 1032: return SchemeCommand(SchemeEditOp::Add);
-    case 32845:
-    case 1031: return SchemeCommand(SchemeEditOp::Rename);
-    case 32846:
-    case 1030: return SchemeCommand(SchemeEditOp::Copy);
-    case 32847:
-    case 1029: return SchemeCommand(SchemeEditOp::Delete);
-    case 32868:
-    case 1035: return ModelCommand(ModelEditOp::Change, ModelChange::Rename);
-    case 32848:
-    case 1034: return ModelCommand(ModelEditOp::Add);
-    case 32850:
-    case 1036: return ModelCommand(ModelEditOp::Delete);
-    case 32869:
-    case 1037: return ModelCommand(ModelEditOp::Change, ModelChange::ChooseMaterial);
-    case 32870:
-    case 1038: return ModelCommand(ModelEditOp::Change, ModelChange::EditMaterial);
-    case 32852: return UpdateSceneFromMenuBar();
-    case 1033: return UpdateSceneFromContextMenu();
-    case 32851: return true;  // "动态预览..." has no preview to show
+    case ID_SCHEME_ADD:
+    case ID_SCHEMECTX_ADD: return SchemeCommand(SchemeEditOp::Add);
+    case ID_SCHEME_RENAME:
+    case ID_SCHEMECTX_RENAME: return SchemeCommand(SchemeEditOp::Rename);
+    case ID_SCHEME_COPY:
+    case ID_SCHEMECTX_COPY: return SchemeCommand(SchemeEditOp::Copy);
+    case ID_SCHEME_DELETE:
+    case ID_SCHEMECTX_DELETE: return SchemeCommand(SchemeEditOp::Delete);
+    case ID_SCHEME_MODEL_RENAME:
+    case ID_SCHEMECTX_MODEL_RENAME: return ModelCommand(ModelEditOp::Change, ModelChange::Rename);
+    case ID_SCHEME_MODEL_ADD:
+    case ID_SCHEMECTX_MODEL_ADD: return ModelCommand(ModelEditOp::Add);
+    case ID_SCHEME_MODEL_DELETE:
+    case ID_SCHEMECTX_MODEL_DELETE: return ModelCommand(ModelEditOp::Delete);
+    case ID_SCHEME_MODEL_MATERIAL:
+    case ID_SCHEMECTX_MODEL_MATERIAL: return ModelCommand(ModelEditOp::Change, ModelChange::ChooseMaterial);
+    case ID_SCHEME_MODEL_EDIT_MATERIAL:
+    case ID_SCHEMECTX_MODEL_EDIT_MATERIAL: return ModelCommand(ModelEditOp::Change, ModelChange::EditMaterial);
+    case ID_SCHEME_UPDATE_SCENE: return UpdateSceneFromMenuBar();
+    case ID_SCHEMECTX_UPDATE_SCENE: return UpdateSceneFromContextMenu();
+    case ID_SCHEME_DYNAMIC_PREVIEW: return true;  // "动态预览..." has no preview to show
     default: return false;
     }
 }

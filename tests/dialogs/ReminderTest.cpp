@@ -7,7 +7,9 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "ReminderResources.h"
 #include "dialogs/CDlgMltChangeReminder.h"
+#include "platform/MessageBox.h"
 #include "support/ModalScript.h"
 #include "support/TestSupport.h"
 
@@ -26,9 +28,9 @@ int RunReminder(CDlgMltChangeReminder& dlg, Seen* seen, std::function<void(QDial
     ModalScript script;
     script.OnModal([&](QWidget* w) {
         auto* d = qobject_cast<QDialog*>(w);
-        auto* list = d->findChild<QTreeWidget*>("10018");
+        auto* list = d->findChild<QTreeWidget*>(IdName(IDC_REMINDER_LIST));
         seen->title = Gbk(d->windowTitle());
-        seen->prompt = Gbk(d->findChild<QLabel*>("10020")->text());
+        seen->prompt = Gbk(d->findChild<QLabel*>(IdName(IDC_REMINDER_PROMPT))->text());
         seen->header = Gbk(list->headerItem()->text(0));
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             seen->rows.push_back(Gbk(list->topLevelItem(i)->text(0)));
@@ -47,7 +49,8 @@ TEST(Reminder, ListsTheLinesUnderItsTitleAndPrompt)
     dlg.SetLines({"道路 . 路面", "建筑 . 楼"});
     dlg.SetTexts("模型节点列表", kPrompt);
     Seen seen;
-    const int result = RunReminder(dlg, &seen, [](QDialog* d) { d->findChild<QPushButton*>("1")->click(); });
+    const int result =
+        RunReminder(dlg, &seen, [](QDialog* d) { d->findChild<QPushButton*>(IdName(IDOK))->click(); });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(seen.title, "模型节点列表");
     EXPECT_EQ(seen.prompt, kPrompt);
@@ -62,9 +65,9 @@ TEST(Reminder, ConfirmOrCancelReportsTheDoNotRemindBox)
 {
     struct Case {
         bool tick;
-        const char* button;  // "1" OK, "2" Cancel, "" the close box
+        int button;  // IDOK, IDCANCEL, or 0: the close box
         bool confirmed;
-    } cases[] = {{true, "1", true}, {true, "2", false}, {false, "2", false}, {true, "", false}};
+    } cases[] = {{true, IDOK, true}, {true, IDCANCEL, false}, {false, IDCANCEL, false}, {true, 0, false}};
     for (const Case& c : cases) {
         CDlgMltChangeReminder dlg;
         dlg.m_lines = {"a"};
@@ -72,10 +75,10 @@ TEST(Reminder, ConfirmOrCancelReportsTheDoNotRemindBox)
         dlg.m_prompt = "问";
         Seen seen;
         RunReminder(dlg, &seen, [&](QDialog* d) {
-            auto* box = d->findChild<QCheckBox*>("10003");
+            auto* box = d->findChild<QCheckBox*>(IdName(IDC_REMINDER_NO_REMIND));
             EXPECT_EQ(Gbk(box->text()), "不再提醒");
             box->setChecked(c.tick);
-            if (*c.button) d->findChild<QPushButton*>(c.button)->click();
+            if (c.button) d->findChild<QPushButton*>(IdName(c.button))->click();
             else d->close();
         });
         EXPECT_EQ(dlg.m_bConfirmed, c.confirmed) << c.button;
@@ -88,7 +91,7 @@ TEST(Reminder, AnEmptyListStillConfirms)
 {
     CDlgMltChangeReminder dlg;
     Seen seen;
-    RunReminder(dlg, &seen, [](QDialog* d) { d->findChild<QPushButton*>("1")->click(); });
+    RunReminder(dlg, &seen, [](QDialog* d) { d->findChild<QPushButton*>(IdName(IDOK))->click(); });
     EXPECT_TRUE(seen.rows.empty());
     EXPECT_TRUE(dlg.m_bConfirmed);
 }
@@ -99,9 +102,9 @@ TEST(Reminder, TheColumnFollowsTheWidthAndTheButtonsTheCorner)
     dlg.m_lines = {"a", "b"};
     dlg.Create(nullptr);
     dlg.show();
-    auto* list = dlg.findChild<QTreeWidget*>("10018");
-    QWidget* ok = dlg.findChild<QWidget*>("1");
-    QWidget* box = dlg.findChild<QWidget*>("10003");
+    auto* list = dlg.findChild<QTreeWidget*>(IdName(IDC_REMINDER_LIST));
+    QWidget* ok = dlg.findChild<QWidget*>(IdName(IDOK));
+    QWidget* box = dlg.findChild<QWidget*>(IdName(IDC_REMINDER_NO_REMIND));
     const QRect list0 = list->geometry(), ok0 = ok->geometry(), box0 = box->geometry();
     dlg.resize(dlg.size() + QSize(120, 40));
     EXPECT_EQ(list->columnWidth(0), dlg.ClientArea()->width());

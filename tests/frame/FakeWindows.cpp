@@ -15,7 +15,7 @@ FakeManager::FakeManager(std::string name) : CModuleDialog(kFakeTemplate), m_nam
 
 FakeManager::~FakeManager() { g_frameEvents.push_back("delete " + m_name); }
 
-intptr_t FakeManager::OnModuleMessage(unsigned message, uintptr_t, intptr_t)
+intptr_t FakeManager::OnModuleMessage(unsigned message, const ModulePayload&)
 {
     g_frameEvents.push_back(m_name + " message " + std::to_string(message));
     return 0;

@@ -14,7 +14,7 @@ class FakeManager : public CModuleDialog, public ISceneFollower {
 public:
     explicit FakeManager(std::string name);
     ~FakeManager() override;
-    intptr_t OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t lParam) override;
+    intptr_t OnModuleMessage(unsigned message, const ModulePayload& payload) override;
     void RebuildTree() override;
     bool Create(QWidget* parent) override;
     std::string m_name;

@@ -17,9 +17,14 @@
 #include "material/MaterialRecordOps.h"
 #include "platform/FileOps.h"
 #include "platform/MenuTable.h"
+#include "platform/MessageBox.h"
+#include "support/TestSupport.h"
 
 namespace {
-QAbstractItemView* ListOf(CDlgFaceStyleManager& m) { return m.findChild<QAbstractItemView*>("10012"); }
+QAbstractItemView* ListOf(CDlgFaceStyleManager& m)
+{
+    return m.findChild<QAbstractItemView*>(IdName(IDC_MATERIAL_LIST));
+}
 
 struct DragAnswer {
     bool enterAccepted = false;
@@ -152,9 +157,9 @@ TEST_F(MaterialDrop, ADroppedPictureIsAddedAsTheAddCommandAddsItsChosenPicture)
             dialog->selectFile(QFileInfo(grass).fileName());
             static_cast<QDialog*>(dialog)->accept();
         });
-        QPushButton* choose = editor->findChild<QPushButton*>("1031");
+        QPushButton* choose = editor->findChild<QPushButton*>(IdName(IDC_EDIT_PICTURE));
         ClickWhereDrawn(choose, choose->rect().center());
-        QPushButton* ok = editor->findChild<QPushButton*>("1");
+        QPushButton* ok = editor->findChild<QPushButton*>(IdName(IDOK));
         ClickWhereDrawn(ok, ok->rect().center());
     });
     host.ClearCalls();

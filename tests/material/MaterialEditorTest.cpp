@@ -13,24 +13,26 @@
 #include <QTest>
 
 #include "MaterialFixture.h"
+#include "MaterialResources.h"
 #include "frame/ModuleMessages.h"
 #include "frame/WindowSlots.h"
 #include "material/CDlgObjectSetting_Material.h"
 #include "material/MaterialListModel.h"
 #include "platform/FileOps.h"
 #include "platform/MessageBox.h"
+#include "support/TestSupport.h"
 
 namespace {
 // Records the module messages it is sent, standing in for another manager in its slot.
 class MessageSink : public CModuleDialog {
 public:
     MessageSink() : CModuleDialog(kSinkTemplate) {}
-    intptr_t OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t) override
+    intptr_t OnModuleMessage(unsigned message, const ModulePayload& payload) override
     {
         received.push_back(message);
         if (message == WM_MATERIAL_RENAMED) {
-            const auto* r = reinterpret_cast<const MaterialRename*>(wParam);
-            renamed.push_back(r->oldName + ">" + r->newName);
+            const auto* r = payload.Get<MaterialRename>();
+            renamed.push_back(r ? r->oldName + ">" + r->newName : "no record");
         }
         return 0;
     }
@@ -40,11 +42,11 @@ public:
 };
 const DialogTemplate MessageSink::kSinkTemplate = {1, "sink", 50, 30, nullptr, 0, 0};
 
-QLineEdit* BoxOf(QWidget* d, int id) { return d->findChild<QLineEdit*>(QString::number(id)); }
-QSlider* SliderOf(QWidget* d, int id) { return d->findChild<QSlider*>(QString::number(id)); }
-QCheckBox* CheckOf(QWidget* d, int id) { return d->findChild<QCheckBox*>(QString::number(id)); }
+QLineEdit* BoxOf(QWidget* d, int id) { return d->findChild<QLineEdit*>(IdName(id)); }
+QSlider* SliderOf(QWidget* d, int id) { return d->findChild<QSlider*>(IdName(id)); }
+QCheckBox* CheckOf(QWidget* d, int id) { return d->findChild<QCheckBox*>(IdName(id)); }
 std::string TextOf(QWidget* d, int id) { return Gbk(BoxOf(d, id)->text()); }
-void ClickOk(QWidget* d) { d->findChild<QPushButton*>("1")->click(); }
+void ClickOk(QWidget* d) { d->findChild<QPushButton*>(IdName(IDOK))->click(); }
 }  // namespace
 
 class MaterialEditor : public MaterialFixture {
@@ -93,35 +95,35 @@ TEST_F(MaterialEditor, OpensWithTheRecordAndStoresItUnchangedButForTheShownPreci
         [&](CDlgObjectSetting_Material* d) {
             EXPECT_STREQ(d->metaObject()->className(), "CDlgObjectSetting_Material");
             EXPECT_EQ(Gbk(d->windowTitle()), "材质编辑");
-            EXPECT_EQ(TextOf(d, 10008), "砖墙");
-            EXPECT_EQ(TextOf(d, 1043), "25.00");
-            EXPECT_TRUE(CheckOf(d, 10003)->isChecked());
-            EXPECT_TRUE(BoxOf(d, 1043)->isEnabled());
-            EXPECT_EQ(SliderOf(d, 1037)->value(), 250);
-            EXPECT_EQ(SliderOf(d, 1010)->value(), 800);
-            EXPECT_EQ(SliderOf(d, 1011)->value(), 400);
-            EXPECT_EQ(SliderOf(d, 1013)->value(), 0);  // 100 shows at the top
-            EXPECT_EQ(SliderOf(d, 1010)->orientation(), Qt::Vertical);
-            EXPECT_EQ(SliderOf(d, 1035)->orientation(), Qt::Horizontal);
-            EXPECT_EQ(SliderOf(d, 1035)->maximum(), 1000);
-            EXPECT_TRUE(CheckOf(d, 1017)->isChecked());
-            EXPECT_TRUE(CheckOf(d, 1018)->isChecked());
-            EXPECT_FALSE(CheckOf(d, 1020)->isChecked());
-            auto* mapping = d->findChild<QComboBox*>("1029");
+            EXPECT_EQ(TextOf(d, IDC_EDIT_NAME), "砖墙");
+            EXPECT_EQ(TextOf(d, IDC_EDIT_TRANSPARENCY), "25.00");
+            EXPECT_TRUE(CheckOf(d, IDC_EDIT_TRANSLUCENT)->isChecked());
+            EXPECT_TRUE(BoxOf(d, IDC_EDIT_TRANSPARENCY)->isEnabled());
+            EXPECT_EQ(SliderOf(d, IDC_EDIT_TRANSPARENCY_SLIDER)->value(), 250);
+            EXPECT_EQ(SliderOf(d, IDC_EDIT_AMBIENT)->value(), 800);
+            EXPECT_EQ(SliderOf(d, IDC_EDIT_DIFFUSE)->value(), 400);
+            EXPECT_EQ(SliderOf(d, IDC_EDIT_SHININESS)->value(), 0);  // 100 shows at the top
+            EXPECT_EQ(SliderOf(d, IDC_EDIT_AMBIENT)->orientation(), Qt::Vertical);
+            EXPECT_EQ(SliderOf(d, IDC_EDIT_WIDTH_SLIDER)->orientation(), Qt::Horizontal);
+            EXPECT_EQ(SliderOf(d, IDC_EDIT_WIDTH_SLIDER)->maximum(), 1000);
+            EXPECT_TRUE(CheckOf(d, IDC_EDIT_TEXTURE)->isChecked());
+            EXPECT_TRUE(CheckOf(d, IDC_EDIT_LIGHTING)->isChecked());
+            EXPECT_FALSE(CheckOf(d, IDC_EDIT_CAST_SHADOW)->isChecked());
+            auto* mapping = d->findChild<QComboBox*>(IdName(IDC_EDIT_MAPPING));
             ASSERT_EQ(mapping->count(), 4);
             EXPECT_EQ(Gbk(mapping->itemText(0)), "自动");
             EXPECT_EQ(Gbk(mapping->itemText(3)), "三维轴");
             EXPECT_EQ(mapping->currentIndex(), 2);  // a stored 2 shows "二维轴"
-            EXPECT_EQ(TextOf(d, 1032), "2.50");
-            EXPECT_EQ(TextOf(d, 1033), "1.23");
-            EXPECT_EQ(TextOf(d, 10023), "1.0");
-            EXPECT_EQ(SliderOf(d, 1035)->value(), 500);
-            EXPECT_EQ(TextOf(d, 1038), "25");
-            EXPECT_EQ(TextOf(d, 1039), "50");
-            EXPECT_EQ(SliderOf(d, 1040)->value(), 250);
-            EXPECT_EQ(SliderOf(d, 1034)->value(), 500);
-            EXPECT_EQ(Gbk(d->findChild<QLabel*>("10029")->text()), "纹理比重50.00%");
-            EXPECT_FALSE(d->findChild<QCheckBox*>("1019")->isVisible());
+            EXPECT_EQ(TextOf(d, IDC_EDIT_WIDTH), "2.50");
+            EXPECT_EQ(TextOf(d, IDC_EDIT_LENGTH), "1.23");
+            EXPECT_EQ(TextOf(d, IDC_EDIT_WIDTH_FACTOR), "1.0");
+            EXPECT_EQ(SliderOf(d, IDC_EDIT_WIDTH_SLIDER)->value(), 500);
+            EXPECT_EQ(TextOf(d, IDC_EDIT_OFFSET_X), "25");
+            EXPECT_EQ(TextOf(d, IDC_EDIT_OFFSET_Y), "50");
+            EXPECT_EQ(SliderOf(d, IDC_EDIT_OFFSET_X_SLIDER)->value(), 250);
+            EXPECT_EQ(SliderOf(d, IDC_EDIT_WEIGHT_SLIDER)->value(), 500);
+            EXPECT_EQ(Gbk(d->findChild<QLabel*>(IdName(IDC_EDIT_WEIGHT_LABEL))->text()), "纹理比重50.00%");
+            EXPECT_FALSE(d->findChild<QCheckBox*>(IdName(IDC_EDIT_DYNAMIC))->isVisible());
             ClickOk(d);
         },
         script);
@@ -143,8 +145,9 @@ TEST_F(MaterialEditor, ScaleSlidersMultiplyTheBaseWithoutCompounding)
     struct Axis {
         int box, factor, slider;
         double MaterialRecord::*field;
-    } axes[] = {{1032, 10023, 1035, &MaterialRecord::m_dTextureWidth},
-                {1033, 10024, 1036, &MaterialRecord::m_dTextureLength}};
+    } axes[] = {
+        {IDC_EDIT_WIDTH, IDC_EDIT_WIDTH_FACTOR, IDC_EDIT_WIDTH_SLIDER, &MaterialRecord::m_dTextureWidth},
+        {IDC_EDIT_LENGTH, IDC_EDIT_LENGTH_FACTOR, IDC_EDIT_LENGTH_SLIDER, &MaterialRecord::m_dTextureLength}};
     for (const Axis& a : axes) {
         const int id = AddLibraryMaterial("W" + std::to_string(a.box), "");
         host.library.back().*a.field = 2.5;
@@ -192,17 +195,17 @@ TEST_F(MaterialEditor, TheOkChecksAndTheirMessages)
         const char* message;
         const char* title;
     } cases[] = {
-        {1032, "", "请输入数字", "Qor提示"},
-        {1033, "-1", "请输入数字", "Qor提示"},
-        {1043, "1.2.3", "请输入数字", "Qor提示"},
-        {1038, "1e2", "请输入数字", "Qor提示"},
-        {1039, "abc", "请输入数字", "Qor提示"},
-        {1043, "100.5", "输入的数字太大", "Qor提示"},
-        {1038, "101", "输入的数字太大", "Qor提示"},
-        {10023, "0.05", "请输入0.1到10之间的数值！", nullptr},
-        {10024, "11", "请输入0.1到10之间的数值！", nullptr},
+        {IDC_EDIT_WIDTH, "", "请输入数字", "Qor提示"},
+        {IDC_EDIT_LENGTH, "-1", "请输入数字", "Qor提示"},
+        {IDC_EDIT_TRANSPARENCY, "1.2.3", "请输入数字", "Qor提示"},
+        {IDC_EDIT_OFFSET_X, "1e2", "请输入数字", "Qor提示"},
+        {IDC_EDIT_OFFSET_Y, "abc", "请输入数字", "Qor提示"},
+        {IDC_EDIT_TRANSPARENCY, "100.5", "输入的数字太大", "Qor提示"},
+        {IDC_EDIT_OFFSET_X, "101", "输入的数字太大", "Qor提示"},
+        {IDC_EDIT_WIDTH_FACTOR, "0.05", "请输入0.1到10之间的数值！", nullptr},
+        {IDC_EDIT_LENGTH_FACTOR, "11", "请输入0.1到10之间的数值！", nullptr},
         // (after the factors: a typed factor multiplies the width the last OK took as its base)
-        {1032,
+        {IDC_EDIT_WIDTH,
          "99999999999999999999999999999999999999999999999999"
          "99999999999999999999999999999999999999999999999999"
          "99999999999999999999999999999999999999999999999999"
@@ -211,7 +214,7 @@ TEST_F(MaterialEditor, TheOkChecksAndTheirMessages)
          "99999999999999999999999999999999999999999999999999"
          "99999999999999999999999999999999999999999999999999",
          "输入的数字太大", "Qor提示"},
-        {10008, "", "材质名称不能为空！", nullptr},
+        {IDC_EDIT_NAME, "", "材质名称不能为空！", nullptr},
     };
     ModalScript script;
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) script.AcceptMessage();
@@ -231,9 +234,9 @@ TEST_F(MaterialEditor, TheOkChecksAndTheirMessages)
                 BoxOf(d, c.box)->setText(before);
             }
             // 100 is still accepted for a percent, 0.1 and 10 for a factor.
-            BoxOf(d, 1043)->setText("100");
-            BoxOf(d, 10023)->setText("10");
-            BoxOf(d, 10024)->setText("0.1");
+            BoxOf(d, IDC_EDIT_TRANSPARENCY)->setText("100");
+            BoxOf(d, IDC_EDIT_WIDTH_FACTOR)->setText("10");
+            BoxOf(d, IDC_EDIT_LENGTH_FACTOR)->setText("0.1");
             ClickOk(d);
         },
         script);
@@ -251,7 +254,8 @@ TEST_F(MaterialEditor, AWidthTooLargeForItsBoxIsNoCrash)
     RunEditor(
         id,
         [&](CDlgObjectSetting_Material* d) {
-            SliderOf(d, 1035)->setValue(1000);  // 1e300 x 10 is no longer a number the box can show
+            SliderOf(d, IDC_EDIT_WIDTH_SLIDER)
+                ->setValue(1000);  // 1e300 x 10 is no longer a number the box can show
             ClickOk(d);
             EXPECT_TRUE(d->isVisible());
             static_cast<QDialog*>(d)->reject();
@@ -272,7 +276,7 @@ TEST_F(MaterialEditor, NamesInAddAndCopyMustBeFreeInModifyTheOwnNameIsFine)
         CDlgObjectSetting_Material editor(m->Commands().EditorRequest(MaterialAdd, -1), m.get());
         editor.Create(m.get());
         editor.show();
-        BoxOf(&editor, 10008)->setText("Brick");
+        BoxOf(&editor, IDC_EDIT_NAME)->setText("Brick");
         ClickOk(&editor);
         EXPECT_EQ(MessageTexts(script), std::vector<std::string>{"材质名称已经存在！"});
         EXPECT_TRUE(editor.isVisible());
@@ -293,17 +297,17 @@ TEST_F(MaterialEditor, LightingAndTextureAreNeverBothOff)
     RunEditor(
         id,
         [&](CDlgObjectSetting_Material* d) {
-            ASSERT_FALSE(CheckOf(d, 1017)->isChecked());
-            CheckOf(d, 1018)->click();  // lighting off while texture is off
-            EXPECT_TRUE(CheckOf(d, 1017)->isChecked());
-            EXPECT_FALSE(CheckOf(d, 1018)->isChecked());
+            ASSERT_FALSE(CheckOf(d, IDC_EDIT_TEXTURE)->isChecked());
+            CheckOf(d, IDC_EDIT_LIGHTING)->click();  // lighting off while texture is off
+            EXPECT_TRUE(CheckOf(d, IDC_EDIT_TEXTURE)->isChecked());
+            EXPECT_FALSE(CheckOf(d, IDC_EDIT_LIGHTING)->isChecked());
             EXPECT_TRUE(d->m_material.m_bTexture);
             EXPECT_FALSE(d->m_material.m_bLighting);
-            CheckOf(d, 1017)->click();  // and the reverse
-            EXPECT_TRUE(CheckOf(d, 1018)->isChecked());
+            CheckOf(d, IDC_EDIT_TEXTURE)->click();  // and the reverse
+            EXPECT_TRUE(CheckOf(d, IDC_EDIT_LIGHTING)->isChecked());
             EXPECT_TRUE(d->m_material.m_bLighting);
             EXPECT_FALSE(d->m_material.m_bTexture);
-            CheckOf(d, 1020)->click();
+            CheckOf(d, IDC_EDIT_CAST_SHADOW)->click();
             EXPECT_FALSE(d->m_material.m_bCastShadow);
             ClickOk(d);
         },
@@ -320,23 +324,24 @@ TEST_F(MaterialEditor, TranslucencyComesFromTheSliderWhenSwitchedOnAgain)
     RunEditor(
         id,
         [&](CDlgObjectSetting_Material* d) {
-            CheckOf(d, 10003)->click();
+            CheckOf(d, IDC_EDIT_TRANSLUCENT)->click();
             EXPECT_EQ(d->m_material.m_dTransparency, 0.0);
-            EXPECT_FALSE(BoxOf(d, 1043)->isEnabled());
-            EXPECT_FALSE(SliderOf(d, 1037)->isEnabled());
-            EXPECT_EQ(TextOf(d, 1043), "40.00");  // the box keeps its text
-            SliderOf(d, 1037)->setValue(700);     // (disabled: the user cannot, the rule still counts)
-            BoxOf(d, 1043)->blockSignals(true);
-            BoxOf(d, 1043)->setText("10");
-            BoxOf(d, 1043)->blockSignals(false);
-            CheckOf(d, 10003)->click();
+            EXPECT_FALSE(BoxOf(d, IDC_EDIT_TRANSPARENCY)->isEnabled());
+            EXPECT_FALSE(SliderOf(d, IDC_EDIT_TRANSPARENCY_SLIDER)->isEnabled());
+            EXPECT_EQ(TextOf(d, IDC_EDIT_TRANSPARENCY), "40.00");  // the box keeps its text
+            SliderOf(d, IDC_EDIT_TRANSPARENCY_SLIDER)
+                ->setValue(700);  // (disabled: the user cannot, the rule still counts)
+            BoxOf(d, IDC_EDIT_TRANSPARENCY)->blockSignals(true);
+            BoxOf(d, IDC_EDIT_TRANSPARENCY)->setText("10");
+            BoxOf(d, IDC_EDIT_TRANSPARENCY)->blockSignals(false);
+            CheckOf(d, IDC_EDIT_TRANSLUCENT)->click();
             EXPECT_EQ(d->m_material.m_dTransparency, 0.7);  // from the slider, not the box
-            SliderOf(d, 1012)->setValue(300);
+            SliderOf(d, IDC_EDIT_SPECULAR)->setValue(300);
             EXPECT_EQ(d->m_material.m_dSpecular, 0.7);
-            SliderOf(d, 1034)->setValue(250);
-            EXPECT_EQ(Gbk(d->findChild<QLabel*>("10029")->text()), "纹理比重25.00%");
-            SliderOf(d, 1041)->setValue(333);
-            EXPECT_EQ(TextOf(d, 1039), "33.30");
+            SliderOf(d, IDC_EDIT_WEIGHT_SLIDER)->setValue(250);
+            EXPECT_EQ(Gbk(d->findChild<QLabel*>(IdName(IDC_EDIT_WEIGHT_LABEL))->text()), "纹理比重25.00%");
+            SliderOf(d, IDC_EDIT_OFFSET_Y_SLIDER)->setValue(333);
+            EXPECT_EQ(TextOf(d, IDC_EDIT_OFFSET_Y), "33.30");
             static_cast<QDialog*>(d)->reject();
         },
         script);
@@ -370,11 +375,11 @@ TEST_F(MaterialEditor, APictureIsCheckedWhenChosenAndCopiedOnOk)
         id,
         [&](CDlgObjectSetting_Material* d) {
             choose(good);
-            d->findChild<QPushButton*>("1031")->click();
+            d->findChild<QPushButton*>(IdName(IDC_EDIT_PICTURE))->click();
             EXPECT_EQ(d->m_strNewTexturePath, ToGbk(good));
             choose(ChosenPath("notes.png"));
             script.AcceptMessage();
-            d->findChild<QPushButton*>("1031")->click();
+            d->findChild<QPushButton*>(IdName(IDC_EDIT_PICTURE))->click();
             EXPECT_EQ(d->m_strNewTexturePath, ToGbk(good));  // the earlier choice stays
             EXPECT_EQ(QDir::currentPath(), cwd);
             EXPECT_EQ(d->m_material.m_strTexture, "old.png");  // the record waits for OK
@@ -413,7 +418,7 @@ TEST_F(MaterialEditor, TheTextureDialogListsPicturesAndStartsWhereThePictureWasL
             id,
             [&](CDlgObjectSetting_Material* d) {
                 choose(file);
-                QWidget* button = d->findChild<QPushButton*>("1031");
+                QWidget* button = d->findChild<QPushButton*>(IdName(IDC_EDIT_PICTURE));
                 ClickWhereDrawn(button, button->rect().center());
             },
             script);
@@ -439,7 +444,7 @@ TEST_F(MaterialEditor, AFailedCopyKeepsTheOldPictureAndStillStores)
         id,
         [&](CDlgObjectSetting_Material* d) {
             d->m_strNewTexturePath = m_folder + "/vanished.png";
-            BoxOf(d, 10008)->setText("W2");
+            BoxOf(d, IDC_EDIT_NAME)->setText("W2");
             ClickOk(d);
         },
         script);
@@ -461,7 +466,7 @@ TEST_F(MaterialEditor, AHostThatRefusesToStoreKeepsTheDialogOpenAndTheFolderClea
     editor.m_mode = MaterialAdd;
     editor.Create(nullptr);
     editor.show();
-    BoxOf(&editor, 10008)->setText("New");
+    BoxOf(&editor, IDC_EDIT_NAME)->setText("New");
     editor.m_strNewTexturePath = ToGbk(chosen);
     ClickOk(&editor);
     EXPECT_TRUE(editor.isVisible());
@@ -480,8 +485,8 @@ TEST_F(MaterialEditor, WithoutTheLibraryTheControlsStayEmptyAndOkStopsAtTheFirst
     RunEditor(
         id,
         [&](CDlgObjectSetting_Material* d) {
-            EXPECT_EQ(TextOf(d, 10008), "");
-            EXPECT_EQ(TextOf(d, 1032), "");
+            EXPECT_EQ(TextOf(d, IDC_EDIT_NAME), "");
+            EXPECT_EQ(TextOf(d, IDC_EDIT_WIDTH), "");
             ClickOk(d);
             static_cast<QDialog*>(d)->reject();
         },
@@ -498,9 +503,9 @@ TEST_F(MaterialEditor, AnUnknownIdShowsTheConstructionValues)
         4242,
         [&](CDlgObjectSetting_Material* d) {
             EXPECT_TRUE(d->m_material == MaterialRecord());
-            EXPECT_EQ(TextOf(d, 10008), "");
-            EXPECT_EQ(SliderOf(d, 1011)->value(), 400);
-            EXPECT_EQ(SliderOf(d, 1013)->value(), 0);
+            EXPECT_EQ(TextOf(d, IDC_EDIT_NAME), "");
+            EXPECT_EQ(SliderOf(d, IDC_EDIT_DIFFUSE)->value(), 400);
+            EXPECT_EQ(SliderOf(d, IDC_EDIT_SHININESS)->value(), 0);
             static_cast<QDialog*>(d)->reject();
         },
         script);
@@ -522,7 +527,7 @@ TEST_F(MaterialEditor, OkTellsTheSceneAndSchemeManagers)
     RunEditor(
         id,
         [&](CDlgObjectSetting_Material* d) {
-            BoxOf(d, 10008)->setText(QString::fromUtf16(u"新名"));
+            BoxOf(d, IDC_EDIT_NAME)->setText(QString::fromUtf16(u"新名"));
             ClickOk(d);
         },
         script);
@@ -547,11 +552,11 @@ TEST_F(MaterialEditor, AddFromTheManagerAppendsTheStoredMaterial)
         auto* d = qobject_cast<CDlgObjectSetting_Material*>(w);
         EXPECT_EQ(d->m_mode, MaterialAdd);
         EXPECT_EQ(d->m_material.m_dDiffuse, 0.416);  // the new-material defaults
-        EXPECT_EQ(TextOf(d, 1032), "3.00");
+        EXPECT_EQ(TextOf(d, IDC_EDIT_WIDTH), "3.00");
         d->m_strNewTexturePath = ToGbk(sun);
         ClickOk(d);
     });
-    m->OnCommand(32835);
+    m->OnCommand(ID_MTL_ADD);
     ASSERT_EQ(host.library.size(), 2u);
     EXPECT_EQ(host.library[1].m_strName, "新建材质_0");
     EXPECT_EQ(host.library[1].m_strTexture, "User_0.png");
@@ -591,7 +596,7 @@ TEST_F(MaterialEditor, ALongNameIsStoredWhole)
     RunEditor(
         id,
         [&](CDlgObjectSetting_Material* d) {
-            BoxOf(d, 10008)->setText(QString::fromStdString(longName));
+            BoxOf(d, IDC_EDIT_NAME)->setText(QString::fromStdString(longName));
             ClickOk(d);
         },
         script);
@@ -607,19 +612,19 @@ TEST_F(MaterialEditor, KeysTheWheelAndADragWhereTheSlidersAreDrawnAreStoredOnOk)
     RunEditor(
         id,
         [&](CDlgObjectSetting_Material* d) {
-            QSlider* weight = SliderOf(d, 1034);
+            QSlider* weight = SliderOf(d, IDC_EDIT_WEIGHT_SLIDER);
             weight->setFocus();
             QTest::keyClick(weight, Qt::Key_End);
-            EXPECT_EQ(Gbk(d->findChild<QLabel*>("10029")->text()), "纹理比重100.00%");
-            QSlider* ambient = SliderOf(d, 1010);
+            EXPECT_EQ(Gbk(d->findChild<QLabel*>(IdName(IDC_EDIT_WEIGHT_LABEL))->text()), "纹理比重100.00%");
+            QSlider* ambient = SliderOf(d, IDC_EDIT_AMBIENT);
             ambient->setFocus();
             QTest::keyClick(ambient, Qt::Key_PageUp);  // one page step: 800 to 810
-            QSlider* transparency = SliderOf(d, 1037);
+            QSlider* transparency = SliderOf(d, IDC_EDIT_TRANSPARENCY_SLIDER);
             WheelWhereDrawn(transparency, transparency->rect().center(), 120);
-            EXPECT_EQ(TextOf(d, 1043), "40.30");
-            QSlider* offset = SliderOf(d, 1040);
+            EXPECT_EQ(TextOf(d, IDC_EDIT_TRANSPARENCY), "40.30");
+            QSlider* offset = SliderOf(d, IDC_EDIT_OFFSET_X_SLIDER);
             DragWhereDrawn(offset, SliderHandleCentre(offset), QPoint(offset->width() + 20, offset->height() / 2));
-            EXPECT_EQ(TextOf(d, 1038), "100.00");
+            EXPECT_EQ(TextOf(d, IDC_EDIT_OFFSET_X), "100.00");
             ClickOk(d);
         },
         script);
@@ -632,7 +637,7 @@ TEST_F(MaterialEditor, KeysTheWheelAndADragWhereTheSlidersAreDrawnAreStoredOnOk)
 }
 
 namespace {
-QLabel* LabelOf(QWidget* d, int id) { return d->findChild<QLabel*>(QString::number(id)); }
+QLabel* LabelOf(QWidget* d, int id) { return d->findChild<QLabel*>(IdName(id)); }
 std::string LabelText(QWidget* d, int id)
 {
     QLabel* l = LabelOf(d, id);
@@ -641,7 +646,8 @@ std::string LabelText(QWidget* d, int id)
 // The colour at the middle of a label's picture.
 QColor PreviewColour(QWidget* d)
 {
-    const QPixmap p = LabelOf(d, 10031) ? LabelOf(d, 10031)->pixmap() : QPixmap();
+    const QPixmap p =
+        LabelOf(d, IDC_EDIT_TEXTURE_PREVIEW) ? LabelOf(d, IDC_EDIT_TEXTURE_PREVIEW)->pixmap() : QPixmap();
     return p.isNull() ? QColor() : p.toImage().pixelColor(p.width() / 2, p.height() / 2);
 }
 // The widget a click at the centre of w reaches from its window.
@@ -660,39 +666,41 @@ TEST_F(MaterialEditor, ShowsTheTextureItsPreviewAndTheSliderValues)
     RunEditor(
         id,
         [&](CDlgObjectSetting_Material* d) {
-            EXPECT_EQ(LabelText(d, 10030), "brick.png");
+            EXPECT_EQ(LabelText(d, IDC_EDIT_TEXTURE_NAME), "brick.png");
             EXPECT_TRUE(Near(PreviewColour(d), Qt::red, 30));
-            EXPECT_EQ(LabelText(d, 10032), "0.20");
-            EXPECT_EQ(LabelText(d, 10033), "0.60");
-            EXPECT_EQ(LabelText(d, 10034), "0.20");
-            EXPECT_EQ(LabelText(d, 10035), "100.00");
-            EXPECT_EQ(LabelText(d, 10036), "25.00%");
+            EXPECT_EQ(LabelText(d, IDC_EDIT_AMBIENT_VALUE), "0.20");
+            EXPECT_EQ(LabelText(d, IDC_EDIT_DIFFUSE_VALUE), "0.60");
+            EXPECT_EQ(LabelText(d, IDC_EDIT_SPECULAR_VALUE), "0.20");
+            EXPECT_EQ(LabelText(d, IDC_EDIT_SHININESS_VALUE), "100.00");
+            EXPECT_EQ(LabelText(d, IDC_EDIT_TRANSPARENCY_VALUE), "25.00%");
             // Each value stands beside its slider, drawn where a click reaches it.
             for (int v = 0; v < 4; ++v) {
-                QSlider* s = SliderOf(d, 1010 + v);
-                QLabel* l = LabelOf(d, 10032 + v);
+                QSlider* s = SliderOf(d, IDC_EDIT_AMBIENT + v);
+                QLabel* l = LabelOf(d, IDC_EDIT_AMBIENT_VALUE + v);
                 ASSERT_TRUE(l) << v;
                 EXPECT_NEAR(l->geometry().center().x(), s->geometry().center().x(), 4) << v;
                 EXPECT_GE(l->geometry().top(), s->geometry().bottom()) << v;
                 EXPECT_EQ(ReachedAt(l), l) << v;
             }
-            ASSERT_TRUE(LabelOf(d, 10036) && LabelOf(d, 10030));
-            EXPECT_NEAR(LabelOf(d, 10036)->geometry().center().y(), SliderOf(d, 1037)->geometry().center().y(), 4);
-            EXPECT_GT(LabelOf(d, 10036)->geometry().left(), SliderOf(d, 1037)->geometry().right());
-            EXPECT_GT(LabelOf(d, 10030)->geometry().top(),
-                      d->findChild<QPushButton*>("1031")->geometry().bottom());
-            EXPECT_EQ(ReachedAt(LabelOf(d, 10030)), LabelOf(d, 10030));
+            ASSERT_TRUE(LabelOf(d, IDC_EDIT_TRANSPARENCY_VALUE) && LabelOf(d, IDC_EDIT_TEXTURE_NAME));
+            EXPECT_NEAR(LabelOf(d, IDC_EDIT_TRANSPARENCY_VALUE)->geometry().center().y(),
+                        SliderOf(d, IDC_EDIT_TRANSPARENCY_SLIDER)->geometry().center().y(), 4);
+            EXPECT_GT(LabelOf(d, IDC_EDIT_TRANSPARENCY_VALUE)->geometry().left(),
+                      SliderOf(d, IDC_EDIT_TRANSPARENCY_SLIDER)->geometry().right());
+            EXPECT_GT(LabelOf(d, IDC_EDIT_TEXTURE_NAME)->geometry().top(),
+                      d->findChild<QPushButton*>(IdName(IDC_EDIT_PICTURE))->geometry().bottom());
+            EXPECT_EQ(ReachedAt(LabelOf(d, IDC_EDIT_TEXTURE_NAME)), LabelOf(d, IDC_EDIT_TEXTURE_NAME));
 
             // Keys move a lighting slider: its value follows.
-            QSlider* diffuse = SliderOf(d, 1011);
+            QSlider* diffuse = SliderOf(d, IDC_EDIT_DIFFUSE);
             diffuse->setFocus();
             QTest::keyClick(diffuse, Qt::Key_Home);
-            EXPECT_EQ(LabelText(d, 10033), "1.00");
-            QTest::keyClick(SliderOf(d, 1013), Qt::Key_End);
-            EXPECT_EQ(LabelText(d, 10035), "0.00");
+            EXPECT_EQ(LabelText(d, IDC_EDIT_DIFFUSE_VALUE), "1.00");
+            QTest::keyClick(SliderOf(d, IDC_EDIT_SHININESS), Qt::Key_End);
+            EXPECT_EQ(LabelText(d, IDC_EDIT_SHININESS_VALUE), "0.00");
             // A typed transparency shows beside its slider too.
-            BoxOf(d, 1043)->setText("40");
-            EXPECT_EQ(LabelText(d, 10036), "40.00%");
+            BoxOf(d, IDC_EDIT_TRANSPARENCY)->setText("40");
+            EXPECT_EQ(LabelText(d, IDC_EDIT_TRANSPARENCY_VALUE), "40.00%");
 
             // A newly chosen picture shows at once, before OK.
             script.OnModal([&](QWidget* w) {
@@ -701,9 +709,9 @@ TEST_F(MaterialEditor, ShowsTheTextureItsPreviewAndTheSliderValues)
                 dialog->selectFile(QFileInfo(grass).fileName());
                 static_cast<QDialog*>(dialog)->accept();
             });
-            QPushButton* choose = d->findChild<QPushButton*>("1031");
+            QPushButton* choose = d->findChild<QPushButton*>(IdName(IDC_EDIT_PICTURE));
             ClickWhereDrawn(choose, choose->rect().center());
-            EXPECT_EQ(LabelText(d, 10030), "草地.jpg");
+            EXPECT_EQ(LabelText(d, IDC_EDIT_TEXTURE_NAME), "草地.jpg");
             EXPECT_TRUE(Near(PreviewColour(d), Qt::green, 40));
             static_cast<QDialog*>(d)->reject();
         },
@@ -721,11 +729,11 @@ TEST_F(MaterialEditor, CancelDiscardsTheEditAndTellsTheHostNothing)
     } cases[] = {
         {"button",
          [](QWidget* d) {
-             QPushButton* cancel = d->findChild<QPushButton*>("2");
+             QPushButton* cancel = d->findChild<QPushButton*>(IdName(IDCANCEL));
              ASSERT_TRUE(cancel);
              EXPECT_EQ(Gbk(cancel->text()), "取消");
              EXPECT_EQ(ReachedAt(cancel), cancel);
-             QPushButton* ok = d->findChild<QPushButton*>("1");
+             QPushButton* ok = d->findChild<QPushButton*>(IdName(IDOK));
              EXPECT_EQ(cancel->geometry().top(), ok->geometry().top());  // beside OK, which stays
              EXPECT_LT(cancel->geometry().right(), ok->geometry().left());
              ClickWhereDrawn(cancel, cancel->rect().center());
@@ -741,9 +749,9 @@ TEST_F(MaterialEditor, CancelDiscardsTheEditAndTellsTheHostNothing)
             id,
             [&](CDlgObjectSetting_Material* d) {
                 host.ClearCalls();
-                BoxOf(d, 10008)->setText("改过的名字");
-                QTest::keyClick(SliderOf(d, 1010), Qt::Key_Home);
-                CheckOf(d, 1020)->click();
+                BoxOf(d, IDC_EDIT_NAME)->setText("改过的名字");
+                QTest::keyClick(SliderOf(d, IDC_EDIT_AMBIENT), Qt::Key_Home);
+                CheckOf(d, IDC_EDIT_CAST_SHADOW)->click();
                 d->m_strNewTexturePath = ToGbk(grass);
                 c.leave(d);
             },
@@ -764,8 +772,8 @@ TEST_F(MaterialEditor, CancelInTheManagerLeavesTheListAsItWas)
     Select(*m, {0});
     ModalScript script;
     script.OnModal([](QWidget* d) {
-        BoxOf(d, 10008)->setText("别的");
-        QPushButton* cancel = d->findChild<QPushButton*>("2");
+        BoxOf(d, IDC_EDIT_NAME)->setText("别的");
+        QPushButton* cancel = d->findChild<QPushButton*>(IdName(IDCANCEL));
         if (!cancel) {
             ADD_FAILURE() << "no Cancel button";
             static_cast<QDialog*>(d)->reject();
@@ -774,7 +782,7 @@ TEST_F(MaterialEditor, CancelInTheManagerLeavesTheListAsItWas)
         ClickWhereDrawn(cancel, cancel->rect().center());
     });
     host.ClearCalls();
-    m->OnCommand(32837);  // "修改材质"
+    m->OnCommand(ID_MTL_MODIFY);  // "修改材质"
     ASSERT_TRUE(script.Finished());
     EXPECT_EQ(host.Count("UpdateMaterial") + host.Count("AddMaterial") + host.Count("UpdateScene"), 0);
     EXPECT_EQ(m->ListModel()->Row(0).name, "砖墙");

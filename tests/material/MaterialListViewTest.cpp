@@ -15,9 +15,13 @@
 #include "material/MaterialListModel.h"
 #include "platform/FileOps.h"
 #include "platform/MenuTable.h"
+#include "support/TestSupport.h"
 
 namespace {
-QAbstractItemView* ListOf(CDlgFaceStyleManager& m) { return m.findChild<QAbstractItemView*>("10012"); }
+QAbstractItemView* ListOf(CDlgFaceStyleManager& m)
+{
+    return m.findChild<QAbstractItemView*>(IdName(IDC_MATERIAL_LIST));
+}
 
 std::vector<std::string> Names(CDlgFaceStyleManager& m)
 {
@@ -146,7 +150,7 @@ TEST_F(MaterialListView, TheReportSortsByAClickedHeaderAndTheCommandsFollowTheRo
     std::string edited;
     ModalScript script;
     script.OnModal([&](QWidget* w) {
-        edited = Gbk(w->findChild<QLineEdit*>("10008")->text());
+        edited = Gbk(w->findChild<QLineEdit*>(IdName(IDC_EDIT_NAME))->text());
         static_cast<QDialog*>(w)->reject();
     });
     FindMenuAction(m.get(), ID_MTL_MODIFY)->trigger();
@@ -154,6 +158,6 @@ TEST_F(MaterialListView, TheReportSortsByAClickedHeaderAndTheCommandsFollowTheRo
 
     // A rebuild keeps the order the user chose.
     AddLibraryMaterial("B石", "small.png");
-    SendModuleMessage(m.get(), WM_RELOAD_MATERIAL_LIST, 0, 0);
+    SendModuleMessage(m.get(), WM_RELOAD_MATERIAL_LIST);
     EXPECT_EQ(Names(*m), (std::vector<std::string>{"C砖", "B石", "b路面", "a草"}));
 }

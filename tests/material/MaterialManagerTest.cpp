@@ -20,6 +20,7 @@
 #include "platform/MenuTable.h"
 #include "qorvexa/SceneCenter.h"
 #include "support/SceneHostScope.h"
+#include "support/TestSupport.h"
 
 namespace {
 QString Text(CDlgFaceStyleManager& m, int row, int column)
@@ -58,7 +59,7 @@ TEST_F(MaterialManager, FreshSettingsAreWrittenWithDefaultsAndTheListShowsBigIco
     EXPECT_GT(ReadIntSetting("FaceStyleManager", "DlgWidth", "0"), 0);
     EXPECT_GT(ReadIntSetting("FaceStyleManager", "DlgHeight", "0"), 0);
 
-    auto* view = m->findChild<QAbstractItemView*>("10012");
+    auto* view = m->findChild<QAbstractItemView*>(IdName(IDC_MATERIAL_LIST));
     ASSERT_TRUE(view);
     EXPECT_TRUE(qobject_cast<QListView*>(view));
     EXPECT_TRUE(view->isVisible());
@@ -81,13 +82,13 @@ TEST_F(MaterialManager, TheFirstStoredViewWins)
     WriteSetting("FaceStyleManager", "m_bSmallIcon", "1");
     WriteSetting("FaceStyleManager", "m_bReport", "1");
     auto m = OpenManager();
-    auto* view = m->findChild<QAbstractItemView*>("10012");
+    auto* view = m->findChild<QAbstractItemView*>(IdName(IDC_MATERIAL_LIST));
     EXPECT_EQ(view->property("viewMode").toInt(), 1);
     EXPECT_EQ(qobject_cast<QListView*>(view)->viewMode(), QListView::ListMode);
     EXPECT_EQ(view->iconSize(), QSize(32, 32));
     WriteSetting("FaceStyleManager", "m_bSmallIcon", "0");
     auto report = OpenManager();
-    auto* table = report->findChild<QAbstractItemView*>("10012");
+    auto* table = report->findChild<QAbstractItemView*>(IdName(IDC_MATERIAL_LIST));
     EXPECT_TRUE(qobject_cast<QTreeView*>(table));
     EXPECT_EQ(table->property("viewMode").toInt(), 2);
 }
@@ -98,11 +99,11 @@ TEST_F(MaterialManager, ViewSwitchesShareTheModelAndResetColumnWidths)
     AddLibraryMaterial("A", "a.png");
     AddLibraryMaterial("B", "a.png");
     auto m = OpenManager();
-    QAbstractItemModel* model = m->findChild<QAbstractItemView*>("10012")->model();
+    QAbstractItemModel* model = m->findChild<QAbstractItemView*>(IdName(IDC_MATERIAL_LIST))->model();
     Select(*m, {1});
 
     m->OnCommand(ID_MTL_SMALL_ICON);
-    auto* small = m->findChild<QAbstractItemView*>("10012");
+    auto* small = m->findChild<QAbstractItemView*>(IdName(IDC_MATERIAL_LIST));
     EXPECT_EQ(small->property("viewMode").toInt(), 1);
     EXPECT_EQ(small->model(), model);
     EXPECT_TRUE(m->Commands().Flags().smallIcon);
@@ -111,7 +112,7 @@ TEST_F(MaterialManager, ViewSwitchesShareTheModelAndResetColumnWidths)
     EXPECT_FALSE(FindMenuAction(m.get(), ID_MTL_BIG_ICON)->isChecked());
 
     m->OnCommand(ID_MTL_REPORT);
-    auto* report = qobject_cast<QTreeView*>(m->findChild<QAbstractItemView*>("10012"));
+    auto* report = qobject_cast<QTreeView*>(m->findChild<QAbstractItemView*>(IdName(IDC_MATERIAL_LIST)));
     ASSERT_TRUE(report);
     EXPECT_TRUE(report->isVisible());
     EXPECT_EQ(report->model(), model);
@@ -124,7 +125,7 @@ TEST_F(MaterialManager, ViewSwitchesShareTheModelAndResetColumnWidths)
     FindMenuAction(m.get(), ID_MTL_SMALL_ICON)->trigger();
     EXPECT_TRUE(FindMenuAction(m.get(), ID_MTL_SMALL_ICON)->isChecked());
     EXPECT_FALSE(FindMenuAction(m.get(), ID_MTL_REPORT)->isChecked());
-    EXPECT_EQ(m->findChild<QAbstractItemView*>("10012")->property("viewMode").toInt(), 1);
+    EXPECT_EQ(m->findChild<QAbstractItemView*>(IdName(IDC_MATERIAL_LIST))->property("viewMode").toInt(), 1);
     FindMenuAction(m.get(), ID_MTL_REPORT)->trigger();
     for (int c = 1; c < 5; ++c) EXPECT_EQ(report->columnWidth(c), fifth);
     report->setColumnWidth(2, 7);
@@ -139,7 +140,8 @@ TEST_F(MaterialManager, ViewSwitchesShareTheModelAndResetColumnWidths)
     const int w = m->ClientArea()->width();
     for (int c = 0; c < 5; ++c) EXPECT_EQ(report->columnWidth(c), w / 5);
     // The list follows the window.
-    EXPECT_EQ(m->findChild<QAbstractItemView*>("10012")->width(), m->findChild<QWidget*>("10012")->width());
+    EXPECT_EQ(m->findChild<QAbstractItemView*>(IdName(IDC_MATERIAL_LIST))->width(),
+              m->findChild<QWidget*>(IdName(IDC_MATERIAL_LIST))->width());
 }
 
 TEST_F(MaterialManager, ReportColumnsDescribeThePictureFile)
@@ -325,8 +327,11 @@ TEST_F(MaterialManager, TheStoredFilterOnlyMarksTheMenu)
 TEST_F(MaterialManager, AdvancedEntriesExistOnlyWithTheSetting)
 {
     auto m = OpenManager();
-    for (int id : {32827, 32828, 32829, 32830, 32839}) EXPECT_FALSE(FindMenuAction(m.get(), id)) << id;
-    for (int id : {32826, 32831, 32832, 32833, 32834, 32835, 32836, 32837, 32838, 32840})
+    for (int id : {ID_MTL_DRAG_TO_SCENE, ID_MTL_DRAG_TO_RENDER_MANAGER, ID_MTL_DRAG_TO_SCENE_MANAGER,
+                   ID_MTL_FUZZY_DRAG, ID_MTL_DYNAMIC_PREVIEW})
+        EXPECT_FALSE(FindMenuAction(m.get(), id)) << id;
+    for (int id : {ID_MTL_AUTO_RELOAD, ID_MTL_DISPLAY_USED, ID_MTL_BIG_ICON, ID_MTL_SMALL_ICON, ID_MTL_REPORT,
+                   ID_MTL_ADD, ID_MTL_COPY, ID_MTL_MODIFY, ID_MTL_DELETE, ID_MTL_UPDATE_SCENE})
         EXPECT_TRUE(FindMenuAction(m.get(), id)) << id;
     const QList<QAction*> popups = m->MenuBar()->actions();
     ASSERT_EQ(popups.size(), 4);
@@ -339,9 +344,11 @@ TEST_F(MaterialManager, AdvancedEntriesExistOnlyWithTheSetting)
 
     WriteSetting("FaceStyleManager", "AdvanceSetting", "1");
     auto advanced = OpenManager();
-    for (int id : {32827, 32828, 32829, 32830, 32839}) EXPECT_TRUE(FindMenuAction(advanced.get(), id)) << id;
+    for (int id : {ID_MTL_DRAG_TO_SCENE, ID_MTL_DRAG_TO_RENDER_MANAGER, ID_MTL_DRAG_TO_SCENE_MANAGER,
+                   ID_MTL_FUZZY_DRAG, ID_MTL_DYNAMIC_PREVIEW})
+        EXPECT_TRUE(FindMenuAction(advanced.get(), id)) << id;
     EXPECT_TRUE(advanced->Commands().Flags().fuzzyDrag);
-    EXPECT_TRUE(FindMenuAction(advanced.get(), 32830)->isChecked());
+    EXPECT_TRUE(FindMenuAction(advanced.get(), ID_MTL_FUZZY_DRAG)->isChecked());
 }
 
 TEST_F(MaterialManager, TogglesFlipTheMarkAndTheFlag)
@@ -352,11 +359,11 @@ TEST_F(MaterialManager, TogglesFlipTheMarkAndTheFlag)
     struct Case {
         int id;
         bool MaterialManagerFlags::*flag;
-    } cases[] = {{32826, &MaterialManagerFlags::autoReload},
-                 {32827, &MaterialManagerFlags::dragToScene},
-                 {32828, &MaterialManagerFlags::dragToRenderManager},
-                 {32829, &MaterialManagerFlags::dragToSceneManager},
-                 {32830, &MaterialManagerFlags::fuzzyDrag}};
+    } cases[] = {{ID_MTL_AUTO_RELOAD, &MaterialManagerFlags::autoReload},
+                 {ID_MTL_DRAG_TO_SCENE, &MaterialManagerFlags::dragToScene},
+                 {ID_MTL_DRAG_TO_RENDER_MANAGER, &MaterialManagerFlags::dragToRenderManager},
+                 {ID_MTL_DRAG_TO_SCENE_MANAGER, &MaterialManagerFlags::dragToSceneManager},
+                 {ID_MTL_FUZZY_DRAG, &MaterialManagerFlags::fuzzyDrag}};
     for (const Case& c : cases) {
         FindMenuAction(m.get(), c.id)->trigger();  // as a click on the entry
         EXPECT_TRUE(m->Commands().Flags().*c.flag) << c.id;
@@ -366,17 +373,17 @@ TEST_F(MaterialManager, TogglesFlipTheMarkAndTheFlag)
         EXPECT_FALSE(FindMenuAction(m.get(), c.id)->isChecked());
     }
     // The drag flags decide whether the list lets a drag start.
-    auto* view = m->findChild<QAbstractItemView*>("10012");
+    auto* view = m->findChild<QAbstractItemView*>(IdName(IDC_MATERIAL_LIST));
     const QModelIndex item = view->model()->index(0, 0);
     EXPECT_FALSE(view->dragEnabled());
     EXPECT_FALSE(view->model()->flags(item) & Qt::ItemIsDragEnabled);
-    m->OnCommand(32828);
+    m->OnCommand(ID_MTL_DRAG_TO_RENDER_MANAGER);
     EXPECT_TRUE(view->dragEnabled());
     EXPECT_TRUE(view->model()->flags(item) & Qt::ItemIsDragEnabled);
     std::unique_ptr<QMimeData> data(view->model()->mimeData({item}));
     EXPECT_EQ(MaterialIdFromMime(data.get()), host.library[0].m_nId);
-    m->OnCommand(32828);
-    m->OnCommand(32829);
+    m->OnCommand(ID_MTL_DRAG_TO_RENDER_MANAGER);
+    m->OnCommand(ID_MTL_DRAG_TO_SCENE_MANAGER);
     EXPECT_TRUE(view->dragEnabled());
 }
 
@@ -403,14 +410,14 @@ TEST_F(MaterialManager, ClosingSavesSizeAndFlagsEscapeSavesNothing)
     auto again = OpenManager();
     EXPECT_NEAR(again->frameGeometry().width(), savedWidth, 10);  // the window frame comes with showing
     EXPECT_TRUE(again->Commands().Flags().autoReload);
-    EXPECT_TRUE(FindMenuAction(again.get(), 32826)->isChecked());
+    EXPECT_TRUE(FindMenuAction(again.get(), ID_MTL_AUTO_RELOAD)->isChecked());
 }
 
 TEST_F(MaterialManager, EnterSavesTheSizeAndStaysOpen)
 {
     auto m = OpenManager();
     m->resize(610, 420);
-    QTest::keyClick(m->findChild<QAbstractItemView*>("10012"), Qt::Key_Return);
+    QTest::keyClick(m->findChild<QAbstractItemView*>(IdName(IDC_MATERIAL_LIST)), Qt::Key_Return);
     EXPECT_TRUE(m->isVisible());
     EXPECT_EQ(ReadIntSetting("FaceStyleManager", "DlgWidth", "0"), m->frameGeometry().width());
 }
@@ -432,7 +439,7 @@ TEST_F(MaterialManager, ReloadMessageRebuildsFromTheHost)
     auto m = OpenManager();
     ASSERT_EQ(m->ListModel()->Count(), 1);
     AddLibraryMaterial("B", "");
-    EXPECT_EQ(SendModuleMessage(m.get(), WM_RELOAD_MATERIAL_LIST, 0, 0), 0);
+    EXPECT_EQ(SendModuleMessage(m.get(), WM_RELOAD_MATERIAL_LIST), 0);
     ASSERT_EQ(m->ListModel()->Count(), 2);
     EXPECT_EQ(Gbk(Text(*m, 1, 0)), "B");
     EXPECT_EQ(m->Commands().Library().size(), 2u);
@@ -468,8 +475,8 @@ TEST_F(MaterialManager, ShowAndHideLayTheListOutAgain)
     m->resize(700, 500);
     m->show();
     QApplication::processEvents();
-    auto* view = m->findChild<QAbstractItemView*>("10012");
-    EXPECT_EQ(view->width(), m->findChild<QWidget*>("10012")->width());
+    auto* view = m->findChild<QAbstractItemView*>(IdName(IDC_MATERIAL_LIST));
+    EXPECT_EQ(view->width(), m->findChild<QWidget*>(IdName(IDC_MATERIAL_LIST))->width());
     EXPECT_EQ(m->width(), 700);
 }
 
@@ -489,7 +496,7 @@ TEST_F(MaterialManager, ALongReloadShowsProgressAndSurvivesAReloadRequestedMeanw
             // Another window changes the library and asks for a reload while this one runs.
             requested = true;
             AddLibraryMaterial("Late", "p0.png");
-            SendModuleMessage(m.get(), WM_RELOAD_MATERIAL_LIST, 0, 0);
+            SendModuleMessage(m.get(), WM_RELOAD_MATERIAL_LIST);
         }
     };
     m->Create(nullptr);

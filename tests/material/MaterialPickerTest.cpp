@@ -5,10 +5,12 @@
 #include <QTest>
 
 #include "MaterialFixture.h"
+#include "MaterialResources.h"
 #include "PickerOwners.h"
 #include "frame/Settings.h"
 #include "material/MaterialListModel.h"
 #include "material/MaterialPickerOwner.h"
+#include "support/TestSupport.h"
 
 class MaterialPicker : public MaterialFixture {
 protected:
@@ -51,7 +53,7 @@ TEST_F(MaterialPicker, OpensWithoutMenuWithClearedFlagsAndThePreselection)
     EXPECT_FALSE(p->Commands().Flags().displayUsed);
     EXPECT_TRUE(p->Commands().Flags().bigIcon);
     EXPECT_FALSE(p->Commands().Flags().report);
-    QAbstractItemView* view = p->findChild<QAbstractItemView*>("10012");
+    QAbstractItemView* view = p->findChild<QAbstractItemView*>(IdName(IDC_MATERIAL_LIST));
     EXPECT_EQ(view->property("viewMode").toInt(), 0);
     EXPECT_EQ(p->SelectedItems(), std::vector<int>{2});
     EXPECT_FALSE(view->model()->flags(view->model()->index(0, 0)) & Qt::ItemIsEditable);

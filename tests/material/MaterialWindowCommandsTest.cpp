@@ -18,9 +18,11 @@
 #include "material/MaterialListModel.h"
 #include "platform/FileOps.h"
 #include "platform/MenuTable.h"
+#include "platform/MessageBox.h"
+#include "support/TestSupport.h"
 
 namespace {
-QLineEdit* NameBox(QWidget* editor) { return editor->findChild<QLineEdit*>("10008"); }
+QLineEdit* NameBox(QWidget* editor) { return editor->findChild<QLineEdit*>(IdName(IDC_EDIT_NAME)); }
 
 // Answers the delete reminder: ticks "不再提醒" when asked, then OK or Cancel; notes its text.
 std::function<void(QWidget*)> AnswerReminder(bool confirm, bool dontRemind, std::string* text = nullptr)
@@ -28,9 +30,10 @@ std::function<void(QWidget*)> AnswerReminder(bool confirm, bool dontRemind, std:
     return [=](QWidget* w) {
         auto* d = qobject_cast<CDlgFaceManagerMltDeL*>(w);
         ASSERT_TRUE(d);
-        if (text) *text = Gbk(d->findChild<QLabel*>("10022")->text());
-        if (dontRemind) d->findChild<QCheckBox*>("10021")->setChecked(true);
-        (confirm ? d->findChild<QPushButton*>("1") : d->findChild<QPushButton*>("2"))->click();
+        if (text) *text = Gbk(d->findChild<QLabel*>(IdName(IDC_DELETE_TEXT))->text());
+        if (dontRemind) d->findChild<QCheckBox*>(IdName(IDC_DELETE_NO_REMIND))->setChecked(true);
+        (confirm ? d->findChild<QPushButton*>(IdName(IDOK)) : d->findChild<QPushButton*>(IdName(IDCANCEL)))
+            ->click();
     };
 }
 
@@ -139,7 +142,7 @@ TEST_F(MaterialWindowCommands, CopyProposesTheBaseWithTheFirstFreeNumber)
     ModalScript script;
     script.OnModal([&](QWidget* w) {
         proposed = Gbk(NameBox(w)->text());
-        w->findChild<QPushButton*>("1")->click();
+        w->findChild<QPushButton*>(IdName(IDOK))->click();
     });
     m->OnCommand(ID_MTLCTX_COPY);
     EXPECT_EQ(proposed, "Brick_1");
@@ -167,7 +170,7 @@ TEST_F(MaterialWindowCommands, ModifyThroughTheEditorRedrawsTheItem)
         auto* editor = qobject_cast<CDlgObjectSetting_Material*>(w);
         NameBox(editor)->setText("Wall2");
         editor->m_strNewTexturePath = TexturePath("new.png");
-        editor->findChild<QPushButton*>("1")->click();
+        editor->findChild<QPushButton*>(IdName(IDOK))->click();
     });
     m->OnCommand(ID_MTL_MODIFY);
     ASSERT_EQ(host.Count("UpdateMaterial"), 1);
@@ -430,14 +433,15 @@ TEST_F(MaterialWindowCommands, ContextMenuEntriesDependOnTheItemUnderTheClick)
         emit view->customContextMenuRequested(
             QPoint(view->viewport()->width() - 2, view->viewport()->height() - 2));
         ASSERT_EQ(script.popupIds.size(), 1u);
-        EXPECT_EQ(script.popupIds[0], (std::vector<int>{1044, 1049}));
+        EXPECT_EQ(script.popupIds[0], (std::vector<int>{ID_MTLCTX_ADD, ID_MTLCTX_UPDATE_SCENE}));
     }
     {
         ModalScript script;
-        script.ChoosePopup(1049);
+        script.ChoosePopup(ID_MTLCTX_UPDATE_SCENE);
         emit view->customContextMenuRequested(onItem);
         ASSERT_EQ(script.popupIds.size(), 1u);
-        EXPECT_EQ(script.popupIds[0], (std::vector<int>{1044, 1045, 1046, 1047, 1049}));
+        EXPECT_EQ(script.popupIds[0], (std::vector<int>{ID_MTLCTX_ADD, ID_MTLCTX_COPY, ID_MTLCTX_MODIFY,
+                                                        ID_MTLCTX_DELETE, ID_MTLCTX_UPDATE_SCENE}));
     }
     EXPECT_EQ(host.CallsOf("UpdateScene").size(), 1u);
     // An item that is not selected counts as no item.
@@ -446,7 +450,7 @@ TEST_F(MaterialWindowCommands, ContextMenuEntriesDependOnTheItemUnderTheClick)
         ModalScript script;
         script.ChoosePopup(0);
         emit view->customContextMenuRequested(onItem);
-        EXPECT_EQ(script.popupIds.at(0), (std::vector<int>{1044, 1049}));
+        EXPECT_EQ(script.popupIds.at(0), (std::vector<int>{ID_MTLCTX_ADD, ID_MTLCTX_UPDATE_SCENE}));
     }
     WriteSetting("FaceStyleManager", "AdvanceSetting", "1");
     auto advanced = OpenManager();
@@ -455,7 +459,9 @@ TEST_F(MaterialWindowCommands, ContextMenuEntriesDependOnTheItemUnderTheClick)
     ModalScript script;
     script.ChoosePopup(0);
     emit v2->customContextMenuRequested(v2->visualRect(v2->model()->index(0, 0)).center());
-    EXPECT_EQ(script.popupIds.at(0), (std::vector<int>{1044, 1045, 1046, 1047, 1048, 1049}));
+    EXPECT_EQ(script.popupIds.at(0),
+              (std::vector<int>{ID_MTLCTX_ADD, ID_MTLCTX_COPY, ID_MTLCTX_MODIFY, ID_MTLCTX_DELETE,
+                                ID_MTLCTX_DYNAMIC_PREVIEW, ID_MTLCTX_UPDATE_SCENE}));
 }
 
 TEST_F(MaterialWindowCommands, DoubleClickOnAnItemModifiesIt)
@@ -548,7 +554,7 @@ TEST_F(MaterialWindowCommands, TheContextMenuShowsTheDeleteKey)
     QKeySequence shown;
     ModalScript script;
     script.OnPopup([&](QWidget* menu) {
-        if (QAction* a = menu->findChild<QAction*>("1047")) shown = a->shortcut();
+        if (QAction* a = menu->findChild<QAction*>(IdName(ID_MTLCTX_DELETE))) shown = a->shortcut();
         static_cast<QMenu*>(menu)->close();
     });
     QContextMenuEvent click(QContextMenuEvent::Mouse, onItem, view->viewport()->mapToGlobal(onItem));

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "MaterialFixture.h"
+#include "MaterialResources.h"
 #include "host/TexturePainter.h"
 #include "material/MaterialListModel.h"
 #include "material/MaterialThumbnails.h"
@@ -28,6 +29,7 @@
 #include "platform/FileOps.h"
 #include "platform/Picture.h"
 #include "support/PeakMemory.h"
+#include "support/TestSupport.h"
 
 namespace {
 // Mean absolute difference per channel, in 1/255 steps: the largest of the three channels.
@@ -261,7 +263,7 @@ TEST_F(Thumbnails, ATransparentTextureLiesOverTheListsBackground)
         QApplication::setPalette(palette);
         auto m = Reopen(false);
         ASSERT_EQ(m->ListModel()->Count(), 1);
-        auto* view = m->findChild<QAbstractItemView*>("10012");
+        auto* view = m->findChild<QAbstractItemView*>(IdName(IDC_MATERIAL_LIST));
         ASSERT_TRUE(view);
         EXPECT_EQ(view->palette().color(QPalette::Base), base);
         const auto over = [&](int alpha, int channel, int beneath) {

@@ -176,9 +176,12 @@ const DialogTemplate kTemplate = {777, "测试", 100, 60, kControls, 3, 0};
 class Receiver : public CModuleDialog {
 public:
     Receiver() : CModuleDialog(kTemplate) {}
-    intptr_t OnModuleMessage(unsigned message, uintptr_t wParam, intptr_t) override
+    intptr_t OnModuleMessage(unsigned message, const ModulePayload& payload) override
     {
-        if (message == WM_MATERIAL_RENAMED) renamed = *reinterpret_cast<const MaterialRename*>(wParam);
+        if (message == WM_MATERIAL_RENAMED) {
+            const auto* rename = payload.Get<MaterialRename>();
+            renamed = rename ? *rename : MaterialRename{"-", "-"};
+        }
         return 42;
     }
     MaterialRename renamed;
@@ -212,11 +215,26 @@ TEST(ModuleDialog, TemplateControlsAreNamedByIdAndPlacedInDialogUnits)
 TEST(ModuleDialog, MessagesAreDeliveredSynchronouslyWithTheirRecord)
 {
     Receiver dlg;
-    MaterialRename rename{"旧", "新"};
-    EXPECT_EQ(SendModuleMessage(&dlg, WM_MATERIAL_RENAMED, reinterpret_cast<uintptr_t>(&rename), 0), 42);
+    EXPECT_EQ(SendMaterialRename(&dlg, MaterialRename{"旧", "新"}), 42);
     EXPECT_EQ(dlg.renamed.newName, "新");
     QWidget plain;
-    EXPECT_EQ(SendModuleMessage(&plain, WM_MATERIAL_RENAMED, 0, 0), 0);
+    EXPECT_EQ(SendMaterialRename(&plain, MaterialRename{"旧", "新"}), 0);
+}
+
+// The receiver reads the record as the type it expects; none, or one of another type, reads as null.
+TEST(ModuleDialog, APayloadReadsOnlyAsTheTypeItWasSentWith)
+{
+    Receiver dlg;
+    EXPECT_EQ(SendModuleMessage(&dlg, WM_MATERIAL_RENAMED), 42);
+    EXPECT_EQ(dlg.renamed.newName, "-");
+    dlg.renamed = {};
+    EXPECT_EQ(
+        SendModuleMessage(&dlg, WM_MATERIAL_RENAMED, ModulePayload(MaterialAssignment{"方案", "甲", "乙", "新"})),
+        42);
+    EXPECT_EQ(dlg.renamed.newName, "-");
+    dlg.renamed = {};
+    EXPECT_EQ(SendModuleMessage(&dlg, WM_MATERIAL_RENAMED, ModulePayload(MaterialRename{"旧", "新"})), 42);
+    EXPECT_EQ(dlg.renamed.newName, "新");
 }
 
 TEST(ModuleDialog, ModalRunEndsWithTheButtonsResult)

@@ -5,8 +5,10 @@
 #include <QPushButton>
 
 #include "SceneFixture.h"
+#include "SceneResources.h"
 #include "qorvexa/SceneCenter.h"
 #include "support/SceneHostScope.h"
+#include "support/TestSupport.h"
 
 using SceneManager = SceneManagerFixture;
 
@@ -15,7 +17,7 @@ TEST_F(SceneManager, OpensWithTheSceneTreeSortedPicturedAndTicked)
     Open();
     EXPECT_STREQ(dlg->metaObject()->className(), "CDlgSceneManager");
     EXPECT_EQ(Gbk(dlg->windowTitle()), "场景资源管理器");
-    auto* view = dlg->findChild<QAbstractItemView*>("10000");
+    auto* view = dlg->findChild<QAbstractItemView*>(IdName(IDC_SCENE_TREE));
     ASSERT_EQ(view, Tree());
     ASSERT_EQ(Tree()->model()->rowCount(), 1);
     const QModelIndex root = Tree()->model()->index(0, 0);
@@ -38,7 +40,7 @@ TEST_F(SceneManager, OpensWithTheSceneTreeSortedPicturedAndTicked)
     EXPECT_EQ(host.Count("GetNodeInfo"), 9);
     EXPECT_EQ(host.Count("GetMaterialSchemes"), 1);
 
-    auto* combo = dlg->findChild<QComboBox*>("10002");
+    auto* combo = dlg->findChild<QComboBox*>(IdName(IDC_SCENE_SEARCH));
     ASSERT_NE(combo, nullptr);
     EXPECT_TRUE(combo->isEditable());
     EXPECT_EQ(combo->count(), 9);
@@ -46,8 +48,8 @@ TEST_F(SceneManager, OpensWithTheSceneTreeSortedPicturedAndTicked)
     EXPECT_EQ(Gbk(combo->itemText(8)), "植物");
     EXPECT_TRUE(combo->currentText().isEmpty());
     EXPECT_FALSE(combo->isEnabled());
-    EXPECT_FALSE(dlg->findChild<QPushButton*>("10010")->isEnabled());
-    auto* box = dlg->findChild<QCheckBox*>("10009");
+    EXPECT_FALSE(dlg->findChild<QPushButton*>(IdName(IDC_SCENE_QUERY))->isEnabled());
+    auto* box = dlg->findChild<QCheckBox*>(IdName(IDC_SCENE_CATEGORY_SEARCH));
     EXPECT_EQ(Gbk(box->text()), "分类查询");
     EXPECT_TRUE(box->isEnabled());
 }
@@ -64,7 +66,7 @@ TEST_F(SceneManager, AnEmptySceneShowsTheNoDataItemAndDisablesTheSearchForGood)
     EXPECT_EQ(CStateTreeCtrl::PictureOf(only), PictureNoData);
     EXPECT_EQ(CStateTreeCtrl::StateOf(only), StateUnchecked);
     EXPECT_TRUE(dlg->IsNoData());
-    EXPECT_FALSE(dlg->findChild<QCheckBox*>("10009")->isEnabled());
+    EXPECT_FALSE(dlg->findChild<QCheckBox*>(IdName(IDC_SCENE_CATEGORY_SEARCH))->isEnabled());
 
     // Locating and menus have nothing to act on.
     Tree()->SelectItem(only);
@@ -84,7 +86,7 @@ TEST_F(SceneManager, AnEmptySceneShowsTheNoDataItemAndDisablesTheSearchForGood)
     PublishScene();
     EXPECT_FALSE(dlg->IsNoData());
     EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)), (std::vector<std::string>{"道路"}));
-    EXPECT_FALSE(dlg->findChild<QCheckBox*>("10009")->isEnabled());
+    EXPECT_FALSE(dlg->findChild<QCheckBox*>(IdName(IDC_SCENE_CATEGORY_SEARCH))->isEnabled());
 }
 
 TEST_F(SceneManager, WithoutAnyHostTheWindowOpensEmptyAndCommandsDoNothing)
@@ -95,8 +97,7 @@ TEST_F(SceneManager, WithoutAnyHostTheWindowOpensEmptyAndCommandsDoNothing)
     Open();
     EXPECT_TRUE(dlg->IsNoData());
     for (int id : {ID_SCENE_LOCATE, ID_SCENE_UPDATE, ID_SCENE_CLEAR_BOXES, ID_SCENE_POSTFIX_SCHEME}) Trigger(id);
-    MaterialAssignment change{"方案A", "沥青", "沥青", "红色"};
-    SendModuleMessage(dlg, WM_TYPE_MATERIAL_CHANGED, reinterpret_cast<uintptr_t>(&change));
+    SendMaterialAssignment(dlg, MaterialAssignment{"方案A", "沥青", "沥青", "红色"});
     SendModuleMessage(dlg, WM_SCENE_CHANGED);
     EXPECT_TRUE(dlg->IsNoData());
     EXPECT_TRUE(host.calls.empty());
@@ -150,7 +151,7 @@ TEST_F(SceneManager, StoredSettingsAreShownAtOpening)
     EXPECT_FALSE(Action(ID_SCENE_POSTFIX_SCHEME)->isChecked());
     EXPECT_EQ(Label("路面"), "路面[类型： 沥青] [材质：黑色]");
     EXPECT_EQ(Label("楼"), "楼[类型： 沥青] [材质：继承-黑色]");
-    auto* combo = dlg->findChild<QComboBox*>("10002");
+    auto* combo = dlg->findChild<QComboBox*>(IdName(IDC_SCENE_SEARCH));
     ASSERT_EQ(combo->count(), 3);
     EXPECT_EQ(Gbk(combo->itemText(2)), "乙");
     EXPECT_EQ(dlg->frameGeometry().size(), QSize(700, 650));
@@ -266,9 +267,9 @@ TEST_F(SceneManager, UnknownModelTypesAreMarkedInTheTypePostfix)
 TEST_F(SceneManager, EnlargingMovesAndStretchesTheControls)
 {
     Open();
-    QWidget* combo = dlg->findChild<QWidget*>("10002");
-    QWidget* query = dlg->findChild<QWidget*>("10010");
-    QWidget* box = dlg->findChild<QWidget*>("10009");
+    QWidget* combo = dlg->findChild<QWidget*>(IdName(IDC_SCENE_SEARCH));
+    QWidget* query = dlg->findChild<QWidget*>(IdName(IDC_SCENE_QUERY));
+    QWidget* box = dlg->findChild<QWidget*>(IdName(IDC_SCENE_CATEGORY_SEARCH));
     const QRect c0 = combo->geometry(), q0 = query->geometry(), t0 = Tree()->geometry(), b0 = box->geometry();
     dlg->resize(dlg->size() + QSize(100, 50));
     EXPECT_EQ(combo->geometry(), QRect(c0.topLeft(), c0.size() + QSize(100, 0)));
@@ -299,9 +300,9 @@ TEST_F(SceneManager, TheSlotMakesOneWindowAndTheExportShowsIt)
 TEST_F(SceneManager, CtrlFPutsTheKeyboardInTheSearchFieldWithItsTextSelected)
 {
     Open();
-    auto* search = dlg->findChild<QComboBox*>("10002");
+    auto* search = dlg->findChild<QComboBox*>(IdName(IDC_SCENE_SEARCH));
     ASSERT_NE(search, nullptr);
-    auto* categorySearch = dlg->findChild<QCheckBox*>("10009");
+    auto* categorySearch = dlg->findChild<QCheckBox*>(IdName(IDC_SCENE_CATEGORY_SEARCH));
     ASSERT_FALSE(categorySearch->isChecked());
     search->setEditText(QStringLiteral("old"));
     ASSERT_TRUE(ActivateWindow(dlg, Tree()));

@@ -10,21 +10,26 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "MaterialResources.h"
+#include "ReminderResources.h"
 #include "SceneFixture.h"
+#include "SceneResources.h"
 #include "dialogs/CDlgMltChangeReminder.h"
 #include "frame/WindowSlots.h"
 #include "material/CDlgFaceStyleManager.h"
 #include "material/CDlgObjectSetting_Material.h"
 #include "material/MaterialListModel.h"
+#include "platform/MessageBox.h"
 #include "scene/SceneLabels.h"
 #include "scene/SceneUsingNodes.h"
+#include "support/TestSupport.h"
 
 namespace {
 // Stands in for the scheme manager in its slot and counts the reloads it is sent.
 class SchemeSink : public CModuleDialog {
 public:
     SchemeSink() : CModuleDialog(kTemplate) {}
-    intptr_t OnModuleMessage(unsigned message, uintptr_t, intptr_t) override
+    intptr_t OnModuleMessage(unsigned message, const ModulePayload&) override
     {
         if (message == WM_RELOAD_SCHEMES) ++reloads;
         return 0;
@@ -44,9 +49,9 @@ std::function<void(QWidget*)> AnswerReminder(bool confirm, bool noRemind, std::v
         ASSERT_TRUE(r);
         if (lines) *lines = r->m_lines;
         if (title) *title = Gbk(r->windowTitle());
-        if (prompt) *prompt = Gbk(r->findChild<QLabel*>("10020")->text());
-        if (noRemind) r->findChild<QCheckBox*>("10003")->setChecked(true);
-        r->findChild<QPushButton*>(confirm ? "1" : "2")->click();
+        if (prompt) *prompt = Gbk(r->findChild<QLabel*>(IdName(IDC_REMINDER_PROMPT))->text());
+        if (noRemind) r->findChild<QCheckBox*>(IdName(IDC_REMINDER_NO_REMIND))->setChecked(true);
+        r->findChild<QPushButton*>(IdName(confirm ? IDOK : IDCANCEL))->click();
     };
 }
 
@@ -288,8 +293,10 @@ TEST_F(SceneMaterialCommands, TheContextMenuOffersBothMaterialCommandsOnAModelNo
     RightClick("路面", StateTreeHit::Label);
     RightClick("路缘", StateTreeHit::Label);  // no material: no editing of it; its type is unknown
     ASSERT_EQ(script.popupIds.size(), 2u);
-    EXPECT_EQ(script.popupIds[0], (std::vector<int>{1033, 1035, 1037}));
-    EXPECT_EQ(script.popupIds[1], (std::vector<int>{1033, 1035, 1036}));
+    EXPECT_EQ(script.popupIds[0],
+              (std::vector<int>{ID_SCENECTX_LOCATE, ID_SCENECTX_ASSIGN_MATERIAL, ID_SCENECTX_EDIT_MATERIAL}));
+    EXPECT_EQ(script.popupIds[1],
+              (std::vector<int>{ID_SCENECTX_LOCATE, ID_SCENECTX_ASSIGN_MATERIAL, ID_SCENECTX_ADD_KNOWN_TYPE}));
 }
 
 TEST_F(SceneMaterialCommands, EditingTheMaterialOfANode)
@@ -301,8 +308,8 @@ TEST_F(SceneMaterialCommands, EditingTheMaterialOfANode)
         auto* editor = qobject_cast<CDlgObjectSetting_Material*>(w);
         ASSERT_TRUE(editor);
         EXPECT_EQ(editor->m_material.m_nId, 1);
-        editor->findChild<QLineEdit*>("10008")->setText(QString::fromUtf16(u"乌黑"));
-        editor->findChild<QPushButton*>("1")->click();
+        editor->findChild<QLineEdit*>(IdName(IDC_EDIT_NAME))->setText(QString::fromUtf16(u"乌黑"));
+        editor->findChild<QPushButton*>(IdName(IDOK))->click();
     });
     host.ClearCalls();
     RightClick("路面", StateTreeHit::Label);

@@ -12,13 +12,11 @@ protected:
     }
     void Assign(const char* scheme, const char* from, const char* to, const char* material)
     {
-        MaterialAssignment change{scheme, from, to, material};
-        EXPECT_EQ(SendModuleMessage(dlg, WM_TYPE_MATERIAL_CHANGED, reinterpret_cast<uintptr_t>(&change)), 0);
+        EXPECT_EQ(SendMaterialAssignment(dlg, MaterialAssignment{scheme, from, to, material}), 0);
     }
     void Rename(const char* from, const char* to)
     {
-        MaterialRename rename{from, to};
-        EXPECT_EQ(SendModuleMessage(dlg, WM_MATERIAL_RENAMED, reinterpret_cast<uintptr_t>(&rename)), 0);
+        EXPECT_EQ(SendMaterialRename(dlg, MaterialRename{from, to}), 0);
     }
 };
 }  // namespace
@@ -64,8 +62,15 @@ TEST_F(SceneMessages, AnEmptySchemeOrAnUnknownPairChangesNothing)
     EXPECT_EQ(Label("路面"), "路面 [材质：黑色]");
     EXPECT_TRUE(dlg->ChangedTypes().empty());
     EXPECT_EQ(host.Count("UpdateScene"), 0);
-    SendModuleMessage(dlg, WM_TYPE_MATERIAL_CHANGED, 0);  // no record at all
-    SendModuleMessage(dlg, WM_MATERIAL_RENAMED, 0);
+    SendModuleMessage(dlg, WM_TYPE_MATERIAL_CHANGED);  // no record at all
+    SendModuleMessage(dlg, WM_MATERIAL_RENAMED);
+    // A record of the other message's type is no record either.
+    SendModuleMessage(dlg, WM_TYPE_MATERIAL_CHANGED, ModulePayload(MaterialRename{"黑色", "红色"}));
+    SendModuleMessage(dlg, WM_MATERIAL_RENAMED,
+                      ModulePayload(MaterialAssignment{"方案A", "沥青", "沥青", "红色"}));
+    EXPECT_EQ(Label("路面"), "路面 [材质：黑色]");
+    EXPECT_TRUE(dlg->ChangedTypes().empty());
+    EXPECT_EQ(host.Count("UpdateScene"), 0);
 }
 
 TEST_F(SceneMessages, WithAutomaticUpdateTheSceneIsUpdatedAndTheSelectionKept)

@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "SceneFixture.h"
+#include "SceneResources.h"
+#include "support/TestSupport.h"
 
 using SceneWindowCommands = SceneManagerFixture;
 
@@ -191,8 +193,7 @@ TEST_F(SceneWindowCommands, SceneChangeRebuildsAndReselectsTheDeepestSurvivingNo
 {
     Open();
     Tree()->SelectItem(Item("路缘"));
-    MaterialAssignment change{"方案A", "沥青", "沥青", "红色"};
-    SendModuleMessage(dlg, WM_TYPE_MATERIAL_CHANGED, reinterpret_cast<uintptr_t>(&change));
+    SendMaterialAssignment(dlg, MaterialAssignment{"方案A", "沥青", "沥青", "红色"});
     ASSERT_EQ(Picture("路面"), PictureChangedType);
 
     host.root.children[0].children.pop_back();  // 路缘 is gone
@@ -214,9 +215,9 @@ TEST_F(SceneWindowCommands, SceneChangeRebuildsAndReselectsTheDeepestSurvivingNo
 TEST_F(SceneWindowCommands, CategorySearchFiltersOnTheQueryButton)
 {
     Open();
-    auto* box = dlg->findChild<QCheckBox*>("10009");
-    auto* combo = dlg->findChild<QComboBox*>("10002");
-    auto* query = dlg->findChild<QPushButton*>("10010");
+    auto* box = dlg->findChild<QCheckBox*>(IdName(IDC_SCENE_CATEGORY_SEARCH));
+    auto* combo = dlg->findChild<QComboBox*>(IdName(IDC_SCENE_SEARCH));
+    auto* query = dlg->findChild<QPushButton*>(IdName(IDC_SCENE_QUERY));
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_TRUE(combo->isEnabled());
     EXPECT_TRUE(query->isEnabled());
@@ -323,10 +324,10 @@ TEST_F(SceneWindowCommands, OddNamesAndDeepScenesAreShownAndFound)
     EXPECT_EQ(dlg->GetItemPath(Tree()->SelectedItem()), deepPath);
 
     // The filter compares bytes: an invalid name is matched by its own leading bytes.
-    auto* box = dlg->findChild<QCheckBox*>("10009");
+    auto* box = dlg->findChild<QCheckBox*>(IdName(IDC_SCENE_CATEGORY_SEARCH));
     QTest::mouseClick(box, Qt::LeftButton);
-    dlg->findChild<QComboBox*>("10002")->setEditText(QStringLiteral("X"));
-    QTest::mouseClick(dlg->findChild<QPushButton*>("10010"), Qt::LeftButton);
+    dlg->findChild<QComboBox*>(IdName(IDC_SCENE_SEARCH))->setEditText(QStringLiteral("X"));
+    QTest::mouseClick(dlg->findChild<QPushButton*>(IdName(IDC_SCENE_QUERY)), Qt::LeftButton);
     EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)), (std::vector<std::string>{longName}));
 }
 
@@ -370,9 +371,9 @@ void ExpectConsistentShape(const QAbstractItemModel& model, const QModelIndex& p
 TEST_F(SceneWindowCommands, EverySearchShowsItemsThatKnowTheirPlace)
 {
     Open();
-    QTest::mouseClick(dlg->findChild<QCheckBox*>("10009"), Qt::LeftButton);
-    auto* combo = dlg->findChild<QComboBox*>("10002");
-    auto* query = dlg->findChild<QPushButton*>("10010");
+    QTest::mouseClick(dlg->findChild<QCheckBox*>(IdName(IDC_SCENE_CATEGORY_SEARCH)), Qt::LeftButton);
+    auto* combo = dlg->findChild<QComboBox*>(IdName(IDC_SCENE_SEARCH));
+    auto* query = dlg->findChild<QPushButton*>(IdName(IDC_SCENE_QUERY));
     for (const char* filter : {"道路", "", "cad", "路", "楼", ""}) {
         combo->setEditText(FromGbk(filter));
         QTest::mouseClick(query, Qt::LeftButton);
@@ -394,8 +395,8 @@ struct SearchControls {
 };
 SearchControls SearchOf(CDlgSceneManager* dlg)
 {
-    auto* combo = dlg->findChild<QComboBox*>("10002");
-    return SearchControls{dlg->findChild<QCheckBox*>("10009"), combo, combo->lineEdit()};
+    auto* combo = dlg->findChild<QComboBox*>(IdName(IDC_SCENE_SEARCH));
+    return SearchControls{dlg->findChild<QCheckBox*>(IdName(IDC_SCENE_CATEGORY_SEARCH)), combo, combo->lineEdit()};
 }
 // Replaces the search field's text by typing, then presses Enter.
 void TypeQuery(const SearchControls& s, const QString& text)

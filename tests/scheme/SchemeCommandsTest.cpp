@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SchemeFakes.h"
+#include "SchemeResources.h"
 #include "frame/ModuleState.h"
 #include "platform/GbkText.h"
 #include "support/SceneHostScope.h"
@@ -483,14 +484,14 @@ TEST_F(SchemeCommandsTest, UpdateSceneFromMenuBarClearsEvenWhenRefused)
     Open();
     host.Fail("UpdateScene");
     state.m_bSceneDirty = true;
-    commands.RunCommand(1033);
+    commands.RunCommand(ID_SCHEMECTX_UPDATE_SCENE);
     EXPECT_TRUE(state.m_bSceneDirty);
-    commands.RunCommand(32852);
+    commands.RunCommand(ID_SCHEME_UPDATE_SCENE);
     EXPECT_FALSE(state.m_bSceneDirty);
     EXPECT_EQ(Changes(), (Strings{"UpdateScene(0)", "UpdateScene(0)"}));
     host.Heal("UpdateScene");
     state.m_bSceneDirty = true;
-    commands.RunCommand(1033);
+    commands.RunCommand(ID_SCHEMECTX_UPDATE_SCENE);
     EXPECT_FALSE(state.m_bSceneDirty);
 }
 
@@ -499,7 +500,10 @@ TEST_F(SchemeCommandsTest, WithoutAHostNothingHappens)
     Open();
     SceneHostScope noHost(nullptr);
     SelectScheme("A");
-    for (int id : {32844, 32845, 32846, 32847, 32868, 32848, 32850, 32869, 32870, 32852, 1033})
+    for (int id : std::initializer_list<int>{ID_SCHEME_ADD, ID_SCHEME_RENAME, ID_SCHEME_COPY, ID_SCHEME_DELETE,
+                                             ID_SCHEME_MODEL_RENAME, ID_SCHEME_MODEL_ADD, ID_SCHEME_MODEL_DELETE,
+                                             ID_SCHEME_MODEL_MATERIAL, ID_SCHEME_MODEL_EDIT_MATERIAL,
+                                             ID_SCHEME_UPDATE_SCENE, ID_SCHEMECTX_UPDATE_SCENE})
         EXPECT_FALSE(commands.RunCommand(id)) << id;
     EXPECT_TRUE(ui.informs.empty());
     EXPECT_TRUE(ui.questions.empty());

@@ -6,10 +6,14 @@
 #include <QMimeData>
 #include <QPushButton>
 
+#include "MaterialResources.h"
+#include "SchemeResources.h"
 #include "SchemeWindowFixture.h"
 #include "material/CDlgFaceStyleManager.h"
 #include "material/CDlgObjectSetting_Material.h"
 #include "material/MaterialListModel.h"
+#include "platform/MessageBox.h"
+#include "support/TestSupport.h"
 
 namespace {
 int RowOf(CDlgFaceStyleManager* m, int id)
@@ -42,7 +46,7 @@ protected:
             step(picker);
             if (picker->isVisible()) picker->close();
         });
-        Trigger(w, 32869);
+        Trigger(w, ID_SCHEME_MODEL_MATERIAL);
         EXPECT_TRUE(script.Finished());
         EXPECT_EQ(script.unexpected, 0);
     }
@@ -122,7 +126,7 @@ TEST_F(SchemeMaterialTest, EnterInThePickerAsksWhenNotExactlyOneIsSelected)
         fallback = picker->PickResult().fallbackId;
         QTest::keyClick(picker, Qt::Key_Escape);
     });
-    Trigger(w, 32869);
+    Trigger(w, ID_SCHEME_MODEL_MATERIAL);
     EXPECT_TRUE(script.Finished());
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, "没有选择任何材质！是否进行返回进行选择？");
@@ -172,11 +176,11 @@ TEST_F(SchemeMaterialTest, EditingTheMaterialNotifiesOnlyAfterAChange)
                 editor->close();
                 return;
             }
-            d->findChild<QLineEdit*>("10008")->setText(FromGbk("新沥青"));
-            d->findChild<QPushButton*>("1")->click();
+            d->findChild<QLineEdit*>(IdName(IDC_EDIT_NAME))->setText(FromGbk("新沥青"));
+            d->findChild<QPushButton*>(IdName(IDOK))->click();
         });
         host.ClearCalls();
-        Trigger(w, 32870);
+        Trigger(w, ID_SCHEME_MODEL_EDIT_MATERIAL);
         EXPECT_TRUE(script.Finished());
         EXPECT_EQ(editedId, 1);
         if (!rename) {
@@ -198,7 +202,7 @@ TEST_F(SchemeMaterialTest, EditingAModelTypeWithoutAMaterialIsRefused)
     tree->setCurrentItem(Find(tree, "墙体"));  // 砖墙 is not in the library
     ModalScript script;
     script.AcceptMessage();
-    Trigger(w, 32870);
+    Trigger(w, ID_SCHEME_MODEL_EDIT_MATERIAL);
     EXPECT_EQ(MessageTexts(script), (Strings{"没有材质，无法进行设置"}));
     EXPECT_EQ(script.unexpected, 0);
 }

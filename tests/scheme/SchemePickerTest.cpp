@@ -5,11 +5,14 @@
 
 #include <cstdlib>
 
+#include "SceneResources.h"
+#include "SchemeResources.h"
 #include "frame/WindowSlots.h"
 #include "qorvexa/SceneCenter.h"
 #include "scene/SceneFixture.h"
 #include "scheme/CDlgRenderStyleManager.h"
 #include "scheme/SchemeTreeWidget.h"
+#include "support/TestSupport.h"
 
 namespace {
 using Strings = std::vector<std::string>;
@@ -17,7 +20,7 @@ using Strings = std::vector<std::string>;
 Strings TreeLabels(QWidget* w)
 {
     Strings out;
-    auto* tree = w->findChild<QTreeWidget*>("10006");
+    auto* tree = w->findChild<QTreeWidget*>(IdName(IDC_SCHEME_TREE));
     if (!tree) return out;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* s = tree->topLevelItem(i);
@@ -57,7 +60,7 @@ protected:
             seen->title = Gbk(w->windowTitle());
             seen->hasMenuBar = w->findChild<QMenuBar*>() != nullptr;
             seen->labels = TreeLabels(w);
-            if (auto* tree = w->findChild<QTreeWidget*>("10006"))
+            if (auto* tree = w->findChild<QTreeWidget*>(IdName(IDC_SCHEME_TREE)))
                 if (QTreeWidgetItem* current = tree->currentItem()) seen->selected = Gbk(current->text(0));
             if (extra) extra(w);
             w->close();
@@ -226,7 +229,9 @@ TEST_F(SchemePicker, PickerContextMenusAndChangesReachTheHostAtOnce)
         QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, at(scheme));  // no menu for a scheme
         QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, at(model));
         ASSERT_EQ(script.popupIds.size(), 1u);
-        EXPECT_EQ(script.popupIds[0], (std::vector<int>{1035, 1037, 1038, 1034, 1036}));
+        EXPECT_EQ(script.popupIds[0], (std::vector<int>{ID_SCHEMECTX_MODEL_RENAME, ID_SCHEMECTX_MODEL_MATERIAL,
+                                                        ID_SCHEMECTX_MODEL_EDIT_MATERIAL, ID_SCHEMECTX_MODEL_ADD,
+                                                        ID_SCHEMECTX_MODEL_DELETE}));
         EXPECT_EQ(script.unexpected, 0);
     }
     // A dropped material reaches the host at once; the scene manager relabels the type's nodes.
@@ -242,7 +247,7 @@ TEST_F(SchemePicker, PickerContextMenusAndChangesReachTheHostAtOnce)
     ASSERT_TRUE(Item("道路").isValid());
     {
         ModalScript script;
-        script.ChoosePopup(1035);
+        script.ChoosePopup(ID_SCHEMECTX_MODEL_RENAME);
         QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, at(model));
         QLineEdit* editor = nullptr;
         for (QLineEdit* e : tree->viewport()->findChildren<QLineEdit*>())

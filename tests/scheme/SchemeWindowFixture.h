@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "SchemeResources.h"
 #include "frame/ModuleMessages.h"
 #include "frame/ModuleState.h"
 #include "frame/SceneWatcher.h"
@@ -56,7 +57,7 @@ protected:
         host.ClearCalls();
         return w;
     }
-    static QTreeWidget* TreeOf(QWidget* w) { return w->findChild<QTreeWidget*>("10006"); }
+    static QTreeWidget* TreeOf(QWidget* w) { return w->findChild<QTreeWidget*>(IdName(IDC_SCHEME_TREE)); }
     static Strings Labels(QTreeWidget* tree)
     {
         Strings out;
@@ -94,7 +95,7 @@ protected:
     // proposed in proposed); that editor, or nullptr when none opened.
     static QLineEdit* TypeNewScheme(QWidget* w, const std::string& text, std::string* proposed = nullptr)
     {
-        Trigger(w, 32844);
+        Trigger(w, ID_SCHEME_ADD);
         QLineEdit* editor = Editor(TreeOf(w));
         if (!editor) return nullptr;
         if (proposed) *proposed = Gbk(editor->text());

@@ -3,6 +3,7 @@
 #include "SchemeResources.h"
 #include "SchemeWindowFixture.h"
 #include "support/SceneHostScope.h"
+#include "support/TestSupport.h"
 
 TEST_F(SchemeWindowTest, OpensWithItsTreePicturesMenuAndDefaults)
 {
@@ -24,12 +25,17 @@ TEST_F(SchemeWindowTest, OpensWithItsTreePicturesMenuAndDefaults)
     EXPECT_TRUE(scheme->isSelected());
     EXPECT_EQ(road->flags() & Qt::ItemIsEditable, Qt::NoItemFlags);
 
-    auto* bar = w->findChild<QMenuBar*>("10003");
+    auto* bar = w->findChild<QMenuBar*>(IdName(IDR_SCHEME_MENU));
     ASSERT_NE(bar, nullptr);
-    for (int id : {32853, 32842, 32857, 32844, 32845, 32846, 32847, 32868, 32848, 32850, 32869, 32870, 32852})
+    for (int id :
+         {ID_SCHEME_AUTO_RELOAD, ID_SCHEME_POSTFIX_MATERIAL, ID_SCHEME_DISPLAY_USED, ID_SCHEME_ADD,
+          ID_SCHEME_RENAME, ID_SCHEME_COPY, ID_SCHEME_DELETE, ID_SCHEME_MODEL_RENAME, ID_SCHEME_MODEL_ADD,
+          ID_SCHEME_MODEL_DELETE, ID_SCHEME_MODEL_MATERIAL, ID_SCHEME_MODEL_EDIT_MATERIAL, ID_SCHEME_UPDATE_SCENE})
         EXPECT_NE(FindMenuAction(w, id), nullptr) << id;
-    for (int id : {32854, 32855, 32856, 32851}) EXPECT_EQ(FindMenuAction(w, id), nullptr) << id;  // advanced
-    EXPECT_EQ(Gbk(FindMenuAction(w, 32842)->text()), "显示关联材质后缀");
+    for (int id : {ID_SCHEME_DRAG_TO_SCENE, ID_SCHEME_DRAG_TO_SCENE_MANAGER, ID_SCHEME_FUZZY_DRAG,
+                   ID_SCHEME_DYNAMIC_PREVIEW})
+        EXPECT_EQ(FindMenuAction(w, id), nullptr) << id;  // advanced
+    EXPECT_EQ(Gbk(FindMenuAction(w, ID_SCHEME_POSTFIX_MATERIAL)->text()), "显示关联材质后缀");
 
     for (const char* key : {"AdvanceSetting", "m_bAutoReloadScene", "m_bDragToScene", "m_bDragToSceneManager",
                             "m_bFuzzyDrag", "m_bDisplayUsedInScene", "m_bDisplayMltName"})
@@ -45,15 +51,15 @@ TEST_F(SchemeWindowTest, SettingsSetCheckMarksAndClosingWritesThemBack)
     WriteSetting(kSection, "m_bFuzzyDrag", "1");
     CDlgRenderStyleManager* w = Open();
     EXPECT_TRUE(w->m_bDisplayMltName);
-    EXPECT_TRUE(FindMenuAction(w, 32842)->isChecked());
-    EXPECT_TRUE(FindMenuAction(w, 32856)->isChecked());
-    EXPECT_NE(FindMenuAction(w, 32851), nullptr);
+    EXPECT_TRUE(FindMenuAction(w, ID_SCHEME_POSTFIX_MATERIAL)->isChecked());
+    EXPECT_TRUE(FindMenuAction(w, ID_SCHEME_FUZZY_DRAG)->isChecked());
+    EXPECT_NE(FindMenuAction(w, ID_SCHEME_DYNAMIC_PREVIEW), nullptr);
     EXPECT_EQ(Labels(TreeOf(w))[1], "  路面[名字：沥青]");
 
-    Trigger(w, 32856);  // a toggle without effect on the tree
+    Trigger(w, ID_SCHEME_FUZZY_DRAG);  // a toggle without effect on the tree
     EXPECT_FALSE(w->m_bFuzzyDrag);
-    EXPECT_FALSE(FindMenuAction(w, 32856)->isChecked());
-    Trigger(w, 32853);
+    EXPECT_FALSE(FindMenuAction(w, ID_SCHEME_FUZZY_DRAG)->isChecked());
+    Trigger(w, ID_SCHEME_AUTO_RELOAD);
     EXPECT_TRUE(w->m_bAutoReloadScene);
     EXPECT_TRUE(HostChanges().empty());
     w->resize(400, 500);
@@ -70,7 +76,7 @@ TEST_F(SchemeWindowTest, AdvancedKeysAreKeptWhenTheirEntriesAreRemoved)
 {
     WriteSetting(kSection, "m_bDragToScene", "1");
     CDlgRenderStyleManager* w = Open();
-    EXPECT_EQ(FindMenuAction(w, 32854), nullptr);
+    EXPECT_EQ(FindMenuAction(w, ID_SCHEME_DRAG_TO_SCENE), nullptr);
     w->close();
     EXPECT_EQ(ReadSetting(kSection, "m_bDragToScene", "", false), "1");
 }
@@ -79,13 +85,13 @@ TEST_F(SchemeWindowTest, TogglesRebuildTheTree)
 {
     host.usedSchemeModels = {{"A", "绿化"}};
     CDlgRenderStyleManager* w = Open();
-    Trigger(w, 32857);
+    Trigger(w, ID_SCHEME_DISPLAY_USED);
     EXPECT_EQ(Labels(TreeOf(w)), (Strings{"A", "  绿化"}));
-    Trigger(w, 32842);
+    Trigger(w, ID_SCHEME_POSTFIX_MATERIAL);
     EXPECT_EQ(Labels(TreeOf(w)), (Strings{"A", "  绿化[名字：草地]"}));
     EXPECT_EQ(host.Count("GetMaterialSchemes"), 0);  // the copy is not read again
     host.Fail("GetUsedSchemeModels");
-    Trigger(w, 32842);
+    Trigger(w, ID_SCHEME_POSTFIX_MATERIAL);
     EXPECT_EQ(TreeOf(w)->topLevelItemCount(), 0);
 }
 
@@ -170,7 +176,7 @@ TEST_F(SchemeWindowTest, ReloadShowsTheHostStateAfterARefusal)
     QTreeWidget* tree = TreeOf(w);
     host.Fail("RenameScheme");
     tree->setCurrentItem(Find(tree, "A"));
-    Trigger(w, 32845);
+    Trigger(w, ID_SCHEME_RENAME);
     QLineEdit* editor = Editor(tree);
     ASSERT_NE(editor, nullptr);
     editor->setText(FromGbk("B"));
@@ -190,9 +196,13 @@ TEST_F(SchemeWindowTest, ContextMenusByWhatIsUnderTheCursor)
     QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, OnItem(tree, Find(tree, "路面")));
     QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, QPoint(5, tree->viewport()->height() - 5));
     ASSERT_EQ(script.popupIds.size(), 3u);
-    EXPECT_EQ(script.popupIds[0], (std::vector<int>{1032, 1031, 1030, 1029, 1034, 1036, 1033}));
-    EXPECT_EQ(script.popupIds[1], (std::vector<int>{1035, 1034, 1036, 1037, 1038, 1033}));
-    EXPECT_EQ(script.popupIds[2], (std::vector<int>{1032, 1033}));
+    EXPECT_EQ(script.popupIds[0],
+              (std::vector<int>{ID_SCHEMECTX_ADD, ID_SCHEMECTX_RENAME, ID_SCHEMECTX_COPY, ID_SCHEMECTX_DELETE,
+                                ID_SCHEMECTX_MODEL_ADD, ID_SCHEMECTX_MODEL_DELETE, ID_SCHEMECTX_UPDATE_SCENE}));
+    EXPECT_EQ(script.popupIds[1], (std::vector<int>{ID_SCHEMECTX_MODEL_RENAME, ID_SCHEMECTX_MODEL_ADD,
+                                                    ID_SCHEMECTX_MODEL_DELETE, ID_SCHEMECTX_MODEL_MATERIAL,
+                                                    ID_SCHEMECTX_MODEL_EDIT_MATERIAL, ID_SCHEMECTX_UPDATE_SCENE}));
+    EXPECT_EQ(script.popupIds[2], (std::vector<int>{ID_SCHEMECTX_ADD, ID_SCHEMECTX_UPDATE_SCENE}));
     EXPECT_EQ(tree->currentItem(), Find(tree, "路面"));  // the item right-clicked became selected
     EXPECT_EQ(script.unexpected, 0);
 }
@@ -202,7 +212,7 @@ TEST_F(SchemeWindowTest, ContextMenuCommandRunsOnTheRightClickedItem)
     CDlgRenderStyleManager* w = Open();
     QTreeWidget* tree = TreeOf(w);
     ModalScript script;
-    script.ChoosePopup(1035);
+    script.ChoosePopup(ID_SCHEMECTX_MODEL_RENAME);
     QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, OnItem(tree, Find(tree, "绿化")));
     QLineEdit* editor = Editor(tree);
     ASSERT_NE(editor, nullptr);
@@ -220,8 +230,8 @@ TEST_F(SchemeWindowTest, SystemSchemeIsProtectedUnderItsConfiguredName)
     tree->setCurrentItem(Find(tree, "A"));
     ModalScript script;
     script.AcceptMessage().AcceptMessage();
-    Trigger(w, 32847);
-    Trigger(w, 32845);
+    Trigger(w, ID_SCHEME_DELETE);
+    Trigger(w, ID_SCHEME_RENAME);
     EXPECT_EQ(MessageTexts(script), (Strings{"系统默认方案，不允许删除！", "系统默认方案，不允许修改！"}));
     EXPECT_EQ(script.messages[0].title, "QorVexaTestHost");
     EXPECT_TRUE(HostChanges().empty());
@@ -235,7 +245,7 @@ TEST_F(SchemeWindowTest, QuestionsAboutUseHaveAnEmptyCaption)
     tree->setCurrentItem(Find(tree, "路面"));
     ModalScript script;
     script.CancelMessage();
-    Trigger(w, 32850);
+    Trigger(w, ID_SCHEME_MODEL_DELETE);
     ASSERT_EQ(script.messages.size(), 1u);
     EXPECT_EQ(script.messages[0].text, "模型正在场景中使用，删除会造成场景显示改变，确认修改吗？");
     EXPECT_EQ(script.messages[0].title, "");
@@ -285,7 +295,7 @@ TEST_F(SchemeWindowTest, OpenedWithoutAHostShowsAnEmptyTree)
     CDlgRenderStyleManager* w = Open();
     EXPECT_EQ(TreeOf(w)->topLevelItemCount(), 0);
     ModalScript script;
-    Trigger(w, 32844);
+    Trigger(w, ID_SCHEME_ADD);
     EXPECT_EQ(Editor(TreeOf(w)), nullptr);
     EXPECT_TRUE(script.messages.empty());
 }
@@ -324,9 +334,12 @@ TEST_F(SchemeWindowTest, EntriesShowTheKeysThatRunThem)
     const struct {
         int id;
         QKeySequence key;
-    } menuBar[] = {{32845, Qt::Key_F2}, {32847, Qt::Key_Delete},
-                   {32868, Qt::Key_F2}, {32850, Qt::Key_Delete},
-                   {32844, {}},         {32848, {}}};
+    } menuBar[] = {{ID_SCHEME_RENAME, Qt::Key_F2},
+                   {ID_SCHEME_DELETE, Qt::Key_Delete},
+                   {ID_SCHEME_MODEL_RENAME, Qt::Key_F2},
+                   {ID_SCHEME_MODEL_DELETE, Qt::Key_Delete},
+                   {ID_SCHEME_ADD, {}},
+                   {ID_SCHEME_MODEL_ADD, {}}};
     for (const auto& e : menuBar) EXPECT_EQ(FindMenuAction(w, e.id)->shortcut(), e.key) << e.id;
 
     std::vector<std::map<int, QKeySequence>> shown;
@@ -335,11 +348,11 @@ TEST_F(SchemeWindowTest, EntriesShowTheKeysThatRunThem)
     QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, OnItem(tree, Find(tree, "A")));
     QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, OnItem(tree, Find(tree, "路面")));
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0][1031], QKeySequence(Qt::Key_F2));
-    EXPECT_EQ(shown[0][1029], QKeySequence(Qt::Key_Delete));
-    EXPECT_EQ(shown[0][1036], QKeySequence());  // Delete on a scheme deletes the scheme
-    EXPECT_EQ(shown[1][1035], QKeySequence(Qt::Key_F2));
-    EXPECT_EQ(shown[1][1036], QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(shown[0][ID_SCHEMECTX_RENAME], QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(shown[0][ID_SCHEMECTX_DELETE], QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(shown[0][ID_SCHEMECTX_MODEL_DELETE], QKeySequence());  // Delete on a scheme deletes the scheme
+    EXPECT_EQ(shown[1][ID_SCHEMECTX_MODEL_RENAME], QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(shown[1][ID_SCHEMECTX_MODEL_DELETE], QKeySequence(Qt::Key_Delete));
 }
 
 // A key on the selected item, the questions it asks (each answered OK), the name typed into

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/GbkText.h"
+#include "support/TestSupport.h"
 
 ModalScript::ModalScript()
 {
@@ -57,7 +58,7 @@ ModalScript& ModalScript::ChoosePopup(int commandId)
                                if (!menu) return;
                                QAction* chosen = nullptr;
                                for (QAction* a : menu->actions())
-                                   if (commandId != 0 && a->objectName() == QString::number(commandId)) chosen = a;
+                                   if (commandId != 0 && a->objectName() == IdName(commandId)) chosen = a;
                                if (chosen) {
                                    // Through the menu's own keyboard handling, so exec() returns it.
                                    menu->setActiveAction(chosen);

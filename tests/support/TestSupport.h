@@ -18,6 +18,9 @@ class QWidget;
 // GBK text of a widget's QString, for comparing with the module's literals.
 inline std::string Gbk(const QString& s) { return ToGbk(s); }
 
+// The objectName of the control or menu entry with a named id: its id in decimal.
+inline QString IdName(int id) { return QString::number(id); }
+
 // Removes the settings file so a test starts from defaults.
 void ResetSettingsFile();
 // The settings file's text.

@@ -13,13 +13,17 @@
 #include <QTest>
 #include <map>
 
+#include "ReminderResources.h"
+#include "WaterResources.h"
 #include "WaterWindowFixture.h"
 #include "dialogs/CDlgMltChangeReminder.h"
 #include "frame/SceneWatcher.h"
 #include "platform/MenuTable.h"
+#include "platform/MessageBox.h"
 #include "qorvexa/SceneCenter.h"
 #include "support/ModalScript.h"
 #include "support/SceneHostScope.h"
+#include "support/TestSupport.h"
 #include "water/CDlgObjectSetting_Water.h"
 #include "water/WaterCommands.h"
 #include "water/WaterLiveSlot.h"
@@ -36,18 +40,18 @@ std::function<void(QWidget*)> AnswerNameDialog(NameDialogSeen* seen, const char*
                                                bool ok = true)
 {
     return [=](QWidget* w) {
-        auto* edit = w->findChild<QLineEdit*>("10025");
-        auto* combo = w->findChild<QComboBox*>("10002");
+        auto* edit = w->findChild<QLineEdit*>(IdName(IDC_WATER_STYLE_NAME));
+        auto* combo = w->findChild<QComboBox*>(IdName(IDC_WATER_SOURCE_COMBO));
         seen->className = w->metaObject()->className();
         seen->title = Gbk(w->windowTitle());
         seen->name = Gbk(edit->text());
         seen->source = Gbk(combo->currentText());
-        seen->sourceLabel = Gbk(w->findChild<QLabel*>("10026")->text());
+        seen->sourceLabel = Gbk(w->findChild<QLabel*>(IdName(IDC_WATER_SOURCE_LABEL))->text());
         seen->entries = combo->count();
         seen->readOnly = edit->isReadOnly();
         if (pick >= 0) combo->setCurrentIndex(pick);
         if (type) edit->setText(FromGbk(type));
-        w->findChild<QPushButton*>(ok ? "1" : "2")->click();
+        w->findChild<QPushButton*>(IdName(ok ? IDOK : IDCANCEL))->click();
     };
 }
 
@@ -72,7 +76,7 @@ protected:
     QLineEdit* RenameInPlace(const std::string& label)
     {
         Select(label);
-        RunMenu(32893);
+        RunMenu(ID_WATER_RENAME);
         return tree->viewport()->findChild<QLineEdit*>();
     }
 };
@@ -89,10 +93,10 @@ TEST_F(WaterCommandsTest, EditEntriesNeedAStyleOrAModelSelected)
         if (c.select) Select(c.select);
         else tree->clearSelection();
         emit EditMenu()->aboutToShow();
-        for (int id : {32893, 32894, 32896})
+        for (int id : {ID_WATER_RENAME, ID_WATER_MODIFY, ID_WATER_ADJUST_LIVE})
             EXPECT_EQ(FindMenuAction(dlg, id)->isEnabled(), c.enabled)
                 << (c.select ? c.select : "none") << " " << id;
-        EXPECT_TRUE(FindMenuAction(dlg, 32897)->isEnabled());
+        EXPECT_TRUE(FindMenuAction(dlg, ID_WATER_COPY)->isEnabled());
     }
 }
 
@@ -106,10 +110,14 @@ TEST_F(WaterCommandsTest, ContextMenusOfferTheEntriesOfTheItemUnderThePointer)
     RightClick("水域风格");
     RightClick("");
     ASSERT_EQ(script.popupIds.size(), 4u);
-    EXPECT_EQ(script.popupIds[0], (std::vector<int>{1034, 1035, 1036, 1037, 1038, 1033}));
-    EXPECT_EQ(script.popupIds[1], (std::vector<int>{1032, 1031, 1034, 1035, 1036, 1033}));
-    EXPECT_EQ(script.popupIds[2], (std::vector<int>{1033}));
-    EXPECT_EQ(script.popupIds[3], (std::vector<int>{1033}));
+    EXPECT_EQ(script.popupIds[0],
+              (std::vector<int>{ID_WATER_CTX_RENAME, ID_WATER_CTX_MODIFY, ID_WATER_CTX_ADJUST_LIVE,
+                                ID_WATER_CTX_COPY, ID_WATER_CTX_DELETE, ID_WATER_CTX_ADD}));
+    EXPECT_EQ(script.popupIds[1],
+              (std::vector<int>{ID_WATER_CTX_CHANGE_STYLE, ID_WATER_CTX_LOCATE, ID_WATER_CTX_RENAME,
+                                ID_WATER_CTX_MODIFY, ID_WATER_CTX_ADJUST_LIVE, ID_WATER_CTX_ADD}));
+    EXPECT_EQ(script.popupIds[2], (std::vector<int>{ID_WATER_CTX_ADD}));
+    EXPECT_EQ(script.popupIds[3], (std::vector<int>{ID_WATER_CTX_ADD}));
     EXPECT_EQ(WaterCalls(host), std::vector<std::string>{});
 }
 
@@ -120,7 +128,7 @@ TEST_F(WaterCommandsTest, AddFromTheMenuBarSelectsTheFirstSource)
     NameDialogSeen seen;
     ModalScript script;
     script.OnModal(AnswerNameDialog(&seen, "新风格"));
-    RunMenu(32890);
+    RunMenu(ID_WATER_ADD);
     EXPECT_EQ(seen.className, "CDlgWaterAearCopy");
     EXPECT_EQ(seen.title, "添加水域风格");
     EXPECT_EQ(seen.source, "清水");
@@ -137,7 +145,7 @@ TEST_F(WaterCommandsTest, AddFromTheContextMenuPresetsTheStyleOfTheItemUnderTheP
     NameDialogSeen seen;
     {
         ModalScript script;
-        script.ChoosePopup(1033).OnModal(AnswerNameDialog(&seen));
+        script.ChoosePopup(ID_WATER_CTX_ADD).OnModal(AnswerNameDialog(&seen));
         RightClick("河流[风格：浑水]");
         EXPECT_EQ(seen.source, "浑水");
         EXPECT_EQ(seen.name, "浑水(0)");
@@ -145,7 +153,7 @@ TEST_F(WaterCommandsTest, AddFromTheContextMenuPresetsTheStyleOfTheItemUnderTheP
     }
 
     ModalScript again;
-    again.ChoosePopup(1033).OnModal(AnswerNameDialog(&seen, nullptr, -1, false));
+    again.ChoosePopup(ID_WATER_CTX_ADD).OnModal(AnswerNameDialog(&seen, nullptr, -1, false));
     RightClick("W2");
     EXPECT_EQ(seen.source, "W2");
     EXPECT_EQ(host.Count("AddWaterStyle"), 1);  // cancelled
@@ -159,10 +167,10 @@ TEST_F(WaterCommandsTest, AddAndCopyReportAHostThatRefuses)
     NameDialogSeen seen;
     ModalScript script;
     script.OnModal(AnswerNameDialog(&seen, "新风格")).AcceptMessage();
-    RunMenu(32890);
+    RunMenu(ID_WATER_ADD);
     Select("浑水");
     script.OnModal(AnswerNameDialog(&seen)).AcceptMessage();
-    RunMenu(32897);
+    RunMenu(ID_WATER_COPY);
     EXPECT_EQ(seen.title, "复制水域风格");
     EXPECT_EQ(seen.source, "浑水");
     EXPECT_EQ(MessageTexts(script), (std::vector<std::string>{"添加水域风格失败", "复制水域风格失败"}));
@@ -176,16 +184,16 @@ TEST_F(WaterCommandsTest, SelectionGuardsShowTheirMessage)
         int id;
         const char* message;
     } cases[] = {
-        {nullptr, 32897, "没有选中的项"},
-        {nullptr, 32901, "没有选中的项"},
-        {"a[风格：W2]", 32897, "没有选中任何水域风格！"},
-        {"水域模型", 32898, "没有选中任何水域风格！"},
-        {"浑水", 32899, "没有选中任何水域模型！"},
-        {"浑水", 32901, "没有选中任何水域模型！"},
-        {"清水", 32898, "水域风格为系统默认风格，无法删除！"},
-        {"浑水", 32898, "水域风格关联了水域模型，无法删除！"},
-        {"清水", 32893, "水域风格为系统默认风格，无法重命名！"},
-        {"湖泊[风格：清水]", 32893, "水域风格为系统默认风格，无法重命名！"},
+        {nullptr, ID_WATER_COPY, "没有选中的项"},
+        {nullptr, ID_WATER_LOCATE, "没有选中的项"},
+        {"a[风格：W2]", ID_WATER_COPY, "没有选中任何水域风格！"},
+        {"水域模型", ID_WATER_DELETE, "没有选中任何水域风格！"},
+        {"浑水", ID_WATER_CHANGE_STYLE, "没有选中任何水域模型！"},
+        {"浑水", ID_WATER_LOCATE, "没有选中任何水域模型！"},
+        {"清水", ID_WATER_DELETE, "水域风格为系统默认风格，无法删除！"},
+        {"浑水", ID_WATER_DELETE, "水域风格关联了水域模型，无法删除！"},
+        {"清水", ID_WATER_RENAME, "水域风格为系统默认风格，无法重命名！"},
+        {"湖泊[风格：清水]", ID_WATER_RENAME, "水域风格为系统默认风格，无法重命名！"},
     };
     for (const Case& c : cases) {
         if (c.select) Select(c.select);
@@ -204,7 +212,7 @@ TEST_F(WaterCommandsTest, DeleteGoesAheadForAStyleWhoseModelsAreGone)
     host.waterStyles[3].m_modelNames = {"早已删除"};
     dlg->RebuildTree();
     Select("空风格");
-    RunMenu(32898);
+    RunMenu(ID_WATER_DELETE);
     EXPECT_EQ(Only(host, "DeleteWaterStyle"), (std::vector<std::string>{"DeleteWaterStyle(空风格)"}));
     EXPECT_EQ(Item("空风格"), nullptr);
     host.Fail("DeleteWaterStyle");
@@ -213,7 +221,7 @@ TEST_F(WaterCommandsTest, DeleteGoesAheadForAStyleWhoseModelsAreGone)
     dlg->RebuildTree();
     Select("W2");
     ModalScript script;
-    script.ChoosePopup(1038).AcceptMessage();
+    script.ChoosePopup(ID_WATER_CTX_DELETE).AcceptMessage();
     RightClick("W2");
     EXPECT_EQ(MessageTexts(script), (std::vector<std::string>{"删除水域风格失败"}));
 }
@@ -269,11 +277,11 @@ TEST_F(WaterCommandsTest, LabelEditingOnlyStartsThroughRename)
 
 TEST_F(WaterCommandsTest, RenameRefusesAStyleShownWithItsModels)
 {
-    RunMenu(32888);
+    RunMenu(ID_WATER_SHOW_MODELS);
     Select("浑水2");
     ModalScript script;
     script.AcceptMessage();
-    RunMenu(32893);
+    RunMenu(ID_WATER_RENAME);
     EXPECT_EQ(MessageTexts(script), (std::vector<std::string>{"请在非显示风格下的水域模型的情况下进行重命名！"}));
     EXPECT_EQ(dlg->Commands().m_bRenameArmed, 0);
 }
@@ -284,7 +292,7 @@ TEST_F(WaterCommandsTest, RenameThroughAModelAsksForTheName)
     ModalScript script;
     Select("河流[风格：浑水]");
     script.OnModal(AnswerNameDialog(&seen));  // unchanged
-    RunMenu(32893);
+    RunMenu(ID_WATER_RENAME);
     EXPECT_EQ(seen.title, "修改水域风格名称");
     EXPECT_EQ(seen.entries, 1);
     EXPECT_EQ(seen.source, "浑水");
@@ -293,20 +301,20 @@ TEST_F(WaterCommandsTest, RenameThroughAModelAsksForTheName)
     EXPECT_EQ(WaterCalls(host), std::vector<std::string>{});
 
     script.OnModal(AnswerNameDialog(&seen, "W2"));  // another style's name: the edit's check gives -1
-    RunMenu(32893);
+    RunMenu(ID_WATER_RENAME);
     EXPECT_EQ(host.Count("RenameWaterStyle"), 0);
     EXPECT_TRUE(script.messages.empty());
 
     Select("河流[风格：浑水]");
     script.OnModal(AnswerNameDialog(&seen, "泥水"));
-    RunMenu(32893);
+    RunMenu(ID_WATER_RENAME);
     EXPECT_EQ(Only(host, "RenameWaterStyle"), (std::vector<std::string>{"RenameWaterStyle(浑水, 泥水)"}));
     EXPECT_NE(Item("河流[风格：泥水]"), nullptr);
 
     host.Fail("RenameWaterStyle");
     Select("河流[风格：泥水]");
     script.OnModal(AnswerNameDialog(&seen, "再改")).AcceptMessage().AcceptMessage();
-    RunMenu(32893);
+    RunMenu(ID_WATER_RENAME);
     EXPECT_EQ(MessageTexts(script), (std::vector<std::string>{"水域风格重命名出错！", "修改水域风格名称失败"}));
 }
 
@@ -316,17 +324,17 @@ TEST_F(WaterCommandsTest, ChangeStylePicksAnotherStyle)
     ModalScript script;
     Select("河流[风格：浑水]");
     script.OnModal([&](QWidget* w) {
-        auto* combo = w->findChild<QComboBox*>("10002");
-        auto* edit = w->findChild<QLineEdit*>("10025");
+        auto* combo = w->findChild<QComboBox*>(IdName(IDC_WATER_SOURCE_COMBO));
+        auto* edit = w->findChild<QLineEdit*>(IdName(IDC_WATER_STYLE_NAME));
         seen.title = Gbk(w->windowTitle());
         seen.source = Gbk(combo->currentText());
         seen.readOnly = edit->isReadOnly();
-        seen.sourceLabel = Gbk(w->findChild<QLabel*>("10026")->text());
+        seen.sourceLabel = Gbk(w->findChild<QLabel*>(IdName(IDC_WATER_SOURCE_LABEL))->text());
         combo->setCurrentIndex(2);
         seen.name = Gbk(edit->text());  // the name field follows the choice
-        w->findChild<QPushButton*>("1")->click();
+        w->findChild<QPushButton*>(IdName(IDOK))->click();
     });
-    RunMenu(32899);
+    RunMenu(ID_WATER_CHANGE_STYLE);
     EXPECT_EQ(seen.title, "更换水域风格");
     EXPECT_EQ(seen.source, "浑水");
     EXPECT_TRUE(seen.readOnly);
@@ -337,36 +345,39 @@ TEST_F(WaterCommandsTest, ChangeStylePicksAnotherStyle)
 
     Select("河流[风格：W2]");
     script.OnModal(AnswerNameDialog(&seen));  // the same style: nothing to do
-    RunMenu(32899);
+    RunMenu(ID_WATER_CHANGE_STYLE);
     EXPECT_EQ(host.Count("SetWaterModelStyle"), 1);
 
     host.Fail("SetWaterModelStyle");
-    script.ChoosePopup(1032).OnModal(AnswerNameDialog(&seen, nullptr, 0)).AcceptMessage().AcceptMessage();
+    script.ChoosePopup(ID_WATER_CTX_CHANGE_STYLE)
+        .OnModal(AnswerNameDialog(&seen, nullptr, 0))
+        .AcceptMessage()
+        .AcceptMessage();
     RightClick("河流[风格：W2]");
     EXPECT_EQ(MessageTexts(script), (std::vector<std::string>{"更换水域风格出错！", "更换水域风格失败"}));
 }
 
 TEST_F(WaterCommandsTest, LocateCentresAndBoxesAndClearTakesTheBoxesAway)
 {
-    RunMenu(32889);
+    RunMenu(ID_WATER_SHOW_BOX);
     Select("河流[风格：浑水]");
-    RunMenu(32901);
+    RunMenu(ID_WATER_LOCATE);
     Select("河流[风格：浑水]");
-    RunMenu(32901);
+    RunMenu(ID_WATER_LOCATE);
     EXPECT_EQ(Only(host, "CenterOnNode"),
               (std::vector<std::string>{"CenterOnNode(id:4, 0)", "CenterOnNode(id:4, 0)"}));
     EXPECT_EQ(Only(host, "ShowBoundingBox"),
               (std::vector<std::string>{"ShowBoundingBox(id:4, 1)", "ShowBoundingBox(id:4, 1)"}));
     EXPECT_EQ(dlg->Commands().m_boxedNodes.size(), 2u);
     host.ClearCalls();
-    RunMenu(32903);
+    RunMenu(ID_WATER_CLEAR_BOXES);
     EXPECT_EQ(WaterCalls(host),
               (std::vector<std::string>{"ShowBoundingBox(id:4, 0)", "ShowBoundingBox(id:4, 0)"}));
     EXPECT_TRUE(dlg->Commands().m_boxedNodes.empty());
 
-    RunMenu(32889);  // off: centring only
+    RunMenu(ID_WATER_SHOW_BOX);  // off: centring only
     Select("a[风格：W2]");
-    RunMenu(32901);
+    RunMenu(ID_WATER_LOCATE);
     EXPECT_EQ(host.Count("ShowBoundingBox"), 2);
     EXPECT_TRUE(dlg->Commands().m_boxedNodes.empty());
 }
@@ -381,38 +392,38 @@ TEST_F(WaterCommandsTest, LocateFailsForPathsThatDoNotLeadToAWaterModel)
         Select(model);
         ModalScript script;
         script.AcceptMessage();
-        RunMenu(32901);
+        RunMenu(ID_WATER_LOCATE);
         EXPECT_EQ(MessageTexts(script), std::vector<std::string>{"居中定位失败"}) << model;
     }
     EXPECT_EQ(host.Count("CenterOnNode"), 0);
     host.Fail("CenterOnNode");
     ModalScript script;
-    script.ChoosePopup(1031).AcceptMessage();
+    script.ChoosePopup(ID_WATER_CTX_LOCATE).AcceptMessage();
     RightClick("湖泊[风格：清水]");
     EXPECT_EQ(MessageTexts(script), std::vector<std::string>{"居中定位失败"});
 }
 
 TEST_F(WaterCommandsTest, ClearWithoutAHostStillForgetsTheBoxes)
 {
-    RunMenu(32889);
+    RunMenu(ID_WATER_SHOW_BOX);
     Select("湖泊[风格：清水]");
-    RunMenu(32901);
+    RunMenu(ID_WATER_LOCATE);
     ASSERT_EQ(dlg->Commands().m_boxedNodes.size(), 1u);
     SceneHostScope noHost(nullptr);
     host.ClearCalls();
-    RunMenu(32903);
+    RunMenu(ID_WATER_CLEAR_BOXES);
     EXPECT_TRUE(dlg->Commands().m_boxedNodes.empty());
     EXPECT_TRUE(host.calls.empty());
 }
 
 TEST_F(WaterCommandsTest, UpdateSceneReportsARefusal)
 {
-    RunMenu(32902);
+    RunMenu(ID_WATER_UPDATE_SCENE);
     EXPECT_EQ(Only(host, "UpdateScene"), (std::vector<std::string>{"UpdateScene(0)"}));
     host.Fail("UpdateScene");
     ModalScript script;
     script.AcceptMessage();
-    RunMenu(32902);
+    RunMenu(ID_WATER_UPDATE_SCENE);
     EXPECT_EQ(MessageTexts(script), std::vector<std::string>{"更新场景失败"});
 }
 
@@ -426,11 +437,11 @@ TEST_F(WaterCommandsTest, TheReminderListsTheModelsAndCanBeSwitchedOff)
         ASSERT_NE(reminder, nullptr);
         lines = reminder->m_lines;
         title = Gbk(w->windowTitle());
-        prompt = Gbk(w->findChild<QLabel*>("10020")->text());
-        w->findChild<QPushButton*>("2")->click();
+        prompt = Gbk(w->findChild<QLabel*>(IdName(IDC_REMINDER_PROMPT))->text());
+        w->findChild<QPushButton*>(IdName(IDCANCEL))->click();
     });
     Select("浑水");
-    RunMenu(32894);
+    RunMenu(ID_WATER_MODIFY);
     EXPECT_EQ(lines, (std::vector<std::string>{"池塘", "河流"}));
     EXPECT_EQ(title, "水域模型列表");
     EXPECT_EQ(prompt, "以上这些水域模型正在使用此风格，确认进行修改吗？");
@@ -441,27 +452,27 @@ TEST_F(WaterCommandsTest, TheReminderListsTheModelsAndCanBeSwitchedOff)
     std::string opened;
     script.OnModal([&](QWidget* w) {
         opened = w->metaObject()->className();
-        w->findChild<QPushButton*>("2")->click();
+        w->findChild<QPushButton*>(IdName(IDCANCEL))->click();
     });
     Select("湖泊[风格：清水]");
-    RunMenu(32894);
+    RunMenu(ID_WATER_MODIFY);
     EXPECT_EQ(opened, "CDlgObjectSetting_Water");
 
     script.OnModal([&](QWidget* w) {
-        w->findChild<QCheckBox*>("10003")->setChecked(true);
-        w->findChild<QPushButton*>("2")->click();
+        w->findChild<QCheckBox*>(IdName(IDC_REMINDER_NO_REMIND))->setChecked(true);
+        w->findChild<QPushButton*>(IdName(IDCANCEL))->click();
     });
     Select("河流[风格：浑水]");
-    RunMenu(32894);
+    RunMenu(ID_WATER_MODIFY);
     EXPECT_EQ(dlg->Commands().m_bRemindBeforeEdit, 0);
     EXPECT_TRUE(script.Finished());
     opened.clear();
     script.OnModal([&](QWidget* w) {
         opened = w->metaObject()->className();
-        w->findChild<QPushButton*>("2")->click();
+        w->findChild<QPushButton*>(IdName(IDCANCEL))->click();
     });
     Select("浑水");
-    RunMenu(32894);
+    RunMenu(ID_WATER_MODIFY);
     EXPECT_EQ(opened, "CDlgObjectSetting_Water");  // straight to the parameters
     EXPECT_EQ(host.Count("SetWaterStyleParameter"), 0);
 }
@@ -473,9 +484,9 @@ TEST_F(WaterCommandsTest, ParameterCommandsFailForAModelWithoutItsStyle)
     ModalScript script;
     Select("孤[风格：无此风格]");
     script.AcceptMessage().AcceptMessage();
-    RunMenu(32894);
-    RunMenu(32896);
-    script.ChoosePopup(1035).AcceptMessage().ChoosePopup(1036).AcceptMessage();
+    RunMenu(ID_WATER_MODIFY);
+    RunMenu(ID_WATER_ADJUST_LIVE);
+    script.ChoosePopup(ID_WATER_CTX_MODIFY).AcceptMessage().ChoosePopup(ID_WATER_CTX_ADJUST_LIVE).AcceptMessage();
     RightClick("孤[风格：无此风格]");
     RightClick("孤[风格：无此风格]");
     EXPECT_EQ(MessageTexts(script), (std::vector<std::string>{"修改水域风格参数失败!", "动态调整水域风格参数失败!",
@@ -485,7 +496,7 @@ TEST_F(WaterCommandsTest, ParameterCommandsFailForAModelWithoutItsStyle)
 TEST_F(WaterCommandsTest, TheLiveWindowGuardsItsStyleAndIsTheOnlyOne)
 {
     Select("空风格");
-    RunMenu(32896);
+    RunMenu(ID_WATER_ADJUST_LIVE);
     CDlgObjectSetting_Water* live = LiveWaterWindow();
     ASSERT_NE(live, nullptr);
     EXPECT_TRUE(live->isVisible());
@@ -499,7 +510,7 @@ TEST_F(WaterCommandsTest, TheLiveWindowGuardsItsStyleAndIsTheOnlyOne)
     Select("W2");
     {
         ModalScript none;
-        RunMenu(32896);  // brought to the front, no reminder, no second window
+        RunMenu(ID_WATER_ADJUST_LIVE);  // brought to the front, no reminder, no second window
         EXPECT_EQ(LiveWaterWindow(), live);
         EXPECT_EQ(none.unexpected, 0);
     }
@@ -507,10 +518,10 @@ TEST_F(WaterCommandsTest, TheLiveWindowGuardsItsStyleAndIsTheOnlyOne)
     ModalScript script;
     script.AcceptMessage().AcceptMessage().AcceptMessage();
     Select("空风格");
-    RunMenu(32894);
-    RunMenu(32898);
+    RunMenu(ID_WATER_MODIFY);
+    RunMenu(ID_WATER_DELETE);
     live->hide();
-    RunMenu(32893);
+    RunMenu(ID_WATER_RENAME);
     EXPECT_TRUE(live->isVisible());
     EXPECT_EQ(MessageTexts(script), (std::vector<std::string>{"正在动态调整此水域风格，无法再进行编辑!",
                                                               "正在动态调整此水域风格，无法删除!",
@@ -522,22 +533,22 @@ TEST_F(WaterCommandsTest, TheLiveWindowOutlivesTheManager)
 {
     Select("浑水");
     ModalScript script;
-    script.OnModal([](QWidget* w) { w->findChild<QPushButton*>("1")->click(); });  // the reminder
-    RunMenu(32896);
+    script.OnModal([](QWidget* w) { w->findChild<QPushButton*>(IdName(IDOK))->click(); });  // the reminder
+    RunMenu(ID_WATER_ADJUST_LIVE);
     QPointer<CDlgObjectSetting_Water> live = LiveWaterWindow();
     ASSERT_NE(live, nullptr);
     QPointer<CDlgWaterAreaManager> manager = dlg;
     QorVexaSceneCenter::Init(nullptr, nullptr);
     EXPECT_TRUE(manager.isNull());
     ASSERT_FALSE(live.isNull());
-    QSlider* slider = live->findChild<QSlider*>("1074");
+    QSlider* slider = live->findChild<QSlider*>(IdName(IDC_WATER_PARAMETER_SLIDER_0));
     slider->setSliderDown(true);
     slider->setValue(600);
     slider->setSliderDown(false);
     EXPECT_EQ(Only(host, "SetWaterStyleParameter"),
               (std::vector<std::string>{"SetWaterStyleParameter(浑水, 参数0, 0, 1.2)"}));
     host.ClearCalls();
-    live->findChild<QPushButton*>("2")->click();
+    live->findChild<QPushButton*>(IdName(IDCANCEL))->click();
     EXPECT_EQ(host.Count("SetWaterStyleParameter"), 9);  // the saved values go back
     EXPECT_EQ(LiveWaterWindow(), nullptr);
     FlushDeletes();
@@ -553,7 +564,7 @@ TEST_F(WaterCommandsTest, DoubleClickLocatesModelsAndOpensStyles)
     ModalScript script;
     script.OnModal([&](QWidget* w) {
         opened = w->metaObject()->className();
-        w->findChild<QPushButton*>("2")->click();
+        w->findChild<QPushButton*>(IdName(IDCANCEL))->click();
     });
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, CentreOf("空风格"));
     EXPECT_EQ(opened, "CDlgObjectSetting_Water");
@@ -583,17 +594,17 @@ TEST_F(WaterCommandsTest, ARebuildWhileADialogIsOpenLeavesTheCommandWithItsNames
     ModalScript script;
     Select("浑水");
     script.OnModal(rebuildThen(AnswerNameDialog(&seen, "复制品")));
-    RunMenu(32897);
+    RunMenu(ID_WATER_COPY);
     Select("河流[风格：浑水]");
     script.OnModal(rebuildThen(AnswerNameDialog(&seen, nullptr, 2)));
-    RunMenu(32899);
+    RunMenu(ID_WATER_CHANGE_STYLE);
     Select("池塘[风格：浑水]");
     script.OnModal(rebuildThen(AnswerNameDialog(&seen, "泥水")));
-    RunMenu(32893);
+    RunMenu(ID_WATER_RENAME);
     Select("W2");
-    script.OnModal(rebuildThen([](QWidget* w) { w->findChild<QPushButton*>("1")->click(); }))
-        .OnModal([](QWidget* w) { w->findChild<QPushButton*>("2")->click(); });
-    RunMenu(32894);
+    script.OnModal(rebuildThen([](QWidget* w) { w->findChild<QPushButton*>(IdName(IDOK))->click(); }))
+        .OnModal([](QWidget* w) { w->findChild<QPushButton*>(IdName(IDCANCEL))->click(); });
+    RunMenu(ID_WATER_MODIFY);
     EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(script.messages.empty());
     EXPECT_EQ(Only(host, "AddWaterStyle"), (std::vector<std::string>{"AddWaterStyle(复制品, 浑水)"}));
@@ -604,7 +615,7 @@ TEST_F(WaterCommandsTest, ARebuildWhileADialogIsOpenLeavesTheCommandWithItsNames
 TEST_F(WaterCommandsTest, ARebuildEndsAnInPlaceRename)
 {
     Select("空风格");
-    RunMenu(32893);
+    RunMenu(ID_WATER_RENAME);
     ASSERT_NE(tree->viewport()->findChild<QLineEdit*>(), nullptr);
     host.changed = true;
     SceneWatcherTick();
@@ -636,18 +647,18 @@ TEST_F(WaterCommandsTest, ClosingTheModuleWhileALabelIsEditedMakesNoRename)
 
 TEST_F(WaterCommandsTest, EntriesShowTheKeysThatRunThem)
 {
-    EXPECT_EQ(FindMenuAction(dlg, 32893)->shortcut(), QKeySequence(Qt::Key_F2));
-    EXPECT_EQ(FindMenuAction(dlg, 32898)->shortcut(), QKeySequence(Qt::Key_Delete));
-    EXPECT_EQ(FindMenuAction(dlg, 32890)->shortcut(), QKeySequence());
+    EXPECT_EQ(FindMenuAction(dlg, ID_WATER_RENAME)->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(FindMenuAction(dlg, ID_WATER_DELETE)->shortcut(), QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(FindMenuAction(dlg, ID_WATER_ADD)->shortcut(), QKeySequence());
     std::vector<std::map<int, QKeySequence>> shown;
     ModalScript script;
     RecordPopupShortcuts(script, 2, &shown);
     RightClick("空风格");
     RightClick("河流[风格：浑水]");
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0][1034], QKeySequence(Qt::Key_F2));
-    EXPECT_EQ(shown[0][1038], QKeySequence(Qt::Key_Delete));
-    EXPECT_EQ(shown[1][1034], QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(shown[0][ID_WATER_CTX_RENAME], QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(shown[0][ID_WATER_CTX_DELETE], QKeySequence(Qt::Key_Delete));
+    EXPECT_EQ(shown[1][ID_WATER_CTX_RENAME], QKeySequence(Qt::Key_F2));
 }
 
 TEST_F(WaterCommandsTest, TheDeleteKeyDeletesTheSelectedStyleAsItsEntryDoes)

@@ -8,8 +8,11 @@
 #include <QTest>
 
 #include "WaterFixture.h"
+#include "WaterResources.h"
+#include "platform/MessageBox.h"
 #include "support/ModalScript.h"
 #include "support/SceneHostScope.h"
+#include "support/TestSupport.h"
 #include "water/CDlgObjectSetting_Water.h"
 #include "water/CDlgWaterAearCopy.h"
 #include "water/WaterLiveSlot.h"
@@ -19,8 +22,12 @@
 #include <limits>
 
 namespace {
-const int kLabels[7] = {1075, 1076, 1078, 1080, 1082, 1084, 1086};
-const int kSliders[7] = {1074, 1077, 1079, 1081, 1083, 1085, 1087};
+const int kLabels[7] = {IDC_WATER_PARAMETER_LABEL_0, IDC_WATER_PARAMETER_LABEL_1, IDC_WATER_PARAMETER_LABEL_2,
+                        IDC_WATER_PARAMETER_LABEL_3, IDC_WATER_PARAMETER_LABEL_4, IDC_WATER_PARAMETER_LABEL_5,
+                        IDC_WATER_PARAMETER_LABEL_6};
+const int kSliders[7] = {IDC_WATER_PARAMETER_SLIDER_0, IDC_WATER_PARAMETER_SLIDER_1, IDC_WATER_PARAMETER_SLIDER_2,
+                         IDC_WATER_PARAMETER_SLIDER_3, IDC_WATER_PARAMETER_SLIDER_4, IDC_WATER_PARAMETER_SLIDER_5,
+                         IDC_WATER_PARAMETER_SLIDER_6};
 
 class ParameterDialogTest : public WaterTest {
 protected:
@@ -34,14 +41,14 @@ protected:
         dlg.Create(nullptr);
         dlg.show();
     }
-    std::string RowLabel(int r) { return Gbk(dlg.findChild<QLabel*>(QString::number(kLabels[r]))->text()); }
-    QSlider* Slider(int r) { return dlg.findChild<QSlider*>(QString::number(kSliders[r])); }
+    std::string RowLabel(int r) { return Gbk(dlg.findChild<QLabel*>(IdName(kLabels[r]))->text()); }
+    QSlider* Slider(int r) { return dlg.findChild<QSlider*>(IdName(kSliders[r])); }
     bool RowShown(int r)
     {
-        return !Slider(r)->isHidden() && !dlg.findChild<QLabel*>(QString::number(kLabels[r]))->isHidden();
+        return !Slider(r)->isHidden() && !dlg.findChild<QLabel*>(IdName(kLabels[r]))->isHidden();
     }
-    std::string Page() { return Gbk(dlg.findChild<QLabel*>("1088")->text()); }
-    void Click(int id) { dlg.findChild<QPushButton*>(QString::number(id))->click(); }
+    std::string Page() { return Gbk(dlg.findChild<QLabel*>(IdName(IDC_WATER_PAGE_LABEL))->text()); }
+    void Click(int id) { dlg.findChild<QPushButton*>(IdName(id))->click(); }
     // A drag of the slider's handle ending at position.
     void Drag(int r, int position)
     {
@@ -63,17 +70,17 @@ TEST_F(ParameterDialogTest, NineParametersMakeTwoPagesThatWrapAround)
     Open("浑水");
     EXPECT_STREQ(dlg.metaObject()->className(), "CDlgObjectSetting_Water");
     EXPECT_EQ(Gbk(dlg.windowTitle()), "修改水域风格参数");
-    EXPECT_EQ(Gbk(dlg.findChild<QLineEdit*>("10025")->text()), "浑水");
+    EXPECT_EQ(Gbk(dlg.findChild<QLineEdit*>(IdName(IDC_WATER_STYLE_NAME))->text()), "浑水");
     EXPECT_EQ(Page(), "1/2");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"参数00.5", "参数10.5", "参数20.5", "参数30.5", "参数40.5",
                                                 "参数50.5", "参数60.5"}));
     EXPECT_EQ(Slider(0)->value(), 250);
-    Click(1089);
+    Click(IDC_WATER_NEXT_PAGE);
     EXPECT_EQ(Page(), "2/2");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"参数70.5", "参数80.5", "-", "-", "-", "-", "-"}));
-    Click(1089);
+    Click(IDC_WATER_NEXT_PAGE);
     EXPECT_EQ(Page(), "1/2");
-    Click(1090);
+    Click(IDC_WATER_PREV_PAGE);
     EXPECT_EQ(Page(), "2/2");
 }
 
@@ -82,13 +89,13 @@ TEST_F(ParameterDialogTest, SevenAndNoParameters)
     host.waterStyles[1].m_params.resize(7);
     Open("浑水");
     EXPECT_EQ(Page(), "1/2");
-    Click(1089);
+    Click(IDC_WATER_NEXT_PAGE);
     EXPECT_EQ(Rows(), (std::vector<std::string>(7, "-")));
     CDlgObjectSetting_Water none;
     none.m_strStyle = "空风格";
     none.Create(nullptr);
-    EXPECT_EQ(Gbk(none.findChild<QLabel*>("1088")->text()), "1/1");
-    EXPECT_TRUE(none.findChild<QSlider*>("1074")->isHidden());
+    EXPECT_EQ(Gbk(none.findChild<QLabel*>(IdName(IDC_WATER_PAGE_LABEL))->text()), "1/1");
+    EXPECT_TRUE(none.findChild<QSlider*>(IdName(IDC_WATER_PARAMETER_SLIDER_0))->isHidden());
 }
 
 TEST_F(ParameterDialogTest, AReleasedSliderSetsTheValueAndModalOkSendsTheWorkingCopy)
@@ -157,11 +164,11 @@ TEST_F(ParameterDialogTest, KeysAndTheWheelMoveTheSliderAndOkSendsTheValue)
         d.m_strStyle = "浑水";
         d.Create(nullptr);
         d.show();
-        auto* s = d.findChild<QSlider*>("1079");
+        auto* s = d.findChild<QSlider*>(IdName(IDC_WATER_PARAMETER_SLIDER_2));
         s->setFocus();
         c.move(s);
-        EXPECT_EQ(Gbk(d.findChild<QLabel*>("1078")->text()), c.label) << c.what;
-        d.findChild<QPushButton*>("1")->click();
+        EXPECT_EQ(Gbk(d.findChild<QLabel*>(IdName(IDC_WATER_PARAMETER_LABEL_2))->text()), c.label) << c.what;
+        d.findChild<QPushButton*>(IdName(IDOK))->click();
         ASSERT_EQ(host.Count("SetWaterStyleParameter"), 9) << c.what;
         EXPECT_EQ(host.CallsOf("SetWaterStyleParameter")[2].Text(),
                   std::string("SetWaterStyleParameter(浑水, 参数2, 2, ") + c.sent + ")")
@@ -177,13 +184,13 @@ TEST_F(ParameterDialogTest, LiveAKeyGoesToTheHostAtOnce)
     live->m_bLive = 1;
     live->Create(nullptr);
     live->show();
-    QSlider* s = live->findChild<QSlider*>("1074");
+    QSlider* s = live->findChild<QSlider*>(IdName(IDC_WATER_PARAMETER_SLIDER_0));
     s->setFocus();
     QTest::keyClick(s, Qt::Key_End);
     EXPECT_EQ(WaterCalls(host),
               (std::vector<std::string>{"GetWaterStyles()", "SetWaterStyleParameter(浑水, 参数0, 0, 2)",
                                         "CommitWaterChanges(0)"}));
-    live->findChild<QPushButton*>("1")->click();
+    live->findChild<QPushButton*>(IdName(IDOK))->click();
     EXPECT_EQ(LiveWaterWindow(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -218,7 +225,7 @@ TEST_F(ParameterDialogTest, AStyleThatCannotBeLoadedKeepsTheTemplate)
     EXPECT_EQ(Page(), "页码");
     EXPECT_EQ(RowLabel(3), "参数");
     EXPECT_TRUE(RowShown(6));
-    EXPECT_EQ(Gbk(dlg.findChild<QLineEdit*>("10025")->text()), "");
+    EXPECT_EQ(Gbk(dlg.findChild<QLineEdit*>(IdName(IDC_WATER_STYLE_NAME))->text()), "");
     Drag(0, 100);  // nothing to change
     EXPECT_EQ(RowLabel(0), "参数");
     ModalScript script;
@@ -261,7 +268,7 @@ TEST_F(ParameterDialogTest, LiveChangesGoAtOnceAndCancelSendsTheSavedValuesBack)
     live->m_strStyle = "浑水";
     live->m_bLive = 1;
     live->Create(nullptr);
-    QSlider* s = live->findChild<QSlider*>("1077");
+    QSlider* s = live->findChild<QSlider*>(IdName(IDC_WATER_PARAMETER_SLIDER_1));
     s->setSliderDown(true);
     s->setValue(1000);
     s->setSliderDown(false);
@@ -276,7 +283,7 @@ TEST_F(ParameterDialogTest, LiveChangesGoAtOnceAndCancelSendsTheSavedValuesBack)
     };
     ModalScript script;
     script.AcceptMessage();
-    live->findChild<QPushButton*>("2")->click();
+    live->findChild<QPushButton*>(IdName(IDCANCEL))->click();
     EXPECT_EQ(host.Count("SetWaterStyleParameter"), 4);
     EXPECT_EQ(host.Count("CommitWaterChanges"), 3);
     EXPECT_EQ(host.waterStyles[1].m_params[1].m_fValue, 0.5f);  // put back before the refusal
@@ -296,7 +303,7 @@ TEST_F(ParameterDialogTest, LiveOkKeepsWhatWasSentAndTheCloseBoxCancels)
         live->m_bLive = 1;
         live->Create(nullptr);
         live->show();
-        if (ok) live->findChild<QPushButton*>("1")->click();
+        if (ok) live->findChild<QPushButton*>(IdName(IDOK))->click();
         else live->close();
         EXPECT_EQ(host.Count("SetWaterStyleParameter"), ok ? 0 : 1) << ok;
         EXPECT_EQ(LiveWaterWindow(), nullptr);
@@ -317,8 +324,8 @@ protected:
         dlg.Create(nullptr);
         dlg.show();
     }
-    QLineEdit* Edit() { return dlg.findChild<QLineEdit*>("10025"); }
-    QComboBox* Combo() { return dlg.findChild<QComboBox*>("10002"); }
+    QLineEdit* Edit() { return dlg.findChild<QLineEdit*>(IdName(IDC_WATER_STYLE_NAME)); }
+    QComboBox* Combo() { return dlg.findChild<QComboBox*>(IdName(IDC_WATER_SOURCE_COMBO)); }
     std::vector<std::string> Entries()
     {
         std::vector<std::string> out;
@@ -330,7 +337,7 @@ protected:
     {
         ModalScript script;
         for (int i = 0; i < refusals; ++i) script.AcceptMessage();
-        dlg.findChild<QPushButton*>("1")->click();
+        dlg.findChild<QPushButton*>(IdName(IDOK))->click();
         return MessageTexts(script);
     }
 };
@@ -390,7 +397,7 @@ TEST_F(NameDialogTest, PickModeMirrorsTheChoice)
     Open("更换水域风格", "W2", true);
     EXPECT_EQ(Gbk(Edit()->text()), "W2");
     EXPECT_TRUE(Edit()->isReadOnly());
-    EXPECT_EQ(Gbk(dlg.findChild<QLabel*>("10026")->text()), "更换风格名称");
+    EXPECT_EQ(Gbk(dlg.findChild<QLabel*>(IdName(IDC_WATER_SOURCE_LABEL))->text()), "更换风格名称");
     Combo()->setCurrentIndex(1);
     EXPECT_EQ(Gbk(Edit()->text()), "浑水");
     EXPECT_TRUE(PressOk(0).empty());
@@ -402,7 +409,7 @@ TEST_F(NameDialogTest, RenameModeChecksOnlyForAnEmptyName)
 {
     Open("修改水域风格名称", "浑水", false, true);
     EXPECT_EQ(Entries(), std::vector<std::string>{"浑水"});
-    EXPECT_EQ(Gbk(dlg.findChild<QLabel*>("10026")->text()), "原有风格名称");
+    EXPECT_EQ(Gbk(dlg.findChild<QLabel*>(IdName(IDC_WATER_SOURCE_LABEL))->text()), "原有风格名称");
     EXPECT_EQ(host.Count("GetWaterStyles"), 0);
     Edit()->setText(FromGbk("W2"));  // another style's name passes here
     EXPECT_TRUE(PressOk(0).empty());

@@ -58,7 +58,7 @@ TEST_F(WaterManagerTest, ItemsAreAQuarterTallerThanAPlainTreesItems)
 
 TEST_F(WaterManagerTest, ModelsUnderStylesCarryTheirCountAndTheNameComesBack)
 {
-    RunMenu(32888);
+    RunMenu(ID_WATER_SHOW_MODELS);
     QTreeWidgetItem* styles = tree->topLevelItem(0);
     EXPECT_EQ(ChildLabels(styles), (std::vector<std::string>{"清水1", "浑水2", "W23", "空风格"}));
     QTreeWidgetItem* w2 = Item("W23");
@@ -71,7 +71,7 @@ TEST_F(WaterManagerTest, ModelsUnderStylesCarryTheirCountAndTheNameComesBack)
     ASSERT_TRUE(dlg->ModelNameFromItem(w2->child(1), &name));
     EXPECT_EQ(name, "b");
     EXPECT_FALSE(dlg->StyleNameFromItem(w2->child(1), &name));
-    RunMenu(32888);  // a rebuild: the items above are gone
+    RunMenu(ID_WATER_SHOW_MODELS);  // a rebuild: the items above are gone
     EXPECT_EQ(ChildLabels(tree->topLevelItem(0)), (std::vector<std::string>{"清水", "浑水", "W2", "空风格"}));
 }
 
@@ -79,7 +79,7 @@ TEST_F(WaterManagerTest, ABracketInAModelNameResolvesOnlyUnderItsStyle)
 {
     host.waterModels.push_back({"场景.水域.a", "x[1]", "空风格"});
     host.waterStyles[3].m_modelNames = {"x[1]"};
-    RunMenu(32888);
+    RunMenu(ID_WATER_SHOW_MODELS);
     std::string name;
     EXPECT_FALSE(dlg->ModelNameFromItem(Item("x[1][风格：空风格]"), &name));
     ASSERT_TRUE(dlg->ModelNameFromItem(Item("空风格1")->child(0), &name));
@@ -96,9 +96,9 @@ TEST_F(WaterManagerTest, SettingsAreWrittenWithDefaultsAndKeptAcrossWindows)
     EXPECT_EQ(ReadSetting("WaterStyleManager", "DlgHeight", "", false),
               std::to_string(dlg->frameGeometry().height()));
     EXPECT_EQ(ReadSetting("WaterManager", "DlgWidth", "<none>", false), "<none>");
-    EXPECT_EQ(FindMenuAction(dlg, 32886), nullptr);  // the manager offers no automatic update
+    EXPECT_EQ(FindMenuAction(dlg, ID_WATER_AUTO_RELOAD), nullptr);  // the manager offers no automatic update
 
-    RunMenu(32888);
+    RunMenu(ID_WATER_SHOW_MODELS);
     dlg->resize(dlg->size() + QSize(40, 30));
     dlg->close();
     EXPECT_FALSE(dlg->isVisible());
@@ -112,7 +112,7 @@ TEST_F(WaterManagerTest, SettingsAreWrittenWithDefaultsAndKeptAcrossWindows)
     QorVexaSceneCenter::Init(nullptr, nullptr);
     EXPECT_EQ(CDlgWaterAreaManager::Instance(false, true, nullptr), nullptr);
     Open();
-    EXPECT_TRUE(FindMenuAction(dlg, 32888)->isChecked());
+    EXPECT_TRUE(FindMenuAction(dlg, ID_WATER_SHOW_MODELS)->isChecked());
     EXPECT_EQ(Label(tree->topLevelItem(0)->child(1)), "浑水2");
     EXPECT_EQ(dlg->frameGeometry().size(), saved);
 }
@@ -190,7 +190,7 @@ TEST_F(WaterManagerTest, AStyleWithoutANameIsReportedAndLeftOutWhenModelsAreShow
     EXPECT_EQ(tree->topLevelItem(0)->childCount(), 5);  // shown by its (empty) name
     ModalScript script;
     script.AcceptMessage();
-    RunMenu(32888);
+    RunMenu(ID_WATER_SHOW_MODELS);
     EXPECT_EQ(MessageTexts(script), (std::vector<std::string>{"加载失败!"}));
     EXPECT_EQ(script.messages[0].title, "QorVexaTestHost");
     EXPECT_EQ(ChildLabels(tree->topLevelItem(0)), (std::vector<std::string>{"清水1", "浑水2", "W23", "空风格"}));
@@ -202,7 +202,7 @@ TEST_F(WaterManagerTest, DuplicateStyleNamesUseTheFirstForEveryLookup)
     twin.m_modelNames = {"a"};
     twin.m_bSystemDefault = 1;
     host.waterStyles.push_back(twin);
-    RunMenu(32888);
+    RunMenu(ID_WATER_SHOW_MODELS);
     // Both items are labelled from the first 浑水's models.
     EXPECT_EQ(ChildLabels(tree->topLevelItem(0)),
               (std::vector<std::string>{"清水1", "浑水2", "W23", "空风格", "浑水2"}));

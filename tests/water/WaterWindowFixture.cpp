@@ -6,8 +6,10 @@
 #include <QCursor>
 #include <QEvent>
 
+#include "WaterResources.h"
 #include "platform/MenuTable.h"
 #include "qorvexa/SceneCenter.h"
+#include "support/TestSupport.h"
 #include "water/WaterLiveSlot.h"
 
 void FlushDeletes()
@@ -37,7 +39,7 @@ void WaterManagerTest::Open()
     QorVexaSceneCenter::ShowWaterAreaManager(nullptr, nullptr, unused);
     dlg = CDlgWaterAreaManager::Instance(false, true, nullptr);
     ASSERT_NE(dlg, nullptr);
-    tree = dlg->findChild<QTreeWidget*>("10024");
+    tree = dlg->findChild<QTreeWidget*>(IdName(IDC_WATER_TREE));
     ASSERT_NE(tree, nullptr);
 }
 
