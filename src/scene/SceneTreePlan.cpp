@@ -498,6 +498,20 @@ void PlanSceneTree(SceneTreePlan& plan, const SceneNodeRecord& root, const std::
 {
     DescribeSceneTree(plan, root, infoOf, context);
     FilterSceneTree(plan, filter, infoOf, context);
+    // The room of a much larger scene is not kept for this one.
+    const size_t count = plan.items.size();
+    auto fit = [count](auto& v) {
+        if (v.capacity() > 2 * count + 64) v.shrink_to_fit();
+    };
+    fit(plan.items);
+    fit(plan.childStart);
+    fit(plan.sorted);
+    fit(plan.marks);
+    fit(plan.keys);
+    StateTreeShape& shape = plan.shape;
+    for (std::vector<int>* v : {&shape.parent, &shape.row, &shape.firstChild, &shape.childCount, &shape.children})
+        fit(*v);
+    fit(shape.hasChildren);
 }
 
 SceneTreePlan PlanSceneTree(const SceneNodeRecord& root, const std::string& filter, const NodeInfoSource& infoOf,

@@ -678,5 +678,6 @@ TEST(SceneTreePlan, APlanMadeInTheRoomOfAnotherIsANewPlan)
         }
         EXPECT_EQ(reused.shape.children, fresh.shape.children);
         EXPECT_EQ(reused.expanded, fresh.expanded);
+        EXPECT_LE(reused.items.capacity(), 2 * reused.items.size() + 64);  // no room kept for a larger scene
     }
 }
