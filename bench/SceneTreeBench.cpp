@@ -4,6 +4,10 @@
 //   SceneTreeFiltered/N  the same with a filter that keeps about a tenth of the models;
 //   SceneTreeSearch/N    a query from the whole tree and clearing it, the scene unchanged, beside
 //                        a full rebuild of the same window.
+// The limit is the work no rebuild can skip, done plainly without a window: every node's
+// NodeInfo from the host and its label, then each node's children in the tree's order by a plain
+// stable sort; limit_copy_ms adds the copy of the watcher's snapshot a rebuild takes. A limit is
+// measured after each pair, and per_limit is the median of the per-iteration ratios.
 // The floor is a bare QTreeWidget, shown at the tree's size with its column as wide as its
 // widest label, built from the same GBK labels in the same shape and expansion. Floor and product swap their order at every iteration; ratios
 // are medians of the per-iteration ratios. Peak heap per node: the highest heap in use during a
@@ -28,6 +32,8 @@
 #include "platform/GbkText.h"
 #include "qorvexa/SceneHost.h"
 #include "scene/CDlgSceneManager.h"
+#include "scene/SceneLabels.h"
+#include "scene/SceneTreePlan.h"
 
 namespace {
 // The demo's host, answering the nodes and their details from prepared data as fast as it can.
@@ -174,6 +180,46 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+struct Limit {
+    double seconds = 0;   // host calls, labels, sort
+    double withCopy = 0;  // and the snapshot's copy
+};
+
+Limit MeasureLimit(const SceneNodeRecord& scene, size_t nodes, const SchemeMap& schemes)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    const SceneNodeRecord copy = scene;
+    const auto t1 = std::chrono::steady_clock::now();
+    SceneHost* host = GetSceneHost();
+    // Breadth first, so that each node's children are neighbours: order[childStart[i]..).
+    std::vector<const SceneNodeRecord*> order{&copy};
+    std::vector<size_t> childStart;
+    std::vector<std::string> labels;
+    order.reserve(nodes);
+    childStart.reserve(nodes + 1);
+    labels.reserve(nodes);
+    for (size_t i = 0; i < order.size(); ++i) {
+        const SceneNodeRecord& node = *order[i];
+        NodeInfo info;
+        if (!host->GetNodeInfo(node.id, &info)) info = NodeInfo();
+        labels.push_back(BuildNodeLabel(node, info, schemes, LabelPostfixes{}));
+        childStart.push_back(order.size());
+        for (const SceneNodeRecord& child : node.children) order.push_back(&child);
+    }
+    childStart.push_back(order.size());
+    std::vector<size_t> sorted(order.size());
+    for (size_t i = 0; i < sorted.size(); ++i) sorted[i] = i;
+    for (size_t i = 0; i + 1 < childStart.size(); ++i)
+        std::stable_sort(sorted.begin() + static_cast<std::ptrdiff_t>(childStart[i]),
+                         sorted.begin() + static_cast<std::ptrdiff_t>(childStart[i + 1]), [&](size_t a, size_t b) {
+                             if (const int c = CompareNodeNames(order[a]->name, order[b]->name)) return c < 0;
+                             return SceneLabelLess(labels[a], labels[b]);
+                         });
+    benchmark::DoNotOptimize(sorted.data());
+    const auto t2 = std::chrono::steady_clock::now();
+    return Limit{std::chrono::duration<double>(t2 - t1).count(), std::chrono::duration<double>(t2 - t0).count()};
+}
+
 struct Fixture {
     int size = 0;
     size_t nodes = 0;
@@ -259,7 +305,9 @@ void Rebuild(benchmark::State& state, bool filtered)
     Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
     const std::string filter = filtered ? kFilter : "";
     const Shape& shape = filtered ? f.filtered : f.whole;
-    std::vector<double> ours, floors, ratios;
+    std::vector<double> ours, floors, ratios, limits, limitsWithCopy, limitRatios, limitCopyRatios;
+    SchemeMap schemes;
+    f.host.GetMaterialSchemes(&schemes, 0);
     const int paintsBefore = f.windowPaints.paints, barePaintsBefore = f.barePaints.paints;
     bool floorFirst = false;
     for (auto _ : state) {
@@ -272,6 +320,13 @@ void Rebuild(benchmark::State& state, bool filtered)
         ours.push_back(mine);
         floors.push_back(floor);
         ratios.push_back(mine / floor);
+        if (!filtered) {
+            const Limit limit = MeasureLimit(f.host.root, f.nodes, schemes);
+            limits.push_back(limit.seconds);
+            limitsWithCopy.push_back(limit.withCopy);
+            limitRatios.push_back(mine / limit.seconds);
+            limitCopyRatios.push_back(mine / limit.withCopy);
+        }
     }
     const double iterations = static_cast<double>(state.iterations());
     state.counters["nodes"] = static_cast<double>(f.nodes);
@@ -285,6 +340,10 @@ void Rebuild(benchmark::State& state, bool filtered)
         state.counters["peak_B_per_node"] = f.peakPerNode;
         state.counters["floor_peak_B_per_node"] = f.floorPeakPerNode;
         state.counters["peak_ratio"] = f.peakPerNode / f.floorPeakPerNode;
+        state.counters["limit_ms"] = Median(limits) * 1e3;
+        state.counters["limit_copy_ms"] = Median(limitsWithCopy) * 1e3;
+        state.counters["per_limit"] = Median(limitRatios);
+        state.counters["per_limit_copy"] = Median(limitCopyRatios);
     }
 }
 

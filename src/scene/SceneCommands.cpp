@@ -23,13 +23,14 @@ void SceneCommands::RebuildTree(const std::string& filter)
     // The old items and the scene they show go first, so that a rebuild holds one tree at a
     // time; then labels, pictures, filter and order are settled in plain data, and the tree
     // receives the finished plan.
+    SceneTreePlan plan;
     if (const SceneSnapshot* snapshot = StartSceneWatcher()) {
-        m_tree.Clear();
+        plan = m_tree.ClearKeepingStorage();
         m_state.m_scene = snapshot->root;
     }
     const bool noData = m_state.m_scene.children.empty();
-    SceneTreePlan plan;
-    if (!noData) plan = PlanSceneTree(m_state.m_scene, filter, NodeInfoOf(), LabelContext());
+    if (noData) plan = SceneTreePlan();  // no room kept for a tree not shown
+    else PlanSceneTree(plan, m_state.m_scene, filter, NodeInfoOf(), LabelContext());
     m_tree.Populate(std::move(plan), m_state.m_scene);
     ++m_planSerial;
     m_shownFilter = noData ? std::string() : filter;

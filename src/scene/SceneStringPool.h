@@ -10,6 +10,13 @@ class SceneStringPool {
 public:
     SceneStringPool();
     uint32_t Intern(const std::string& text);
+    // The same, first checking the text last interned through *last (an id of this pool), which
+    // it then becomes: neighbouring nodes mostly repeat their scheme, type and material.
+    uint32_t Intern(const std::string& text, uint32_t* last)
+    {
+        if (m_strings[*last] != text) *last = Intern(text);
+        return *last;
+    }
     const std::string& operator[](uint32_t id) const { return m_strings[id]; }
 
 private:

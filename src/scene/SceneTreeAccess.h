@@ -55,6 +55,13 @@ public:
     // Drops every item before a rebuild, so that the old items and the new plan never take
     // room at the same time; the tree shows nothing until Populate.
     virtual void Clear() = 0;
+    // Clear, handing back the storage of the plan shown, emptied, so that the next plan of a
+    // scene of the same size allocates nothing.
+    virtual SceneTreePlan ClearKeepingStorage()
+    {
+        Clear();
+        return SceneTreePlan();
+    }
     // The plan shown, its items' labels, pictures and strings as they are now; null while the
     // tree shows the no-data item or nothing.
     virtual SceneTreePlan* Plan() = 0;

@@ -50,6 +50,7 @@ public:
     void ShowNoMatch(bool show) override;
     void Populate(SceneTreePlan&& plan, const SceneNodeRecord& root) override;
     void Clear() override { m_model.Clear(); }
+    SceneTreePlan ClearKeepingStorage() override { return m_model.ClearKeepingStorage(); }
     SceneTreePlan* Plan() override { return m_model.Plan(); }
     void Reshow() override;
 

@@ -11,7 +11,7 @@ void SceneTreeModel::Show(SceneTreePlan&& plan, const SceneNodeRecord& root)
     m_noData = m_plan.items.empty();
     if (m_noData) {
         PlannedItem& only = m_plan.items.emplace_back();
-        only.label = kSceneNoDataText;
+        m_plan.SetLabel(0, kSceneNoDataText);
         only.picture = PictureNoData;
         m_plan.marks.assign(1, SceneTreePlan::kKept);
     }
@@ -28,6 +28,18 @@ void SceneTreeModel::Clear()
     m_noData = false;
     RecomputeShape(StateNone);
     endResetModel();
+}
+
+SceneTreePlan SceneTreeModel::ClearKeepingStorage()
+{
+    beginResetModel();
+    SceneTreePlan storage = std::move(m_plan);
+    m_plan = SceneTreePlan();
+    m_noData = false;
+    RecomputeShape(StateNone);
+    endResetModel();
+    storage.Empty();
+    return storage;
 }
 
 void SceneTreeModel::Reshow()

@@ -12,6 +12,8 @@ public:
     void Show(SceneTreePlan&& plan, const SceneNodeRecord& root);
     // No item at all.
     void Clear();
+    // The same, handing back the plan's storage, emptied, for the next plan.
+    SceneTreePlan ClearKeepingStorage();
     // Shows the plan held anew after its filter changed.
     void Reshow();
     SceneTreePlan* Plan() { return m_noData ? nullptr : &m_plan; }

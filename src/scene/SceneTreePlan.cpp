@@ -23,9 +23,9 @@ void TakeInfo(SceneTreePlan& plan, size_t i, const NodeInfo& info, const SceneLa
 {
     PlannedItem& item = plan.items[i];
     item.picture = ChooseNodeImage(*item.node, info, c.changedTypes);
-    item.scheme = plan.strings.Intern(info.scheme);
-    item.modelType = plan.strings.Intern(info.modelType);
-    item.material = plan.strings.Intern(info.material);
+    item.scheme = plan.strings.Intern(info.scheme, &plan.lastStrings[0]);
+    item.modelType = plan.strings.Intern(info.modelType, &plan.lastStrings[1]);
+    item.material = plan.strings.Intern(info.material, &plan.lastStrings[2]);
     plan.marks[i] |= SceneTreePlan::kDescribed;
 }
 }  // namespace
@@ -93,12 +93,10 @@ inline void DigitRun(const unsigned char* p, size_t i, size_t n, size_t* signifi
 }
 }  // namespace
 
+namespace {
 // A digit is never the second byte of a character, so a run of digits needs no look back.
-int CompareNodeNames(const std::string& a, const std::string& b)
+int CompareNames(const unsigned char* x, size_t nx, const unsigned char* y, size_t ny)
 {
-    const auto* x = reinterpret_cast<const unsigned char*>(a.data());
-    const auto* y = reinterpret_cast<const unsigned char*>(b.data());
-    const size_t nx = a.size(), ny = b.size();
     size_t i = 0, j = 0;
     bool tx = false, ty = false;  // whether byte i (j) ends a double-byte character
     while (i < nx && j < ny) {
@@ -125,10 +123,13 @@ int CompareNodeNames(const std::string& a, const std::string& b)
     return j < ny ? -1 : 0;
 }
 
-uint64_t NameSortKey(const std::string& name)
+inline const unsigned char* Bytes(const std::string& s)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(name.data());
-    const size_t n = name.size();
+    return reinterpret_cast<const unsigned char*>(s.data());
+}
+
+uint64_t NameKey(const unsigned char* p, size_t n)
+{
     uint64_t key = 0;
     int room = 8;  // bytes of the key still free
     size_t i = 0;
@@ -167,6 +168,48 @@ uint64_t NameSortKey(const std::string& name)
     }
     return room == 8 ? 0 : key << (8 * room);
 }
+}  // namespace
+
+int CompareNodeNames(const std::string& a, const std::string& b)
+{
+    return CompareNames(Bytes(a), a.size(), Bytes(b), b.size());
+}
+
+uint64_t NameSortKey(const std::string& name) { return NameKey(Bytes(name), name.size()); }
+
+uint64_t NameSortKeyAfter(const std::string& name, size_t from)
+{
+    return NameKey(Bytes(name) + from, name.size() - from);
+}
+
+// The bytes shared by every name, then cut back to the last place where CompareNames stands
+// between two of its steps with the same state for each name: after a digit run that a shared
+// non-digit ends, after a character whose bytes are all shared.
+size_t SharedNamePrefix(const std::vector<SceneNodeRecord>& nodes)
+{
+    if (nodes.size() < 2) return 0;
+    const std::string& first = nodes.front().name;
+    const unsigned char* p = Bytes(first);
+    size_t shared = first.size();
+    for (size_t k = 1; k < nodes.size() && shared > 0; ++k) {
+        const std::string& other = nodes[k].name;
+        shared = Mismatch(p, Bytes(other), 0, std::min(shared, other.size()));
+    }
+    size_t i = 0, safe = 0;
+    while (i < shared) {
+        if (IsDigit(p[i])) {
+            while (i < shared && IsDigit(p[i])) ++i;
+            if (i == shared) break;  // the run may go on in another name
+        } else if (p[i] >= 0x81 && p[i] <= 0xFE) {
+            if (i + 1 == shared) break;  // whether it opens a character depends on the next byte
+            i += OpensCharacter(p, i, first.size()) ? 2 : 1;
+        } else {
+            ++i;
+        }
+        safe = i;
+    }
+    return safe;
+}
 
 bool SceneLabelLess(const std::string& a, const std::string& b)
 {
@@ -203,92 +246,94 @@ size_t CountSceneNodes(const SceneNodeRecord& root)
 }
 
 namespace {
-// A name without digits in its first eight bytes has the key of its label when that label is
-// the name alone.
-uint64_t NameKeyOf(const std::string& name, bool labelIsName, uint64_t labelKey)
+void Reserve(SceneTreePlan& plan, size_t total)
 {
-    if (!labelIsName) return NameSortKey(name);
-    const size_t n = std::min<size_t>(name.size(), 8);
-    for (size_t i = 0; i < n; ++i)
-        if (IsDigit(static_cast<unsigned char>(name[i]))) return NameSortKey(name);
-    return labelKey;
+    plan.items.reserve(total);
+    plan.shape.parent.reserve(total);
+    plan.marks.reserve(total);
+    plan.keys.reserve(total);
+    plan.sorted.reserve(total);
+    plan.childStart.reserve(total + 1);
+}
+
+// Room for every node when the items made so far and the descendants of those from `next` on
+// do not fit in the storage kept from the last plan.
+void ReserveRest(SceneTreePlan& plan, size_t next)
+{
+    size_t total = plan.items.size();
+    for (size_t k = next; k < plan.items.size(); ++k) total += CountSceneNodes(*plan.items[k].node) - 1;
+    Reserve(plan, total);
 }
 
 // Every node labelled (asking for the NodeInfo of those whose label shows a postfix) and every
-// node's children sorted, whatever the filter.
-SceneTreePlan DescribeSceneTree(const SceneNodeRecord& root, const NodeInfoSource& infoOf,
-                                const SceneLabelContext& context)
+// node's children sorted, whatever the filter. A parent's children are labelled and sorted
+// together, while they are at hand.
+void DescribeSceneTree(SceneTreePlan& plan, const SceneNodeRecord& root, const NodeInfoSource& infoOf,
+                       const SceneLabelContext& context)
 {
-    SceneTreePlan plan;
+    plan.Empty();
     std::vector<PlannedItem>& items = plan.items;
     std::vector<int>& parents = plan.shape.parent;
-    const size_t total = CountSceneNodes(root);
-    items.reserve(total);
-    parents.reserve(total);
-    plan.marks.reserve(total);
-    plan.childStart.reserve(total + 1);
-    // The first eight bytes of each label settle most filters, those of each name most
-    // comparisons of siblings; both are read while the node is at hand.
+    // A first plan counts the nodes; later ones reuse the room of the last.
+    if (items.capacity() == 0) Reserve(plan, CountSceneNodes(root));
+    // The first eight bytes of each label settle most filters.
     std::vector<uint64_t>& keys = plan.keys;
-    std::vector<uint64_t> nameKeys;
-    keys.reserve(total);
-    nameKeys.reserve(total);
     {
         PlannedItem& top = items.emplace_back();
         parents.push_back(-1);
         plan.marks.push_back(0);
         top.node = &root;
         NodeInfo info = infoOf(root);
-        top.label = BuildNodeLabel(root, info, context.schemes, context.postfixes);
+        plan.SetLabel(0, BuildNodeLabel(root, info, context.schemes, context.postfixes));
         TakeInfo(plan, 0, info, context);
         keys.push_back(SortKey(top.label));
-        nameKeys.push_back(0);  // the root has no siblings
+        plan.sorted.push_back(0);
     }
-    // Breadth first: each item's children are made together, right after all earlier items'.
-    for (size_t i = 0; i < items.size(); ++i) {
-        plan.childStart.push_back(static_cast<int>(items.size()));
-        for (const SceneNodeRecord& child : items[i].node->children) {
-            const size_t c = items.size();
-            PlannedItem& item = items.emplace_back();
-            parents.push_back(static_cast<int>(i));
-            plan.marks.push_back(0);
-            item.node = &child;
-            const bool labelIsName = !LabelNeedsInfo(child, context.postfixes);
-            if (!labelIsName) {
-                NodeInfo info = infoOf(child);
-                item.label = BuildNodeLabel(child, info, context.schemes, context.postfixes);
-                TakeInfo(plan, c, info, context);
-            } else {
-                item.label = child.name;
-            }
-            const uint64_t labelKey = SortKey(item.label);
-            keys.push_back(labelKey);
-            nameKeys.push_back(NameKeyOf(child.name, labelIsName, labelKey));
-        }
-    }
-    plan.childStart.push_back(static_cast<int>(items.size()));
+    // Siblings by their names' keys past the bytes they all share; the full order settles ties.
     struct Sibling {
         uint64_t key;
         int item;
     };
     std::vector<Sibling> siblings;
-    plan.sorted.resize(items.size(), 0);
+    // Breadth first: each item's children are made together, right after all earlier items'.
     for (size_t i = 0; i < items.size(); ++i) {
-        const int start = plan.childStart[i], end = plan.childStart[i + 1];
-        if (start == end) continue;
+        plan.childStart.push_back(static_cast<int>(items.size()));
+        const std::vector<SceneNodeRecord>& children = items[i].node->children;
+        if (children.empty()) continue;
+        if (items.size() + children.size() > items.capacity()) ReserveRest(plan, i);
+        const size_t shared = SharedNamePrefix(children);
         siblings.clear();
-        for (int c = start; c < end; ++c) siblings.push_back(Sibling{nameKeys[static_cast<size_t>(c)], c});
-        std::stable_sort(siblings.begin(), siblings.end(), [&items](const Sibling& a, const Sibling& b) {
+        for (const SceneNodeRecord& child : children) {
+            const size_t c = items.size();
+            PlannedItem& item = items.emplace_back();
+            parents.push_back(static_cast<int>(i));
+            plan.marks.push_back(0);
+            item.node = &child;
+            if (LabelNeedsInfo(child, context.postfixes)) {
+                NodeInfo info = infoOf(child);
+                plan.SetLabel(c, BuildNodeLabel(child, info, context.schemes, context.postfixes));
+                TakeInfo(plan, c, info, context);
+            } else {
+                plan.NameAsLabel(c);
+            }
+            keys.push_back(SortKey(item.label));
+            siblings.push_back(Sibling{NameSortKeyAfter(child.name, shared), static_cast<int>(c)});
+        }
+        std::sort(siblings.begin(), siblings.end(), [&items, shared](const Sibling& a, const Sibling& b) {
             if (a.key != b.key) return a.key < b.key;
             const PlannedItem& x = items[static_cast<size_t>(a.item)];
             const PlannedItem& y = items[static_cast<size_t>(b.item)];
-            if (const int c = CompareNodeNames(x.node->name, y.node->name)) return c < 0;
-            return SceneLabelLess(x.label, y.label);
+            const std::string &nx = x.node->name, &ny = y.node->name;
+            if (const int c =
+                    CompareNames(Bytes(nx) + shared, nx.size() - shared, Bytes(ny) + shared, ny.size() - shared))
+                return c < 0;
+            if (SceneLabelLess(x.label, y.label)) return true;
+            if (SceneLabelLess(y.label, x.label)) return false;
+            return a.item < b.item;
         });
-        for (int c = start; c < end; ++c)
-            plan.sorted[static_cast<size_t>(c)] = siblings[static_cast<size_t>(c - start)].item;
+        for (const Sibling& s : siblings) plan.sorted.push_back(s.item);
     }
-    return plan;
+    plan.childStart.push_back(static_cast<int>(items.size()));
 }
 }  // namespace
 
@@ -321,10 +366,43 @@ private:
 };
 }  // namespace
 
+const std::string& PlannedLabel::None()
+{
+    static const std::string none;
+    return none;
+}
+
+// The root's label is always its own: the tree shows it for the scene in hand, which need not
+// be the record it was planned from.
 void SceneTreePlan::SetLabel(size_t item, std::string label)
 {
-    items[item].label = std::move(label);
-    if (item < keys.size()) keys[item] = SortKey(items[item].label);
+    PlannedItem& it = items[item];
+    const std::string* name = item > 0 && it.node ? &it.node->name : nullptr;
+    const std::string*& text = it.label.m_text;
+    if (name && label == *name) text = name;
+    else if (text != name && text != &PlannedLabel::None()) *const_cast<std::string*>(text) = std::move(label);
+    else text = &ownLabels.emplace_back(std::move(label));
+    if (item < keys.size()) keys[item] = SortKey(*text);
+}
+
+void SceneTreePlan::NameAsLabel(size_t item) { items[item].label.m_text = &items[item].node->name; }
+
+void SceneTreePlan::Empty()
+{
+    items.clear();
+    childStart.clear();
+    sorted.clear();
+    expanded.clear();
+    everyParentExpands = false;
+    marks.clear();
+    strings = SceneStringPool();
+    std::fill(std::begin(lastStrings), std::end(lastStrings), 0);
+    keys.clear();
+    for (std::vector<int>* v :
+         {&shape.parent, &shape.row, &shape.firstChild, &shape.childCount, &shape.children, &shape.top})
+        v->clear();
+    shape.hasChildren.clear();
+    ownLabels.clear();
 }
 
 void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeInfoSource& infoOf,
@@ -415,10 +493,31 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
     }
 }
 
+void PlanSceneTree(SceneTreePlan& plan, const SceneNodeRecord& root, const std::string& filter,
+                   const NodeInfoSource& infoOf, const SceneLabelContext& context)
+{
+    DescribeSceneTree(plan, root, infoOf, context);
+    FilterSceneTree(plan, filter, infoOf, context);
+    // The room of a much larger scene is not kept for this one.
+    const size_t count = plan.items.size();
+    auto fit = [count](auto& v) {
+        if (v.capacity() > 2 * count + 64) v.shrink_to_fit();
+    };
+    fit(plan.items);
+    fit(plan.childStart);
+    fit(plan.sorted);
+    fit(plan.marks);
+    fit(plan.keys);
+    StateTreeShape& shape = plan.shape;
+    for (std::vector<int>* v : {&shape.parent, &shape.row, &shape.firstChild, &shape.childCount, &shape.children})
+        fit(*v);
+    fit(shape.hasChildren);
+}
+
 SceneTreePlan PlanSceneTree(const SceneNodeRecord& root, const std::string& filter, const NodeInfoSource& infoOf,
                             const SceneLabelContext& context)
 {
-    SceneTreePlan plan = DescribeSceneTree(root, infoOf, context);
-    FilterSceneTree(plan, filter, infoOf, context);
+    SceneTreePlan plan;
+    PlanSceneTree(plan, root, filter, infoOf, context);
     return plan;
 }

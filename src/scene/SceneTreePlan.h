@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,26 @@
 #include "scene/SceneLabels.h"
 #include "scene/SceneStringPool.h"
 
+// An item's label: most labels are their node's name alone and refer to it; the others are
+// texts of the plan's own (SceneTreePlan::SetLabel). Read as a string.
+class PlannedLabel {
+public:
+    operator const std::string&() const { return *m_text; }
+    const std::string& Text() const { return *m_text; }
+    friend bool operator==(const PlannedLabel& a, const std::string& b) { return *a.m_text == b; }
+    friend bool operator==(const std::string& a, const PlannedLabel& b) { return a == *b.m_text; }
+    friend bool operator!=(const PlannedLabel& a, const std::string& b) { return *a.m_text != b; }
+    friend std::ostream& operator<<(std::ostream& out, const PlannedLabel& label) { return out << *label.m_text; }
+
+private:
+    friend struct SceneTreePlan;
+    static const std::string& None();
+    const std::string* m_text = &None();
+};
+
 struct PlannedItem {
     const SceneNodeRecord* node = nullptr;
-    std::string label;
+    PlannedLabel label;
     int picture = 0;
     // The node's strings as read for its label (the window's cached view of the node), in
     // plan.strings.
@@ -23,6 +42,13 @@ struct PlannedItem {
 };
 
 struct SceneTreePlan {
+    SceneTreePlan() = default;
+    // Labels refer to the plan's own texts, which stay where they are when the plan moves.
+    SceneTreePlan(const SceneTreePlan&) = delete;
+    SceneTreePlan& operator=(const SceneTreePlan&) = delete;
+    SceneTreePlan(SceneTreePlan&&) = default;
+    SceneTreePlan& operator=(SceneTreePlan&&) = default;
+
     // items[0] is the root; breadth first, so parents come before their children.
     std::vector<PlannedItem> items;
     // Every child of item i, in the host's order: the items [childStart[i] .. childStart[i + 1]);
@@ -39,6 +65,8 @@ struct SceneTreePlan {
     bool Kept(size_t item) const { return marks[item] & kKept; }
     bool Expands(size_t item) const { return marks[item] & kExpand; }
     SceneStringPool strings;
+    // The last scheme, model type and material interned for an item, in strings.
+    uint32_t lastStrings[3] = {0, 0, 0};
     // Per item, packed for the filter's passes over every item: the first bytes of its label as
     // SortKey folds them.
     std::vector<uint64_t> keys;
@@ -48,6 +76,15 @@ struct SceneTreePlan {
 
     // Changes an item's label and what the plan keeps of it.
     void SetLabel(size_t item, std::string label);
+    // No item at all, the storage kept for the next plan (so that a rebuild of a scene of the
+    // same size allocates nothing).
+    void Empty();
+    // Makes an item's label its node's name.
+    void NameAsLabel(size_t item);
+
+    // The labels that are not a node's name; each item's, once made, is reused by its next
+    // label.
+    std::deque<std::string> ownLabels;
 
     SceneItemData DataOf(const PlannedItem& item) const
     {
@@ -71,6 +108,9 @@ using NodeInfoSource = std::function<NodeInfo(const SceneNodeRecord&)>;
 // expanded); the root always stays.
 SceneTreePlan PlanSceneTree(const SceneNodeRecord& root, const std::string& filter, const NodeInfoSource& infoOf,
                             const SceneLabelContext& context);
+// The same into plan, emptied first, in the storage it already has.
+void PlanSceneTree(SceneTreePlan& plan, const SceneNodeRecord& root, const std::string& filter,
+                   const NodeInfoSource& infoOf, const SceneLabelContext& context);
 // Applies another filter to a plan: the same kept items, order and expansion as a new plan of the
 // same scene and NodeInfo would have; only items never described before are asked for theirs.
 void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeInfoSource& infoOf,
@@ -87,6 +127,12 @@ bool SceneLabelLess(const std::string& a, const std::string& b);
 // differ compare as their keys do. A digit run takes one byte for its count of significant
 // digits (up to 8; 9 and more end the key), then its significant digits, two to a byte.
 uint64_t NameSortKey(const std::string& name);
+// How many of the first bytes all names share such that CompareNodeNames of any two is that of
+// the rest of each: a digit run or a double-byte character that reaches past the shared bytes
+// is left out. Siblings' keys are taken after it.
+size_t SharedNamePrefix(const std::vector<SceneNodeRecord>& nodes);
+// NameSortKey of the name past its first `from` bytes.
+uint64_t NameSortKeyAfter(const std::string& name, size_t from);
 // The first eight bytes of a label as SceneLabelLess sees them, as one number: labels whose keys
 // differ compare as their keys do (the sort compares keys first).
 uint64_t SortKey(const std::string& label);

@@ -561,3 +561,123 @@ TEST(SceneTreePlan, AFilterSeesALabelChangedInThePlan)
         SceneLabelContext{p.schemes, p.changed, LabelPostfixes{}});
     EXPECT_EQ(p.Children(0), (std::vector<std::string>{"道路", "道路2"}));
 }
+
+namespace {
+// Random groups of siblings that share long beginnings: characters, digit runs, lead bytes
+// without their second byte, so that the shared bytes end anywhere.
+struct SharedBeginnings {
+    std::vector<std::string> parts = {
+        "0", "00", "01", "1",  "7",    "10",   "12345678", "9",        "a",         "A",
+        "-", "_",  "道", "路", "\xB5", "\x81", "\xB5\x41", "\xB5\x61", "123456789", std::string(1, '\0')};
+    std::mt19937 random{23};
+
+    std::string Parts(int most)
+    {
+        std::string s;
+        for (int n = static_cast<int>(random() % static_cast<unsigned>(most + 1)); n > 0; --n)
+            s += parts[random() % parts.size()];
+        return s;
+    }
+    // A root whose children each hold siblings with a beginning of their own.
+    SceneNodeRecord Scene(int groups, int siblings)
+    {
+        uint32_t id = 1;
+        SceneNodeRecord root = RecordingHost::Node(id++, "r", SchemeNode);
+        for (int g = 0; g < groups; ++g) {
+            root.children.push_back(RecordingHost::Node(id++, Parts(3).c_str(), SchemeNode));
+            const std::string shared = Parts(6);
+            for (int s = 0; s < siblings; ++s) {
+                const std::string name = shared + Parts(2);
+                root.children.back().children.push_back(RecordingHost::Node(id++, name.data(), SchemeNode));
+                root.children.back().children.back().name = name;  // names may hold a zero byte
+            }
+        }
+        return root;
+    }
+};
+
+// Some nodes show a scheme postfix, so that equal names are ordered by their labels.
+NodeInfo SchemeOfEveryThird(const SceneNodeRecord& node)
+{
+    NodeInfo info;
+    if (node.id.part[0] % 3 == 0) info.scheme = node.id.part[0] % 2 ? "A" : "Z";
+    info.schemeInherited = false;
+    return info;
+}
+}  // namespace
+
+TEST(SceneTreePlan, SiblingsSortedPastTheirSharedBeginningAgreeWithTheFullComparison)
+{
+    SharedBeginnings make;
+    const SchemeMap schemes;
+    const SchemeModelPairs changed;
+    const LabelPostfixes postfixes{true, false, false};
+    const SceneNodeRecord root = make.Scene(300, 40);
+    const SceneTreePlan plan =
+        PlanSceneTree(root, "", SchemeOfEveryThird, SceneLabelContext{schemes, changed, postfixes});
+    const StateTreeShape& shape = plan.shape;
+    for (size_t g = 0; g < root.children.size(); ++g) {
+        const std::vector<SceneNodeRecord>& siblings = root.children[g].children;
+        // The keys past the shared bytes never disagree with the full comparison.
+        const size_t shared = SharedNamePrefix(siblings);
+        for (const SceneNodeRecord& x : siblings)
+            for (const SceneNodeRecord& y : siblings) {
+                const uint64_t kx = NameSortKeyAfter(x.name, shared), ky = NameSortKeyAfter(y.name, shared);
+                if (kx != ky) {
+                    ASSERT_EQ(kx < ky ? -1 : 1, ReferenceCompare(x.name, y.name)) << x.name << " / " << y.name;
+                }
+            }
+        // The plan's order: names as the reference compares them, then labels, then host order.
+        std::vector<std::pair<std::string, uint32_t>> expected;
+        for (const SceneNodeRecord& s : siblings)
+            expected.push_back({BuildNodeLabel(s, SchemeOfEveryThird(s), schemes, postfixes), s.id.part[0]});
+        std::stable_sort(expected.begin(), expected.end(), [&](const auto& x, const auto& y) {
+            const std::string& nx = siblings[x.second - siblings.front().id.part[0]].name;
+            const std::string& ny = siblings[y.second - siblings.front().id.part[0]].name;
+            if (const int c = ReferenceCompare(nx, ny)) return c < 0;
+            return FoldLatinCase(x.first) < FoldLatinCase(y.first);
+        });
+        int parent = -1;
+        for (size_t i = 0; i < plan.items.size(); ++i)
+            if (plan.items[i].node == &root.children[g]) parent = static_cast<int>(i);
+        ASSERT_GE(parent, 0);
+        const auto p = static_cast<size_t>(parent);
+        ASSERT_EQ(shape.childCount[p], static_cast<int>(siblings.size()));
+        for (size_t r = 0; r < expected.size(); ++r) {
+            const PlannedItem& item =
+                plan.items[static_cast<size_t>(shape.children[static_cast<size_t>(shape.firstChild[p]) + r])];
+            ASSERT_EQ(item.node->id.part[0], expected[r].second) << g << "/" << r << ": " << expected[r].first;
+            ASSERT_EQ(item.label, expected[r].first);
+        }
+    }
+}
+
+TEST(SceneTreePlan, APlanMadeInTheRoomOfAnotherIsANewPlan)
+{
+    SharedBeginnings make;
+    const SchemeMap schemes;
+    const SchemeModelPairs changed;
+    const SceneLabelContext context{schemes, changed, LabelPostfixes{true, false, false}};
+    SceneTreePlan reused;
+    // Smaller, then larger than the room the last plan left.
+    for (auto [groups, siblings] : {std::pair{30, 20}, std::pair{10, 5}, std::pair{60, 30}, std::pair{60, 30}}) {
+        const SceneNodeRecord root = make.Scene(groups, siblings);
+        const std::string filter = groups == 10 ? "道" : "";
+        PlanSceneTree(reused, root, filter, SchemeOfEveryThird, context);
+        const SceneTreePlan fresh = PlanSceneTree(root, filter, SchemeOfEveryThird, context);
+        ASSERT_EQ(reused.items.size(), fresh.items.size());
+        for (size_t i = 0; i < fresh.items.size(); ++i) {
+            const PlannedItem& a = reused.items[i];
+            const PlannedItem& b = fresh.items[i];
+            ASSERT_EQ(a.node, b.node);
+            EXPECT_EQ(a.label, b.label.Text());
+            EXPECT_EQ(reused.Kept(i), fresh.Kept(i)) << b.label;
+            EXPECT_EQ(reused.Expands(i), fresh.Expands(i)) << b.label;
+            EXPECT_EQ(a.picture, b.picture) << b.label;
+            EXPECT_EQ(reused.strings[a.scheme], fresh.strings[b.scheme]) << b.label;
+        }
+        EXPECT_EQ(reused.shape.children, fresh.shape.children);
+        EXPECT_EQ(reused.expanded, fresh.expanded);
+        EXPECT_LE(reused.items.capacity(), 2 * reused.items.size() + 64);  // no room kept for a larger scene
+    }
+}
