@@ -124,6 +124,14 @@ void PlanScene::Rebuild(const MemoryHost& host)
     std::stable_sort(m_drawOrder.begin(), m_drawOrder.end(),
                      [this](int a, int b) { return m_items[size_t(a)].top < m_items[size_t(b)].top; });
     BuildIndex();
+    m_itemNodes.resize(m_items.size());
+    m_itemHidden.resize(m_items.size());
+    m_positionOf.resize(m_items.size());
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        m_itemNodes[i] = m_items[i].node;
+        m_itemHidden[i] = m_items[i].hidden;
+        m_positionOf[size_t(m_drawOrder[i])] = int(i);
+    }
     m_bySize.clear();
     RefreshLooks(host);  // and the marks
 }
@@ -163,23 +171,80 @@ const PlanDensity* PlanScene::Density(double metresPerPixel) const
     const int level = std::min(30, int(std::floor(std::log2(metresPerPixel / finest))));
     if (m_densities.size() <= size_t(level)) m_densities.resize(size_t(level) + 1);
     PlanDensity& d = m_densities[size_t(level)];
-    if (!d.picture.isNull()) return &d;
-    d.texel = finest * std::pow(2.0, level);
-    const QSize size(std::max(1, int(std::ceil(m_extent.width() / d.texel))),
-                     std::max(1, int(std::ceil(m_extent.height() / d.texel))));
-    d.area = QRectF(m_extent.left(), m_extent.bottom() - size.height() * d.texel, size.width() * d.texel,
-                    size.height() * d.texel);
-    MarkLayer layer(size);
-    const double least = kPlanMarkPx * d.texel;
-    for (const PlanMark& m : m_marks) {
-        if (m.hidden || m.size >= least) continue;
-        const PlanFill& fill = m_fills[size_t(m.fill)];
-        const QRectF r(QPointF((m.left - d.area.left()) / d.texel, (d.area.bottom() - m.top) / d.texel),
-                       QPointF((m.right - d.area.left()) / d.texel, (d.area.bottom() - m.bottom) / d.texel));
-        layer.Add(r, fill.flat.rgb(), float(fill.opacity) * m.cover);
+    if (d.picture.isNull()) {
+        d.texel = finest * std::pow(2.0, level);
+        const QSize size(std::max(1, int(std::ceil(m_extent.width() / d.texel))),
+                         std::max(1, int(std::ceil(m_extent.height() / d.texel))));
+        d.area = QRectF(m_extent.left(), m_extent.bottom() - size.height() * d.texel, size.width() * d.texel,
+                        size.height() * d.texel);
+        d.picture = Lay(d, QRect(QPoint(0, 0), size));
+        d.shown = QImage();
+    } else if (!d.changed.isEmpty()) {
+        // Only the texels the changed marks reach: each texel is its own marks over each other.
+        const QRectF changed((d.changed.left() - d.area.left()) / d.texel,
+                             (d.area.bottom() - d.changed.bottom()) / d.texel, d.changed.width() / d.texel,
+                             d.changed.height() / d.texel);
+        const QRect texels = changed.toAlignedRect().intersected(d.picture.rect());
+        if (!texels.isEmpty()) {
+            const QImage part = Lay(d, texels);
+            QPainter p(&d.picture);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(texels.topLeft(), part);
+        }
+        d.shown = QImage();
     }
-    d.picture = layer.Picture();
+    d.changed = QRectF();
     return &d;
+}
+
+QImage PlanScene::Lay(const PlanDensity& d, const QRect& texels) const
+{
+    std::vector<QRgb> flats(m_fills.size());
+    std::vector<float> opacities(m_fills.size());
+    for (size_t i = 0; i < m_fills.size(); ++i) {
+        flats[i] = m_fills[i].flat.rgb();
+        opacities[i] = float(m_fills[i].opacity);
+    }
+    const double least = kPlanMarkPx * d.texel;
+    // The marks of the texels, in parts of the draw order on threads of their own, then one after
+    // the other: the order they are laid in is the draw order.
+    const QRectF reach(d.area.left() + texels.left() * d.texel, d.area.bottom() - (texels.bottom() + 1) * d.texel,
+                       texels.width() * d.texel, texels.height() * d.texel);
+    const bool all = texels.size() == QSize(int(std::lround(d.area.width() / d.texel)),
+                                            int(std::lround(d.area.height() / d.texel)));
+    const size_t parts = PartsFor(m_marks.size());
+    const size_t perPart = (m_marks.size() + parts - 1) / parts;
+    std::vector<MarkLayer>& layers = m_layers;
+    layers.resize(parts, MarkLayer(texels.size()));
+    for (MarkLayer& layer : layers) layer.Reset(texels.size());
+    InParallel(parts, [&](size_t part) {
+        MarkLayer& layer = layers[part];
+        const size_t end = std::min(m_marks.size(), (part + 1) * perPart);
+        if (all) layer.Reserve(end - part * perPart);
+        // Texels from the corner of the ones laid.
+        const double left = reach.left(), top = reach.bottom();
+        for (size_t i = part * perPart; i < end; ++i) {
+            const PlanMark& m = m_marks[i];
+            if (m.hidden || m.size >= least) continue;
+            if (!all && (m.right <= reach.left() || m.left >= reach.right() || m.top <= reach.top() ||
+                         m.bottom >= reach.bottom()))
+                continue;
+            const QRectF r(QPointF((m.left - left) / d.texel, (top - m.top) / d.texel),
+                           QPointF((m.right - left) / d.texel, (top - m.bottom) / d.texel));
+            layer.Add(r, flats[size_t(m.fill)], opacities[size_t(m.fill)] * m.cover);
+        }
+    });
+    // The marks' picture starts where the first of them reaches: placed in one of the texels' size.
+    const QRect bounds = MarkLayer::BoundsOf(layers);
+    if (bounds == QRect(QPoint(0, 0), texels.size())) return MarkLayer::PictureOf(layers);
+    QImage out(texels.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    if (!bounds.isEmpty()) {
+        QPainter p(&out);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(bounds.topLeft(), MarkLayer::PictureOf(layers));
+    }
+    return out;
 }
 
 // The document lists its nodes in tree order, as this walk meets them.
@@ -215,8 +280,19 @@ void PlanScene::RefreshHidden(const MemoryHost& host)
         const NodeEntry& e = doc->nodes[i];
         hidden[i] = e.hidden || (e.parent && hidden[size_t(e.parent - doc->nodes.data())]);
     }
-    for (PlanItem& item : m_items) item.hidden = hidden[item.node];
-    UpdateMarks();
+    // Only the items whose flag changed are touched, and the densities laid again only where they lie.
+    QRectF changed;
+    for (size_t i = 0; i < m_itemNodes.size(); ++i) {
+        const bool now = hidden[m_itemNodes[i]];
+        if (m_itemHidden[i] == now) continue;
+        m_itemHidden[i] = now;
+        m_items[i].hidden = now;
+        PlanMark& mark = m_marks[size_t(m_positionOf[i])];
+        mark.hidden = now;
+        changed = changed.united(QRectF(QPointF(double(mark.left), double(mark.bottom)),
+                                        QPointF(double(mark.right), double(mark.top))));
+    }
+    for (PlanDensity& d : m_densities) d.changed = d.changed.united(changed);
 }
 
 void PlanScene::RefreshLooks(const MemoryHost& host)

@@ -15,6 +15,7 @@
 
 #include "host/NodeId.h"
 #include "qorvexa/SceneHost.h"
+#include "view/MarkLayer.h"
 
 class MemoryHost;
 
@@ -67,6 +68,8 @@ struct PlanDensity {
     // The picture averaged down to the size a view last drew it at (a plain smooth scale would
     // skip texels and alias): kept while the scale stays.
     mutable QImage shown;
+    // Scene metres where marks were hidden or shown since it was laid.
+    QRectF changed;
 };
 
 // Water without the colour parameters in its style is drawn in this colour and transparency.
@@ -113,6 +116,8 @@ private:
     void Collect(const SceneDocument& doc, const SceneNodeRecord& node, size_t* next, bool hiddenAbove);
     void BuildIndex();
     void UpdateMarks();
+    // The texels of d (row 0 to the north), laid from the marks small enough for it.
+    QImage Lay(const PlanDensity& d, const QRect& texels) const;
     int FillFor(const MemoryHost& host, const NodeEntry& node);
     // The range of a node of the document the scene was built from, or null.
     const Range* RangeOf(const QorVexa::ID& id) const;
@@ -123,6 +128,11 @@ private:
     std::vector<int> m_drawOrder;
     std::vector<PlanMark> m_marks;
     std::vector<int> m_bySize;
+    // Beside each other for a sweep over a million: each item's node, hidden flag and draw position.
+    std::vector<size_t> m_itemNodes;
+    std::vector<char> m_itemHidden;
+    std::vector<int> m_positionOf;
+    mutable std::vector<MarkLayer> m_layers;       // laying's work space, kept for the next
     mutable std::vector<PlanDensity> m_densities;  // by level, laid on demand (null picture: not yet)
     const MemoryHost* m_host = nullptr;
     const SceneDocument* m_doc = nullptr;  // the host's document the items were taken from
