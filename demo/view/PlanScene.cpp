@@ -124,11 +124,9 @@ void PlanScene::Rebuild(const MemoryHost& host)
     std::stable_sort(m_drawOrder.begin(), m_drawOrder.end(),
                      [this](int a, int b) { return m_items[size_t(a)].top < m_items[size_t(b)].top; });
     BuildIndex();
-    m_itemNodes.resize(m_items.size());
     m_itemHidden.resize(m_items.size());
     m_positionOf.resize(m_items.size());
     for (size_t i = 0; i < m_items.size(); ++i) {
-        m_itemNodes[i] = m_items[i].node;
         m_itemHidden[i] = m_items[i].hidden;
         m_positionOf[size_t(m_drawOrder[i])] = int(i);
     }
@@ -274,24 +272,43 @@ void PlanScene::RefreshHidden(const MemoryHost& host)
 {
     const SceneDocument* doc = host.Document();
     if (!doc || doc != m_doc) return;
-    // Parents come before their children: one pass down the list settles every node.
-    std::vector<char> hidden(doc->nodes.size());
-    for (size_t i = 0; i < hidden.size(); ++i) {
-        const NodeEntry& e = doc->nodes[i];
-        hidden[i] = e.hidden || (e.parent && hidden[size_t(e.parent - doc->nodes.data())]);
-    }
-    // Only the items whose flag changed are touched, and the densities laid again only where they lie.
+    // An item is hidden when a node whose subtree holds it is: the items of a subtree lie
+    // together. The nodes are looked through, and the items gone through, in parts at once.
+    const size_t nodes = doc->nodes.size(), items = m_items.size();
+    const size_t nodeParts = PartsFor(nodes), perNodes = (nodes + nodeParts - 1) / nodeParts;
+    std::vector<std::vector<size_t>> hiddenNodes(nodeParts);
+    InParallel(nodeParts, [&](size_t part) {
+        for (size_t i = part * perNodes, end = std::min(nodes, i + perNodes); i < end; ++i)
+            if (doc->nodes[i].hidden && m_ranges[i].first < m_ranges[i].end) hiddenNodes[part].push_back(i);
+    });
+    std::vector<int> depth(items + 1, 0);  // how many hidden subtrees begin, less end, before an item
+    for (const std::vector<size_t>& part : hiddenNodes)
+        for (size_t i : part) ++depth[size_t(m_ranges[i].first)], --depth[size_t(m_ranges[i].end)];
+    for (size_t i = 1; i < items; ++i) depth[i] += depth[i - 1];
+    // Only the items whose flag changed are touched; the densities are laid again only where they lie.
+    struct Reach {
+        float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+    };
+    const size_t parts = PartsFor(items), perPart = (items + parts - 1) / parts;
+    std::vector<Reach> reaches(parts);
+    InParallel(parts, [&](size_t part) {
+        Reach& r = reaches[part];
+        for (size_t i = part * perPart, end = std::min(items, i + perPart); i < end; ++i) {
+            const bool now = depth[i] > 0;
+            if (bool(m_itemHidden[i]) == now) continue;
+            m_itemHidden[i] = now;
+            m_items[i].hidden = now;
+            PlanMark& mark = m_marks[size_t(m_positionOf[i])];
+            mark.hidden = now;
+            r.left = std::min(r.left, mark.left), r.bottom = std::min(r.bottom, mark.bottom);
+            r.right = std::max(r.right, mark.right), r.top = std::max(r.top, mark.top);
+        }
+    });
     QRectF changed;
-    for (size_t i = 0; i < m_itemNodes.size(); ++i) {
-        const bool now = hidden[m_itemNodes[i]];
-        if (m_itemHidden[i] == now) continue;
-        m_itemHidden[i] = now;
-        m_items[i].hidden = now;
-        PlanMark& mark = m_marks[size_t(m_positionOf[i])];
-        mark.hidden = now;
-        changed = changed.united(QRectF(QPointF(double(mark.left), double(mark.bottom)),
-                                        QPointF(double(mark.right), double(mark.top))));
-    }
+    for (const Reach& r : reaches)
+        if (r.left <= r.right)
+            changed = changed.united(
+                QRectF(QPointF(double(r.left), double(r.bottom)), QPointF(double(r.right), double(r.top))));
     for (PlanDensity& d : m_densities) d.changed = d.changed.united(changed);
 }
 

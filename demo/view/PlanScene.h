@@ -128,8 +128,7 @@ private:
     std::vector<int> m_drawOrder;
     std::vector<PlanMark> m_marks;
     std::vector<int> m_bySize;
-    // Beside each other for a sweep over a million: each item's node, hidden flag and draw position.
-    std::vector<size_t> m_itemNodes;
+    // Beside each other for a sweep over a million: each item's hidden flag and draw position.
     std::vector<char> m_itemHidden;
     std::vector<int> m_positionOf;
     mutable std::vector<MarkLayer> m_layers;       // laying's work space, kept for the next
