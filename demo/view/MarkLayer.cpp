@@ -9,7 +9,7 @@ namespace {
 constexpr int kTile = 64;
 // Below this many marks one thread lays them all sooner than several start.
 constexpr size_t kMarksPerThread = 20000;
-constexpr size_t kMaxThreads = 8;
+constexpr size_t kMaxThreads = 16;
 
 int Floor(float v)
 {

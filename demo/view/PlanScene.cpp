@@ -15,6 +15,15 @@
 namespace QorVexaDemo {
 namespace {
 constexpr int kWaterNodeType = 3;
+
+// A number of its own for each item: the hidden items' numbers combined tell the flags apart.
+uint64_t KeyOf(size_t item)
+{
+    uint64_t z = uint64_t(item) + 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
 constexpr int kItemsPerCell = 4;
 constexpr int kMaxCells = 1 << 20;
 // Below this many items a frame lays its own marks; above, the densities are laid once.
@@ -126,8 +135,10 @@ void PlanScene::Rebuild(const MemoryHost& host)
     BuildIndex();
     m_itemHidden.resize(m_items.size());
     m_positionOf.resize(m_items.size());
+    m_hiddenKey = 0;
     for (size_t i = 0; i < m_items.size(); ++i) {
         m_itemHidden[i] = m_items[i].hidden;
+        if (m_items[i].hidden) m_hiddenKey ^= KeyOf(i);
         m_positionOf[size_t(m_drawOrder[i])] = int(i);
     }
     m_bySize.clear();
@@ -177,13 +188,25 @@ const PlanDensity* PlanScene::Density(double metresPerPixel) const
                         size.height() * d.texel);
         d.picture = Lay(d, QRect(QPoint(0, 0), size));
         d.shown = QImage();
-    } else if (!d.changed.isEmpty()) {
+    } else if (d.changed.isEmpty() || d.key == m_hiddenKey) {
+        // As laid: nothing changed, or what did came back.
+    } else if (d.earlierKey == m_hiddenKey && !d.earlier.isNull()) {
+        // Back to the flags the picture before was laid for (a group hidden and shown again).
+        std::swap(d.picture, d.earlier);
+        std::swap(d.key, d.earlierKey);
+        d.shown = QImage();
+    } else {
         // Only the texels the changed marks reach: each texel is its own marks over each other.
         const QRectF changed((d.changed.left() - d.area.left()) / d.texel,
                              (d.area.bottom() - d.changed.bottom()) / d.texel, d.changed.width() / d.texel,
                              d.changed.height() / d.texel);
         const QRect texels = changed.toAlignedRect().intersected(d.picture.rect());
-        if (!texels.isEmpty()) {
+        if (texels.width() * texels.height() * 4 > d.picture.width() * d.picture.height()) {
+            // Much of it: laid whole, this one kept for the flags it was laid for.
+            d.earlier = std::move(d.picture);
+            d.earlierKey = d.key;
+            d.picture = Lay(d, d.earlier.rect());
+        } else if (!texels.isEmpty()) {
             const QImage part = Lay(d, texels);
             QPainter p(&d.picture);
             p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -192,6 +215,7 @@ const PlanDensity* PlanScene::Density(double metresPerPixel) const
         d.shown = QImage();
     }
     d.changed = QRectF();
+    d.key = m_hiddenKey;
     return &d;
 }
 
@@ -288,6 +312,7 @@ void PlanScene::RefreshHidden(const MemoryHost& host)
     // Only the items whose flag changed are touched; the densities are laid again only where they lie.
     struct Reach {
         float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+        uint64_t key = 0;  // of the items that changed
     };
     const size_t parts = PartsFor(items), perPart = (items + parts - 1) / parts;
     std::vector<Reach> reaches(parts);
@@ -298,6 +323,7 @@ void PlanScene::RefreshHidden(const MemoryHost& host)
             if (bool(m_itemHidden[i]) == now) continue;
             m_itemHidden[i] = now;
             m_items[i].hidden = now;
+            r.key ^= KeyOf(i);
             PlanMark& mark = m_marks[size_t(m_positionOf[i])];
             mark.hidden = now;
             r.left = std::min(r.left, mark.left), r.bottom = std::min(r.bottom, mark.bottom);
@@ -305,6 +331,7 @@ void PlanScene::RefreshHidden(const MemoryHost& host)
         }
     });
     QRectF changed;
+    for (const Reach& r : reaches) m_hiddenKey ^= r.key;
     for (const Reach& r : reaches)
         if (r.left <= r.right)
             changed = changed.united(

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -68,8 +69,13 @@ struct PlanDensity {
     // The picture averaged down to the size a view last drew it at (a plain smooth scale would
     // skip texels and alias): kept while the scale stays.
     mutable QImage shown;
-    // Scene metres where marks were hidden or shown since it was laid.
+    // Scene metres where marks were hidden or shown since it was laid, and the hidden flags
+    // it was laid for (PlanScene's key of them).
     QRectF changed;
+    uint64_t key = 0;
+    // The picture laid before the last large change, for the flags it was laid for.
+    QImage earlier;
+    uint64_t earlierKey = 0;
 };
 
 // Water without the colour parameters in its style is drawn in this colour and transparency.
@@ -131,6 +137,7 @@ private:
     // Beside each other for a sweep over a million: each item's hidden flag and draw position.
     std::vector<char> m_itemHidden;
     std::vector<int> m_positionOf;
+    uint64_t m_hiddenKey = 0;                      // the hidden items' keys combined
     mutable std::vector<MarkLayer> m_layers;       // laying's work space, kept for the next
     mutable std::vector<PlanDensity> m_densities;  // by level, laid on demand (null picture: not yet)
     const MemoryHost* m_host = nullptr;
