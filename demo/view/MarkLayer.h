@@ -3,7 +3,8 @@
 // order the marks were added. A field of shapes a pixel or less across reads as the density it
 // has, not as a sampling pattern, and costs a few memory writes each. The marks are laid a tile
 // of the picture at a time, each tile's in order: marks in draw order are scattered over the
-// picture, and a tile's pixels stay in the cache.
+// picture, and a tile's pixels stay in the cache. A million marks are sorted into the tiles, and
+// the tiles laid, on several threads at once.
 #pragma once
 
 #include <QImage>

@@ -298,7 +298,7 @@ void PlanScene::RefreshHidden(const MemoryHost& host)
     if (!doc || doc != m_doc) return;
     // An item is hidden when a node whose subtree holds it is: the items of a subtree lie
     // together. The nodes are looked through, and the items gone through, in parts at once.
-    const size_t nodes = doc->nodes.size(), items = m_items.size();
+    const size_t nodes = std::min(doc->nodes.size(), m_ranges.size()), items = m_items.size();
     const size_t nodeParts = PartsFor(nodes), perNodes = (nodes + nodeParts - 1) / nodeParts;
     std::vector<std::vector<size_t>> hiddenNodes(nodeParts);
     InParallel(nodeParts, [&](size_t part) {

@@ -103,7 +103,8 @@ public:
     // Draw positions, the largest mark size first.
     const std::vector<int>& BySize() const { return m_bySize; }
     // For a crowded scene seen at metresPerPixel, the coarsest laid density whose texel is at
-    // most a pixel (laid on first use); null when the items are few or seen too close.
+    // most a pixel (laid on first use, and after hides and shows again only where they were);
+    // null when the items are few or seen too close.
     const PlanDensity* Density(double metresPerPixel) const;
     QRectF Extent() const { return m_extent; }  // of every item, hidden or not
     // The union of the node's own footprint and its descendants'; empty when none has one.
