@@ -3,8 +3,8 @@
 // visible footprints filled with one flat colour each in a plain QImage, no shadows, patterns or
 // level of detail. PlanRedraw/<nodes>/<zoomed> reports the frame time and "ratio", the median of
 // paired redraw/floor times taken in alternating order in every iteration.
-// PlanRescale/<nodes> draws each frame at a new scale, from fitted to one block across and
-// back; PlanHideShow/<nodes> hides a block (or, /all, the root) before one frame and shows it
+// PlanRescale/<nodes>/0 draws each frame at a new scale, from fitted to one block across and
+// back; /1 zooms out from fitted by half a power of two a frame, a new density every other frame; PlanHideShow/<nodes> hides a block (or, /all, the root) before one frame and shows it
 // before the next, fitted. Both report the longest frame ("max_ms"), the refresh of the hidden
 // flags included in the second.
 #include <benchmark/benchmark.h>
@@ -141,7 +141,8 @@ void PlanRescale(benchmark::State& state)
         // There and back: every frame at a scale the one before did not have.
         const int at = step % (2 * kSteps), k = at < kSteps ? at : 2 * kSteps - at;
         ++step;
-        const double scale = fitted * std::pow(zoomed / fitted, double(k) / kSteps);
+        const double scale = state.range(1) != 0 ? fitted * std::pow(2.0, -0.5 * k)
+                                                 : fitted * std::pow(zoomed / fitted, double(k) / kSteps);
         const auto start = std::chrono::steady_clock::now();
         {
             QPainter p(&frame);
@@ -194,8 +195,8 @@ void PlanHideShow(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(PlanRescale)
-    ->Arg(1000000)
-    ->ArgName("nodes")
+    ->ArgsProduct({{1000000}, {0, 1}})
+    ->ArgNames({"nodes", "out"})
     ->UseManualTime()
     ->Iterations(80)
     ->Unit(benchmark::kMillisecond);
