@@ -3,6 +3,10 @@
 // visible footprints filled with one flat colour each in a plain QImage, no shadows, patterns or
 // level of detail. PlanRedraw/<nodes>/<zoomed> reports the frame time and "ratio", the median of
 // paired redraw/floor times taken in alternating order in every iteration.
+// PlanRescale/<nodes>/0 draws each frame at a new scale, from fitted to one block across and
+// back; /1 zooms out from fitted by half a power of two a frame, a new density every other frame; PlanHideShow/<nodes> hides a block (or, /all, the root) before one frame and shows it
+// before the next, fitted. Both report the longest frame ("max_ms"), the refresh of the hidden
+// flags included in the second.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -11,12 +15,14 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "host/MemoryHost.h"
 #include "host/SampleScene.h"
+#include "host/SceneDocument.h"
 #include "host/SceneGenerator.h"
 #include "view/PlanPainter.h"
 #include "view/PlanScene.h"
@@ -116,6 +122,87 @@ BENCHMARK(PlanRedraw)
 BENCHMARK(PlanRedraw)
     ->ArgsProduct({{1000000}, {0, 1}})
     ->ArgNames({"nodes", "zoomed"})
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
+namespace {
+void PlanRescale(benchmark::State& state)
+{
+    Loaded& loaded = SceneOf(static_cast<int>(state.range(0)));
+    const QRectF all = loaded.scene.Extent();
+    const double fitted = std::min(kFrame.width() / all.width(), kFrame.height() / all.height());
+    const double zoomed = kFrame.width() / 110.0;
+    constexpr int kSteps = 40;  // a wheel's turn takes about as many frames
+    QImage frame(kFrame, QImage::Format_ARGB32_Premultiplied);
+    double longest = 0, total = 0;
+    int step = 0;
+    for (auto _ : state) {
+        // There and back: every frame at a scale the one before did not have.
+        const int at = step % (2 * kSteps), k = at < kSteps ? at : 2 * kSteps - at;
+        ++step;
+        const double scale = state.range(1) != 0 ? fitted * std::pow(2.0, -0.5 * k)
+                                                 : fitted * std::pow(zoomed / fitted, double(k) / kSteps);
+        const auto start = std::chrono::steady_clock::now();
+        {
+            QPainter p(&frame);
+            QorVexaDemo::PaintPlan(p, loaded.scene, QorVexaDemo::PlanTransform(all.center(), scale, kFrame),
+                                   kFrame, {});
+        }
+        const double view = Seconds(start);
+        longest = std::max(longest, view);
+        total += view;
+        state.SetIterationTime(view);
+    }
+    state.counters["max_ms"] = 1000 * longest;
+    state.counters["frame_ms"] = state.iterations() ? 1000 * total / double(state.iterations()) : 0;
+}
+
+void PlanHideShow(benchmark::State& state)
+{
+    Loaded& loaded = SceneOf(static_cast<int>(state.range(0)));
+    const QorVexaDemo::SceneDocument& doc = *loaded.host.Document();
+    const QorVexa::ID id = state.range(1) != 0 ? doc.root.id : doc.root.children.back().id;
+    const QTransform camera = Camera(loaded.scene, false);
+    QImage frame(kFrame, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter p(&frame);  // the scale's density, as a view shown before
+        QorVexaDemo::PaintPlan(p, loaded.scene, camera, kFrame, {});
+    }
+    double longest = 0, total = 0;
+    bool hide = true;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        loaded.host.SetNodeHidden(id, hide, 0);
+        loaded.scene.RefreshHidden(loaded.host);
+        {
+            QPainter p(&frame);
+            QorVexaDemo::PaintPlan(p, loaded.scene, camera, kFrame, {});
+        }
+        const double view = Seconds(start);
+        hide = !hide;
+        longest = std::max(longest, view);
+        total += view;
+        state.SetIterationTime(view);
+    }
+    if (!hide) {  // shown again for the cases after
+        loaded.host.SetNodeHidden(id, false, 0);
+        loaded.scene.RefreshHidden(loaded.host);
+    }
+    state.counters["max_ms"] = 1000 * longest;
+    state.counters["frame_ms"] = state.iterations() ? 1000 * total / double(state.iterations()) : 0;
+}
+}  // namespace
+
+BENCHMARK(PlanRescale)
+    ->ArgsProduct({{1000000}, {0, 1}})
+    ->ArgNames({"nodes", "out"})
+    ->UseManualTime()
+    ->Iterations(80)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(PlanHideShow)
+    ->ArgsProduct({{1000000}, {0, 1}})
+    ->ArgNames({"nodes", "all"})
     ->UseManualTime()
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);

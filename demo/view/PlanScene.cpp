@@ -15,6 +15,15 @@
 namespace QorVexaDemo {
 namespace {
 constexpr int kWaterNodeType = 3;
+
+// A number of its own for each item: the hidden items' numbers combined tell the flags apart.
+uint64_t KeyOf(size_t item)
+{
+    uint64_t z = uint64_t(item) + 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
 constexpr int kItemsPerCell = 4;
 constexpr int kMaxCells = 1 << 20;
 // Below this many items a frame lays its own marks; above, the densities are laid once.
@@ -124,6 +133,14 @@ void PlanScene::Rebuild(const MemoryHost& host)
     std::stable_sort(m_drawOrder.begin(), m_drawOrder.end(),
                      [this](int a, int b) { return m_items[size_t(a)].top < m_items[size_t(b)].top; });
     BuildIndex();
+    m_itemHidden.resize(m_items.size());
+    m_positionOf.resize(m_items.size());
+    m_hiddenKey = 0;
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        m_itemHidden[i] = m_items[i].hidden;
+        if (m_items[i].hidden) m_hiddenKey ^= KeyOf(i);
+        m_positionOf[size_t(m_drawOrder[i])] = int(i);
+    }
     m_bySize.clear();
     RefreshLooks(host);  // and the marks
 }
@@ -163,23 +180,93 @@ const PlanDensity* PlanScene::Density(double metresPerPixel) const
     const int level = std::min(30, int(std::floor(std::log2(metresPerPixel / finest))));
     if (m_densities.size() <= size_t(level)) m_densities.resize(size_t(level) + 1);
     PlanDensity& d = m_densities[size_t(level)];
-    if (!d.picture.isNull()) return &d;
-    d.texel = finest * std::pow(2.0, level);
-    const QSize size(std::max(1, int(std::ceil(m_extent.width() / d.texel))),
-                     std::max(1, int(std::ceil(m_extent.height() / d.texel))));
-    d.area = QRectF(m_extent.left(), m_extent.bottom() - size.height() * d.texel, size.width() * d.texel,
-                    size.height() * d.texel);
-    MarkLayer layer(size);
-    const double least = kPlanMarkPx * d.texel;
-    for (const PlanMark& m : m_marks) {
-        if (m.hidden || m.size >= least) continue;
-        const PlanFill& fill = m_fills[size_t(m.fill)];
-        const QRectF r(QPointF((m.left - d.area.left()) / d.texel, (d.area.bottom() - m.top) / d.texel),
-                       QPointF((m.right - d.area.left()) / d.texel, (d.area.bottom() - m.bottom) / d.texel));
-        layer.Add(r, fill.flat.rgb(), float(fill.opacity) * m.cover);
+    if (d.picture.isNull()) {
+        d.texel = finest * std::pow(2.0, level);
+        const QSize size(std::max(1, int(std::ceil(m_extent.width() / d.texel))),
+                         std::max(1, int(std::ceil(m_extent.height() / d.texel))));
+        d.area = QRectF(m_extent.left(), m_extent.bottom() - size.height() * d.texel, size.width() * d.texel,
+                        size.height() * d.texel);
+        d.picture = Lay(d, QRect(QPoint(0, 0), size));
+        d.shown = QImage();
+    } else if (d.changed.isEmpty() || d.key == m_hiddenKey) {
+        // As laid: nothing changed, or what did came back.
+    } else if (d.earlierKey == m_hiddenKey && !d.earlier.isNull()) {
+        // Back to the flags the picture before was laid for (a group hidden and shown again).
+        std::swap(d.picture, d.earlier);
+        std::swap(d.key, d.earlierKey);
+        d.shown = QImage();
+    } else {
+        // Only the texels the changed marks reach: each texel is its own marks over each other.
+        const QRectF changed((d.changed.left() - d.area.left()) / d.texel,
+                             (d.area.bottom() - d.changed.bottom()) / d.texel, d.changed.width() / d.texel,
+                             d.changed.height() / d.texel);
+        const QRect texels = changed.toAlignedRect().intersected(d.picture.rect());
+        if (texels.width() * texels.height() * 4 > d.picture.width() * d.picture.height()) {
+            // Much of it: laid whole, this one kept for the flags it was laid for.
+            d.earlier = std::move(d.picture);
+            d.earlierKey = d.key;
+            d.picture = Lay(d, d.earlier.rect());
+        } else if (!texels.isEmpty()) {
+            const QImage part = Lay(d, texels);
+            QPainter p(&d.picture);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(texels.topLeft(), part);
+        }
+        d.shown = QImage();
     }
-    d.picture = layer.Picture();
+    d.changed = QRectF();
+    d.key = m_hiddenKey;
     return &d;
+}
+
+QImage PlanScene::Lay(const PlanDensity& d, const QRect& texels) const
+{
+    std::vector<QRgb> flats(m_fills.size());
+    std::vector<float> opacities(m_fills.size());
+    for (size_t i = 0; i < m_fills.size(); ++i) {
+        flats[i] = m_fills[i].flat.rgb();
+        opacities[i] = float(m_fills[i].opacity);
+    }
+    const double least = kPlanMarkPx * d.texel;
+    // The marks of the texels, in parts of the draw order on threads of their own, then one after
+    // the other: the order they are laid in is the draw order.
+    const QRectF reach(d.area.left() + texels.left() * d.texel, d.area.bottom() - (texels.bottom() + 1) * d.texel,
+                       texels.width() * d.texel, texels.height() * d.texel);
+    const bool all = texels.size() == QSize(int(std::lround(d.area.width() / d.texel)),
+                                            int(std::lround(d.area.height() / d.texel)));
+    const size_t parts = PartsFor(m_marks.size());
+    const size_t perPart = (m_marks.size() + parts - 1) / parts;
+    std::vector<MarkLayer>& layers = m_layers;
+    layers.resize(parts, MarkLayer(texels.size()));
+    for (MarkLayer& layer : layers) layer.Reset(texels.size());
+    InParallel(parts, [&](size_t part) {
+        MarkLayer& layer = layers[part];
+        const size_t end = std::min(m_marks.size(), (part + 1) * perPart);
+        if (all) layer.Reserve(end - part * perPart);
+        // Texels from the corner of the ones laid.
+        const double left = reach.left(), top = reach.bottom();
+        for (size_t i = part * perPart; i < end; ++i) {
+            const PlanMark& m = m_marks[i];
+            if (m.hidden || m.size >= least) continue;
+            if (!all && (m.right <= reach.left() || m.left >= reach.right() || m.top <= reach.top() ||
+                         m.bottom >= reach.bottom()))
+                continue;
+            const QRectF r(QPointF((m.left - left) / d.texel, (top - m.top) / d.texel),
+                           QPointF((m.right - left) / d.texel, (top - m.bottom) / d.texel));
+            layer.Add(r, flats[size_t(m.fill)], opacities[size_t(m.fill)] * m.cover);
+        }
+    });
+    // The marks' picture starts where the first of them reaches: placed in one of the texels' size.
+    const QRect bounds = MarkLayer::BoundsOf(layers);
+    if (bounds == QRect(QPoint(0, 0), texels.size())) return MarkLayer::PictureOf(layers);
+    QImage out(texels.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    if (!bounds.isEmpty()) {
+        QPainter p(&out);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(bounds.topLeft(), MarkLayer::PictureOf(layers));
+    }
+    return out;
 }
 
 // The document lists its nodes in tree order, as this walk meets them.
@@ -209,14 +296,47 @@ void PlanScene::RefreshHidden(const MemoryHost& host)
 {
     const SceneDocument* doc = host.Document();
     if (!doc || doc != m_doc) return;
-    // Parents come before their children: one pass down the list settles every node.
-    std::vector<char> hidden(doc->nodes.size());
-    for (size_t i = 0; i < hidden.size(); ++i) {
-        const NodeEntry& e = doc->nodes[i];
-        hidden[i] = e.hidden || (e.parent && hidden[size_t(e.parent - doc->nodes.data())]);
-    }
-    for (PlanItem& item : m_items) item.hidden = hidden[item.node];
-    UpdateMarks();
+    // An item is hidden when a node whose subtree holds it is: the items of a subtree lie
+    // together. The nodes are looked through, and the items gone through, in parts at once.
+    const size_t nodes = std::min(doc->nodes.size(), m_ranges.size()), items = m_items.size();
+    const size_t nodeParts = PartsFor(nodes), perNodes = (nodes + nodeParts - 1) / nodeParts;
+    std::vector<std::vector<size_t>> hiddenNodes(nodeParts);
+    InParallel(nodeParts, [&](size_t part) {
+        for (size_t i = part * perNodes, end = std::min(nodes, i + perNodes); i < end; ++i)
+            if (doc->nodes[i].hidden && m_ranges[i].first < m_ranges[i].end) hiddenNodes[part].push_back(i);
+    });
+    std::vector<int> depth(items + 1, 0);  // how many hidden subtrees begin, less end, before an item
+    for (const std::vector<size_t>& part : hiddenNodes)
+        for (size_t i : part) ++depth[size_t(m_ranges[i].first)], --depth[size_t(m_ranges[i].end)];
+    for (size_t i = 1; i < items; ++i) depth[i] += depth[i - 1];
+    // Only the items whose flag changed are touched; the densities are laid again only where they lie.
+    struct Reach {
+        float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+        uint64_t key = 0;  // of the items that changed
+    };
+    const size_t parts = PartsFor(items), perPart = (items + parts - 1) / parts;
+    std::vector<Reach> reaches(parts);
+    InParallel(parts, [&](size_t part) {
+        Reach& r = reaches[part];
+        for (size_t i = part * perPart, end = std::min(items, i + perPart); i < end; ++i) {
+            const bool now = depth[i] > 0;
+            if (bool(m_itemHidden[i]) == now) continue;
+            m_itemHidden[i] = now;
+            m_items[i].hidden = now;
+            r.key ^= KeyOf(i);
+            PlanMark& mark = m_marks[size_t(m_positionOf[i])];
+            mark.hidden = now;
+            r.left = std::min(r.left, mark.left), r.bottom = std::min(r.bottom, mark.bottom);
+            r.right = std::max(r.right, mark.right), r.top = std::max(r.top, mark.top);
+        }
+    });
+    QRectF changed;
+    for (const Reach& r : reaches) m_hiddenKey ^= r.key;
+    for (const Reach& r : reaches)
+        if (r.left <= r.right)
+            changed = changed.united(
+                QRectF(QPointF(double(r.left), double(r.bottom)), QPointF(double(r.right), double(r.top))));
+    for (PlanDensity& d : m_densities) d.changed = d.changed.united(changed);
 }
 
 void PlanScene::RefreshLooks(const MemoryHost& host)

@@ -10,11 +10,13 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "host/NodeId.h"
 #include "qorvexa/SceneHost.h"
+#include "view/MarkLayer.h"
 
 class MemoryHost;
 
@@ -67,6 +69,13 @@ struct PlanDensity {
     // The picture averaged down to the size a view last drew it at (a plain smooth scale would
     // skip texels and alias): kept while the scale stays.
     mutable QImage shown;
+    // Scene metres where marks were hidden or shown since it was laid, and the hidden flags
+    // it was laid for (PlanScene's key of them).
+    QRectF changed;
+    uint64_t key = 0;
+    // The picture laid before the last large change, for the flags it was laid for.
+    QImage earlier;
+    uint64_t earlierKey = 0;
 };
 
 // Water without the colour parameters in its style is drawn in this colour and transparency.
@@ -94,7 +103,8 @@ public:
     // Draw positions, the largest mark size first.
     const std::vector<int>& BySize() const { return m_bySize; }
     // For a crowded scene seen at metresPerPixel, the coarsest laid density whose texel is at
-    // most a pixel (laid on first use); null when the items are few or seen too close.
+    // most a pixel (laid on first use, and after hides and shows again only where they were);
+    // null when the items are few or seen too close.
     const PlanDensity* Density(double metresPerPixel) const;
     QRectF Extent() const { return m_extent; }  // of every item, hidden or not
     // The union of the node's own footprint and its descendants'; empty when none has one.
@@ -113,6 +123,8 @@ private:
     void Collect(const SceneDocument& doc, const SceneNodeRecord& node, size_t* next, bool hiddenAbove);
     void BuildIndex();
     void UpdateMarks();
+    // The texels of d (row 0 to the north), laid from the marks small enough for it.
+    QImage Lay(const PlanDensity& d, const QRect& texels) const;
     int FillFor(const MemoryHost& host, const NodeEntry& node);
     // The range of a node of the document the scene was built from, or null.
     const Range* RangeOf(const QorVexa::ID& id) const;
@@ -123,6 +135,11 @@ private:
     std::vector<int> m_drawOrder;
     std::vector<PlanMark> m_marks;
     std::vector<int> m_bySize;
+    // Beside each other for a sweep over a million: each item's hidden flag and draw position.
+    std::vector<char> m_itemHidden;
+    std::vector<int> m_positionOf;
+    uint64_t m_hiddenKey = 0;                      // the hidden items' keys combined
+    mutable std::vector<MarkLayer> m_layers;       // laying's work space, kept for the next
     mutable std::vector<PlanDensity> m_densities;  // by level, laid on demand (null picture: not yet)
     const MemoryHost* m_host = nullptr;
     const SceneDocument* m_doc = nullptr;  // the host's document the items were taken from

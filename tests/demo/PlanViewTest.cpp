@@ -1,6 +1,9 @@
 // The demo's plan view: what the host calls of the tool windows change in what is drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <QDir>
 #include <QImage>
 #include <QJsonDocument>
@@ -318,4 +321,83 @@ TEST(PlanLevelOfDetail, HidingAGroupTakesItsBlocksOutOfTheDensity)
     EXPECT_NE(shown, hidden);
     EXPECT_EQ(view.grab().toImage().pixelColor(at), shown);
     host.SetObserver(nullptr);
+}
+
+namespace {
+double Milliseconds(const std::chrono::steady_clock::time_point& from)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSlowdown = 4;
+#else
+constexpr double kSlowdown = 1;
+#endif
+}  // namespace
+
+// A frame at a scale not drawn before, and the frame after a block is hidden or shown again,
+// take a few milliseconds on a crowded scene: the density is laid at once, or again only where
+// the block lies. What is drawn after hiding and showing again is what was drawn before.
+TEST(PlanLevelOfDetail, NewScalesAndHiddenBlocksDrawAtOnce)
+{
+    MemoryHost host;
+    QString error;
+    ASSERT_TRUE(host.LoadJson(QorVexaDemo::GenerateSceneJson(150000), QString(), QString(), &error));
+    QorVexaDemo::PlanScene scene;
+    scene.Rebuild(host);
+    const QSize size(1600, 1000);
+    const QRectF all = scene.Extent();
+    const double fitted = std::min(size.width() / all.width(), size.height() / all.height());
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+    const auto draw = [&](double scale) {
+        const auto start = std::chrono::steady_clock::now();
+        QPainter p(&frame);
+        QorVexaDemo::PaintPlan(p, scene, QorVexaDemo::PlanTransform(all.center(), scale, size), size, {});
+        p.end();
+        return Milliseconds(start);
+    };
+    // Beyond a frame drawn again at the same scale, what the first one takes.
+    const auto beyond = [&](double scale, double first) { return first - std::min(draw(scale), draw(scale)); };
+    std::vector<double> newScales;
+    for (double zoom : {1.0, 0.45, 0.2, 0.09}) {  // a level each
+        const double first = draw(fitted * zoom);
+        newScales.push_back(beyond(fitted * zoom, first));
+    }
+    EXPECT_LT(Median(newScales), 12 * kSlowdown);  // laid whole each time: about 20
+
+    draw(fitted);
+    const QImage before = frame.copy();
+    const std::vector<SceneNodeRecord>& blocks = host.Document()->root.children;
+    std::vector<double> changes;
+    for (size_t i = 0; i < 6; ++i) {
+        const QorVexa::ID id = blocks[blocks.size() - 1 - 40 * i].id;
+        for (bool hidden : {true, false}) {
+            const auto start = std::chrono::steady_clock::now();
+            host.SetNodeHidden(id, hidden, 0);
+            scene.RefreshHidden(host);
+            draw(fitted);
+            const double first = Milliseconds(start);
+            if (hidden) {
+                EXPECT_NE(frame, before);
+                changes.push_back(beyond(fitted, first));
+            }
+        }
+    }
+    EXPECT_LT(Median(changes), 14 * kSlowdown);  // laid whole each time: about 25
+    draw(fitted);
+    int most = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb a = frame.pixel(x, y), b = before.pixel(x, y);
+            most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                             std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(most, 1);
 }
