@@ -68,17 +68,45 @@ void CDlgFaceStyleManager::ReloadMaterialList()
         QPointer<QProgressDialog> progress;
         std::vector<MaterialListRow> pending;
         const std::vector<MaterialRecord> materials = kept;  // stays put while events run
-        for (size_t i = 0; i < materials.size(); ++i) {
-            const MaterialThumbnails t = MakeMaterialThumbnails(materials[i], ThumbnailBackground());
+        // Material i's thumbnails are drawn on the drawer's thread while the host reads the
+        // picture of i + 1 here; each joins the list in order once drawn. The drawer is waited for
+        // on every way out of this pass.
+        ThumbnailDrawer drawer;
+        PendingThumbnails drawing;
+        bool isDrawing = false;
+        size_t landed = 0;  // materials in the list (and the image lists) so far
+        const auto land = [&](PendingThumbnails& p, const ThumbnailPair& drawn) {
+            const MaterialThumbnails t = FinishMaterialThumbnails(p, drawn);
             const int image = m_bigImages.Add(t.big);
             m_smallImages.Add(t.small);
-            MaterialListRow row = RowFor(materials[i], image);
+            MaterialListRow row = RowFor(materials[landed++], image);
             Describe(row, t.path);
             pending.push_back(std::move(row));
+        };
+        const auto landDrawing = [&] {
+            if (!isDrawing) return;
+            isDrawing = false;
+            land(drawing, drawer.Take());
+        };
+        for (size_t i = 0; i < materials.size(); ++i) {
+            // A texture shared with the one being drawn is kept in the cache first, and found there.
+            PendingThumbnails next =
+                BeginMaterialThumbnails(materials[i], ThumbnailBackground(), [&](const std::string& key) {
+                    if (isDrawing && drawing.key == key) landDrawing();
+                });
+            landDrawing();
+            if (next.NeedsDrawing()) {
+                drawing = std::move(next);
+                isDrawing = true;
+                drawer.Draw(drawing.source, drawing.background);
+            } else {
+                land(next, ThumbnailPair());
+            }
 
             const qint64 now = clock.elapsed();
             if (now < kProgressAfterMs || now - lastStep < kProgressStepMs) continue;
             lastStep = now;
+            landDrawing();  // the dialog counts the rows shown
             m_model->Append(pending);
             if (!progress) progress = NewProgressDialog("正在载入材质...", static_cast<int>(materials.size()));
             progress->setValue(static_cast<int>(i + 1));
@@ -86,6 +114,7 @@ void CDlgFaceStyleManager::ReloadMaterialList()
             if (!alive) return;  // the window was closed for good meanwhile
             if (m_reloadAgain) break;
         }
+        landDrawing();
         if (progress) delete progress.data();
         if (m_reloadAgain) continue;
         m_model->Append(pending);

@@ -5,8 +5,13 @@
 #pragma once
 
 #include <QImage>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 
+#include "material/ThumbnailFile.h"
 #include "qorvexa/SceneHost.h"
 
 constexpr int kBigThumbnailEdge = 100;
@@ -26,5 +31,52 @@ struct MaterialThumbnails {
 // refused unread. Undrawable pictures when neither can be read. A picture with alpha is laid
 // over background, the colour the list shows beneath its pictures (white by default).
 MaterialThumbnails MakeMaterialThumbnails(const MaterialRecord& material, QRgb background = 0xFFFFFFFF);
+
+// MakeMaterialThumbnails in three steps, so that a list of materials can draw one material's
+// thumbnails on another thread while the host reads the next picture: Begin does all that asks
+// the host (and the cache), Draw the scaling (any thread), Finish keeps what was drawn in the
+// cache or, where it could not be drawn, falls back as MakeMaterialThumbnails does. The three in
+// a row are MakeMaterialThumbnails: the same host calls, in the same order, the same pixels.
+struct PendingThumbnails {
+    MaterialThumbnails thumbnails;  // the result, when source is null
+    QImage source;                  // the picture as read, to be drawn
+    QRgb background = 0xFFFFFFFF;
+    std::string key;  // the cache's key for what is drawn; empty: not kept
+    bool fromTexture = false;
+    std::string placeholder;  // where a texture that cannot be drawn falls back to
+    bool NeedsDrawing() const { return !source.isNull(); }
+};
+// beforeLookup(key) is called before the cache is asked for key: a list drawing a material
+// meanwhile finishes it there when it has the same key, so that it is found, not read again.
+PendingThumbnails BeginMaterialThumbnails(const MaterialRecord& material, QRgb background,
+                                          const std::function<void(const std::string&)>& beforeLookup = {});
+// The two thumbnails of a picture read; either is null when it could not be drawn.
+ThumbnailPair DrawThumbnails(const QImage& source, QRgb background);
+MaterialThumbnails FinishMaterialThumbnails(PendingThumbnails& pending, const ThumbnailPair& drawn);
+
+// Draws one picture at a time on a thread of its own (DrawThumbnails). Whoever drew is waited
+// for when it is destroyed, so it never outlives what it was given.
+class ThumbnailDrawer {
+public:
+    ThumbnailDrawer();
+    ~ThumbnailDrawer();
+    ThumbnailDrawer(const ThumbnailDrawer&) = delete;
+    ThumbnailDrawer& operator=(const ThumbnailDrawer&) = delete;
+    // Starts drawing source; the drawing before must have been taken.
+    void Draw(const QImage& source, QRgb background);
+    // Waits for the drawing started last and hands it over.
+    ThumbnailPair Take();
+
+private:
+    void Run();
+    std::mutex m_lock;
+    std::condition_variable m_wake, m_done;
+    QImage m_source;
+    QRgb m_background = 0xFFFFFFFF;
+    ThumbnailPair m_drawn;
+    bool m_asked = false, m_ready = false, m_stop = false;
+    std::thread m_thread;
+};
+
 // Both thumbnails from the file at path read by the module (no host read, no placeholder).
 bool MakeFileThumbnails(const std::string& path, MaterialThumbnails* thumbnails, QRgb background = 0xFFFFFFFF);
