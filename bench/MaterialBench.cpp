@@ -11,7 +11,8 @@
 // went on, "ratio_with_writes" the median of (reload + writes) / floor. Cold, the host's decode of
 // every picture alone is timed in each round too, the limit no reload can pass (the host is not
 // thread-safe, so its decodes follow one another): "decode_ms", and "ratio_to_decode" the median of
-// reload / decode with its quartiles.
+// reload / decode with its quartiles; "decode_in_reload_ms" is how long the reload's own calls to
+// the host's decode took.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDir>
@@ -40,6 +41,7 @@ class BenchHost : public MemoryHost {
 public:
     std::vector<MaterialRecord> library;
     std::string folder;
+    double decodeSeconds = 0;  // spent in LoadTextureImage so far
 
     bool GetMaterialLibrary(std::vector<MaterialRecord>* out, int) override
     {
@@ -53,8 +55,11 @@ public:
     }
     bool LoadTextureImage(std::string path, QImage* picture, int) override
     {
+        const auto t0 = std::chrono::steady_clock::now();
         QImageReader reader(NativePath(path));
-        return reader.read(picture);
+        const bool read = reader.read(picture);
+        decodeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        return read;
     }
 };
 
@@ -173,7 +178,7 @@ void BM_MaterialListReload(benchmark::State& state)
         if (warmth == Cold) QDir(QString::fromStdString(lib.cacheFolder)).removeRecursively();
         if (warmth != WarmMemory) cache.SetFolder(lib.cacheFolder);  // forgets memory
     };
-    std::vector<double> ratios, withWrites, floors, reloads, writesBehind, decodes, toDecode;
+    std::vector<double> ratios, withWrites, floors, reloads, writesBehind, decodes, toDecode, hostInReload;
     // Cold, the host's decode alone is timed beside them too: the limit of what a reload can do.
     const int passes = warmth == Cold ? 3 : 2;
     for (auto _ : state) {
@@ -186,7 +191,9 @@ void BM_MaterialListReload(benchmark::State& state)
             if (pass == 0) {
                 floor = Timed([&] { FloorPass(lib); });
             } else if (pass == 1) {
+                const double before = lib.host.decodeSeconds;
                 reload = Timed([&] { manager->ReloadMaterialList(); });
+                hostInReload.push_back(lib.host.decodeSeconds - before);
                 // The cache files are written by a thread of their own after the list is shown;
                 // they are waited for here, so that the floor never shares the machine with them.
                 writesBehind.push_back(Timed([&] { cache.WaitForWrites(); }));
@@ -214,6 +221,7 @@ void BM_MaterialListReload(benchmark::State& state)
     state.counters["write_behind_ms"] = Median(writesBehind) * 1e3;
     if (!decodes.empty()) {
         state.counters["decode_ms"] = Median(decodes) * 1e3;
+        state.counters["decode_in_reload_ms"] = Median(hostInReload) * 1e3;
         state.counters["ratio_to_decode"] = Median(toDecode);
         state.counters["to_decode_q1"] = Quantile(toDecode, 0.25);
         state.counters["to_decode_q3"] = Quantile(toDecode, 0.75);

@@ -205,38 +205,41 @@ void ThumbnailDrawer::Draw(const QImage& source, QRgb background)
 {
     {
         std::lock_guard<std::mutex> hold(m_lock);
-        m_source = source;
-        m_background = background;
-        m_asked = true;
-        m_ready = false;
+        m_jobs.push_back(Job{source, background});
     }
+    ++m_given;
     m_wake.notify_one();
+}
+
+bool ThumbnailDrawer::OldestDrawn()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return !m_drawn.empty();
 }
 
 ThumbnailPair ThumbnailDrawer::Take()
 {
     std::unique_lock<std::mutex> hold(m_lock);
-    m_done.wait(hold, [this] { return m_ready; });
-    m_ready = false;
-    return std::move(m_drawn);
+    m_done.wait(hold, [this] { return !m_drawn.empty(); });
+    ThumbnailPair drawn = std::move(m_drawn.front());
+    m_drawn.pop_front();
+    --m_given;
+    return drawn;
 }
 
 void ThumbnailDrawer::Run()
 {
     std::unique_lock<std::mutex> hold(m_lock);
     for (;;) {
-        m_wake.wait(hold, [this] { return m_stop || m_asked; });
+        m_wake.wait(hold, [this] { return m_stop || !m_jobs.empty(); });
         if (m_stop) return;
-        m_asked = false;
-        QImage source = std::move(m_source);
-        m_source = QImage();
-        const QRgb background = m_background;
+        Job job = std::move(m_jobs.front());
+        m_jobs.pop_front();
         hold.unlock();
-        ThumbnailPair drawn = DrawThumbnails(source, background);
-        source = QImage();
+        ThumbnailPair drawn = DrawThumbnails(job.source, job.background);
+        job.source = QImage();
         hold.lock();
-        m_drawn = std::move(drawn);
-        m_ready = true;
+        m_drawn.push_back(std::move(drawn));
         m_done.notify_one();
     }
 }

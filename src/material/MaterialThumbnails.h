@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -54,27 +55,38 @@ PendingThumbnails BeginMaterialThumbnails(const MaterialRecord& material, QRgb b
 ThumbnailPair DrawThumbnails(const QImage& source, QRgb background);
 MaterialThumbnails FinishMaterialThumbnails(PendingThumbnails& pending, const ThumbnailPair& drawn);
 
-// Draws one picture at a time on a thread of its own (DrawThumbnails). Whoever drew is waited
-// for when it is destroyed, so it never outlives what it was given.
+// Draws pictures in the order given on a thread of its own (DrawThumbnails), at most kDepth
+// given and not yet taken. It is waited for when destroyed (what it has not begun is dropped),
+// so it never outlives what it was given.
 class ThumbnailDrawer {
 public:
+    static constexpr size_t kDepth = 2;
+
     ThumbnailDrawer();
     ~ThumbnailDrawer();
     ThumbnailDrawer(const ThumbnailDrawer&) = delete;
     ThumbnailDrawer& operator=(const ThumbnailDrawer&) = delete;
-    // Starts drawing source; the drawing before must have been taken.
+    // Given and not yet taken.
+    size_t Count() const { return m_given; }
+    // Starts drawing source after those given before; Count() must be below kDepth.
     void Draw(const QImage& source, QRgb background);
-    // Waits for the drawing started last and hands it over.
+    // Whether the oldest picture given is drawn (Take would not wait).
+    bool OldestDrawn();
+    // Waits for the oldest picture given and hands its drawing over.
     ThumbnailPair Take();
 
 private:
+    struct Job {
+        QImage source;
+        QRgb background;
+    };
     void Run();
     std::mutex m_lock;
     std::condition_variable m_wake, m_done;
-    QImage m_source;
-    QRgb m_background = 0xFFFFFFFF;
-    ThumbnailPair m_drawn;
-    bool m_asked = false, m_ready = false, m_stop = false;
+    std::deque<Job> m_jobs;
+    std::deque<ThumbnailPair> m_drawn;
+    bool m_stop = false;
+    size_t m_given = 0;  // the caller's own
     std::thread m_thread;
 };
 
