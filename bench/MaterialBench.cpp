@@ -8,7 +8,11 @@
 // The cache's disk writes begin on a thread of their own once the reload stops asking for more,
 // after the list is shown; the bench waits for them off the reload's clock, so that the floor
 // never shares the machine with them, and counts them apart: "write_behind_ms" is how long they
-// went on, "ratio_with_writes" the median of (reload + writes) / floor.
+// went on, "ratio_with_writes" the median of (reload + writes) / floor. Cold, the host's decode of
+// every picture alone is timed in each round too, the limit no reload can pass (the host is not
+// thread-safe, so its decodes follow one another): "decode_ms", and "ratio_to_decode" the median of
+// reload / decode with its quartiles; "decode_in_reload_ms" is how long the reload's own calls to
+// the host's decode took.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDir>
@@ -37,6 +41,7 @@ class BenchHost : public MemoryHost {
 public:
     std::vector<MaterialRecord> library;
     std::string folder;
+    double decodeSeconds = 0;  // spent in LoadTextureImage so far
 
     bool GetMaterialLibrary(std::vector<MaterialRecord>* out, int) override
     {
@@ -50,8 +55,11 @@ public:
     }
     bool LoadTextureImage(std::string path, QImage* picture, int) override
     {
+        const auto t0 = std::chrono::steady_clock::now();
         QImageReader reader(NativePath(path));
-        return reader.read(picture);
+        const bool read = reader.read(picture);
+        decodeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        return read;
     }
 };
 
@@ -110,6 +118,17 @@ void FloorPass(BenchLibrary& lib)
     }
 }
 
+// What no list can do without: the host's decode of each picture alone, on the interface thread
+// (the host is not thread-safe).
+void DecodePass(BenchLibrary& lib)
+{
+    for (const MaterialRecord& m : lib.host.library) {
+        QImage source;
+        lib.host.LoadTextureImage(JoinPath(lib.host.folder, m.m_strTexture), &source, 1);
+        benchmark::DoNotOptimize(source);
+    }
+}
+
 enum Warmth { Cold = 0, WarmMemory = 1, WarmDisk = 2 };
 
 using Clock = std::chrono::steady_clock;
@@ -159,19 +178,27 @@ void BM_MaterialListReload(benchmark::State& state)
         if (warmth == Cold) QDir(QString::fromStdString(lib.cacheFolder)).removeRecursively();
         if (warmth != WarmMemory) cache.SetFolder(lib.cacheFolder);  // forgets memory
     };
-    std::vector<double> ratios, withWrites, floors, reloads, writesBehind;
+    std::vector<double> ratios, withWrites, floors, reloads, writesBehind, decodes, toDecode, hostInReload;
+    // Cold, the host's decode alone is timed beside them too: the limit of what a reload can do.
+    const int passes = warmth == Cold ? 3 : 2;
     for (auto _ : state) {
-        const bool floorFirst = ratios.size() % 2 == 0;
-        double floor = 0, reload = 0;
-        for (int k = 0; k < 2; ++k) {
+        // Each pass goes first in turn.
+        const size_t first = ratios.size() % static_cast<size_t>(passes);
+        double floor = 0, reload = 0, decode = 0;
+        for (int k = 0; k < passes; ++k) {
             settle();
-            if ((k == 0) == floorFirst) {
+            const int pass = static_cast<int>((first + static_cast<size_t>(k)) % static_cast<size_t>(passes));
+            if (pass == 0) {
                 floor = Timed([&] { FloorPass(lib); });
-            } else {
+            } else if (pass == 1) {
+                const double before = lib.host.decodeSeconds;
                 reload = Timed([&] { manager->ReloadMaterialList(); });
+                hostInReload.push_back(lib.host.decodeSeconds - before);
                 // The cache files are written by a thread of their own after the list is shown;
                 // they are waited for here, so that the floor never shares the machine with them.
                 writesBehind.push_back(Timed([&] { cache.WaitForWrites(); }));
+            } else {
+                decode = Timed([&] { DecodePass(lib); });
             }
         }
         state.SetIterationTime(reload);
@@ -179,6 +206,10 @@ void BM_MaterialListReload(benchmark::State& state)
         reloads.push_back(reload);
         ratios.push_back(reload / floor);
         withWrites.push_back((reload + writesBehind.back()) / floor);
+        if (passes == 3) {
+            decodes.push_back(decode);
+            toDecode.push_back(reload / decode);
+        }
     }
     if (manager->ListModel()->Count() != n) state.SkipWithError("the list is incomplete");
     state.counters["ratio"] = Median(ratios);
@@ -188,6 +219,13 @@ void BM_MaterialListReload(benchmark::State& state)
     state.counters["floor_ms"] = Median(floors) * 1e3;
     state.counters["us_per_material"] = Median(reloads) * 1e6 / n;
     state.counters["write_behind_ms"] = Median(writesBehind) * 1e3;
+    if (!decodes.empty()) {
+        state.counters["decode_ms"] = Median(decodes) * 1e3;
+        state.counters["decode_in_reload_ms"] = Median(hostInReload) * 1e3;
+        state.counters["ratio_to_decode"] = Median(toDecode);
+        state.counters["to_decode_q1"] = Quantile(toDecode, 0.25);
+        state.counters["to_decode_q3"] = Quantile(toDecode, 0.75);
+    }
     manager.reset();
     cache.SetFolder(savedFolder);
     SetSceneHost(nullptr);

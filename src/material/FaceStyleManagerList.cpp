@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressDialog>
+#include <algorithm>
+#include <deque>
 #include <set>
 
 #include "frame/ModuleState.h"
@@ -68,24 +70,61 @@ void CDlgFaceStyleManager::ReloadMaterialList()
         QPointer<QProgressDialog> progress;
         std::vector<MaterialListRow> pending;
         const std::vector<MaterialRecord> materials = kept;  // stays put while events run
-        for (size_t i = 0; i < materials.size(); ++i) {
-            const MaterialThumbnails t = MakeMaterialThumbnails(materials[i], ThumbnailBackground());
+        // Material i's thumbnails are drawn on the drawer's thread while the host reads the
+        // pictures that follow here; each joins the list in order once drawn. The drawer is waited
+        // for on every way out of this pass.
+        ThumbnailDrawer drawer;
+        std::deque<PendingThumbnails> drawing;  // given to the drawer, oldest first
+        size_t landed = 0;                      // materials in the list (and the image lists) so far
+        const auto land = [&](PendingThumbnails& p, const ThumbnailPair& drawn) {
+            const MaterialThumbnails t = FinishMaterialThumbnails(p, drawn);
             const int image = m_bigImages.Add(t.big);
             m_smallImages.Add(t.small);
-            MaterialListRow row = RowFor(materials[i], image);
+            MaterialListRow row = RowFor(materials[landed++], image);
             Describe(row, t.path);
             pending.push_back(std::move(row));
+        };
+        const auto landOldest = [&] {
+            const ThumbnailPair drawn = drawer.Take();
+            land(drawing.front(), drawn);
+            drawing.pop_front();
+        };
+        const auto landDrawn = [&] {
+            while (!drawing.empty() && drawer.OldestDrawn()) landOldest();
+        };
+        const auto landAll = [&] {
+            while (!drawing.empty()) landOldest();
+        };
+        for (size_t i = 0; i < materials.size(); ++i) {
+            // A texture shared with one being drawn is kept in the cache first, and found there.
+            PendingThumbnails next =
+                BeginMaterialThumbnails(materials[i], ThumbnailBackground(), [&](const std::string& key) {
+                    if (std::any_of(drawing.begin(), drawing.end(),
+                                    [&](const PendingThumbnails& d) { return d.key == key; }))
+                        landAll();
+                });
+            if (next.NeedsDrawing()) {
+                landDrawn();
+                if (drawer.Count() >= ThumbnailDrawer::kDepth) landOldest();
+                drawing.push_back(std::move(next));
+                drawer.Draw(drawing.back().source, drawing.back().background);
+            } else {
+                landAll();
+                land(next, ThumbnailPair());
+            }
 
             const qint64 now = clock.elapsed();
             if (now < kProgressAfterMs || now - lastStep < kProgressStepMs) continue;
             lastStep = now;
+            landDrawn();
             m_model->Append(pending);
             if (!progress) progress = NewProgressDialog("正在载入材质...", static_cast<int>(materials.size()));
-            progress->setValue(static_cast<int>(i + 1));
+            progress->setValue(static_cast<int>(landed));  // the rows shown
             QCoreApplication::processEvents();
             if (!alive) return;  // the window was closed for good meanwhile
             if (m_reloadAgain) break;
         }
+        landAll();
         if (progress) delete progress.data();
         if (m_reloadAgain) continue;
         m_model->Append(pending);

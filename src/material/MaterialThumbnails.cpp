@@ -52,10 +52,25 @@ std::string ContentDigest(const std::string& path)
     return digest.result().toHex().toStdString();
 }
 
-// The thumbnails of the file at path as reader reads it: the cache's when the file is as it was,
-// else read once and drawn at both sizes over background, then kept.
-bool Thumbnails(ThumbnailReader reader, PictureRead read, SceneHost* host, const std::string& path,
-                QRgb background, ThumbnailPair* pair)
+void Take(const ThumbnailPair& pair, const std::string& path, MaterialThumbnails* t)
+{
+    t->big = pair.big;
+    t->small = pair.small;
+    t->path = path;
+    t->drawn = true;
+}
+
+void Undrawable(MaterialThumbnails* t)
+{
+    t->big = UndrawableThumbnail(kBigThumbnailEdge);
+    t->small = UndrawableThumbnail(kSmallThumbnailEdge);
+}
+
+// The first step of the thumbnails of the file at path as reader reads it: the cache's when the
+// file is as it was, else the picture read once, to be drawn at both sizes over background and
+// kept under the key. False when it cannot be read (pending is left as it was).
+bool Prepare(ThumbnailReader reader, PictureRead read, SceneHost* host, const std::string& path, QRgb background,
+             const std::function<void(const std::string&)>& beforeLookup, PendingThumbnails* pending)
 {
     FileIdentity file;
     bool known = ReadFileIdentity(path, &file);
@@ -65,26 +80,43 @@ bool Thumbnails(ThumbnailReader reader, PictureRead read, SceneHost* host, const
         known = !content.empty();
     }
     const std::string key = known ? ThumbnailCache::Key(reader, file, background, content) : std::string();
-    ThumbnailCache& cache = ThumbnailCache::Shared();
-    if (known && cache.Find(key, pair)) return true;
+    ThumbnailPair pair;
+    if (known) {
+        if (beforeLookup) beforeLookup(key);
+        if (ThumbnailCache::Shared().Find(key, &pair)) {
+            Take(pair, path, &pending->thumbnails);
+            pending->source = QImage();
+            return true;
+        }
+    }
     QImage source;
     if (!read(host, path, &source)) return false;
-    const std::vector<QImage> scaled = ScalePictureArea(
-        source, {QSize(kBigThumbnailEdge, kBigThumbnailEdge), QSize(kSmallThumbnailEdge, kSmallThumbnailEdge)},
-        background);
-    ThumbnailPair drawn{scaled[0], scaled[1]};
-    if (drawn.big.isNull() || drawn.small.isNull()) return false;
-    if (known) cache.Store(key, drawn);
-    *pair = drawn;
+    pending->source = source;
+    pending->background = background;
+    pending->key = key;
+    pending->thumbnails.path = path;
     return true;
 }
 
-void Take(const ThumbnailPair& pair, const std::string& path, MaterialThumbnails* t)
+// What was drawn, kept in the cache; false when it could not be drawn.
+bool Keep(PendingThumbnails& pending, const ThumbnailPair& drawn)
 {
-    t->big = pair.big;
-    t->small = pair.small;
-    t->path = path;
-    t->drawn = true;
+    pending.source = QImage();
+    if (drawn.big.isNull() || drawn.small.isNull()) return false;
+    if (!pending.key.empty()) ThumbnailCache::Shared().Store(pending.key, drawn);
+    Take(drawn, pending.thumbnails.path, &pending.thumbnails);
+    return true;
+}
+
+// The thumbnails of the file at path as reader reads it, all three steps at once.
+bool Thumbnails(ThumbnailReader reader, PictureRead read, SceneHost* host, const std::string& path,
+                QRgb background, MaterialThumbnails* t)
+{
+    PendingThumbnails pending;
+    if (!Prepare(reader, read, host, path, background, {}, &pending)) return false;
+    if (pending.NeedsDrawing() && !Keep(pending, DrawThumbnails(pending.source, background))) return false;
+    *t = pending.thumbnails;
+    return true;
 }
 }  // namespace
 
@@ -101,32 +133,113 @@ QImage UndrawableThumbnail(int edge)
     return img;
 }
 
-MaterialThumbnails MakeMaterialThumbnails(const MaterialRecord& material, QRgb background)
+PendingThumbnails BeginMaterialThumbnails(const MaterialRecord& material, QRgb background,
+                                          const std::function<void(const std::string&)>& beforeLookup)
 {
-    MaterialThumbnails t;
+    PendingThumbnails pending;
+    pending.background = background;
     SceneHost* host = GetSceneHost();
     std::string folder;
     if (host && host->GetTextureFolder(&folder)) {
-        ThumbnailPair pair;
         const std::string texture = TextureFilePath(folder, material.m_strTexture);
-        const std::string placeholder = JoinPath(folder, kPlaceholderTexture);
+        pending.placeholder = JoinPath(folder, kPlaceholderTexture);
         if (!material.m_strTexture.empty() && !texture.empty() &&
-            Thumbnails(ThumbnailReader::Host, HostRead, host, texture, background, &pair))
-            Take(pair, texture, &t);
-        else if (Thumbnails(ThumbnailReader::Module, ModuleRead, host, placeholder, background, &pair))
-            Take(pair, placeholder, &t);
+            Prepare(ThumbnailReader::Host, HostRead, host, texture, background, beforeLookup, &pending)) {
+            pending.fromTexture = true;
+            return pending;
+        }
+        if (Prepare(ThumbnailReader::Module, ModuleRead, host, pending.placeholder, background, beforeLookup,
+                    &pending))
+            return pending;
     }
-    if (!t.drawn) {
-        t.big = UndrawableThumbnail(kBigThumbnailEdge);
-        t.small = UndrawableThumbnail(kSmallThumbnailEdge);
+    Undrawable(&pending.thumbnails);
+    return pending;
+}
+
+ThumbnailPair DrawThumbnails(const QImage& source, QRgb background)
+{
+    const std::vector<QImage> scaled = ScalePictureArea(
+        source, {QSize(kBigThumbnailEdge, kBigThumbnailEdge), QSize(kSmallThumbnailEdge, kSmallThumbnailEdge)},
+        background);
+    return ThumbnailPair{scaled[0], scaled[1]};
+}
+
+MaterialThumbnails FinishMaterialThumbnails(PendingThumbnails& pending, const ThumbnailPair& drawn)
+{
+    if (pending.NeedsDrawing() && !Keep(pending, drawn)) {
+        // A texture that cannot be drawn shows the placeholder, as one that cannot be read.
+        pending.thumbnails = MaterialThumbnails();
+        if (!pending.fromTexture || !Thumbnails(ThumbnailReader::Module, ModuleRead, nullptr, pending.placeholder,
+                                                pending.background, &pending.thumbnails))
+            Undrawable(&pending.thumbnails);
     }
-    return t;
+    return pending.thumbnails;
+}
+
+MaterialThumbnails MakeMaterialThumbnails(const MaterialRecord& material, QRgb background)
+{
+    PendingThumbnails pending = BeginMaterialThumbnails(material, background);
+    ThumbnailPair drawn;
+    if (pending.NeedsDrawing()) drawn = DrawThumbnails(pending.source, background);
+    return FinishMaterialThumbnails(pending, drawn);
 }
 
 bool MakeFileThumbnails(const std::string& path, MaterialThumbnails* t, QRgb background)
 {
-    ThumbnailPair pair;
-    if (!Thumbnails(ThumbnailReader::Module, ModuleRead, nullptr, path, background, &pair)) return false;
-    Take(pair, path, t);
-    return true;
+    return Thumbnails(ThumbnailReader::Module, ModuleRead, nullptr, path, background, t);
+}
+
+ThumbnailDrawer::ThumbnailDrawer() : m_thread([this] { Run(); }) {}
+
+ThumbnailDrawer::~ThumbnailDrawer()
+{
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_stop = true;
+    }
+    m_wake.notify_one();
+    m_thread.join();
+}
+
+void ThumbnailDrawer::Draw(const QImage& source, QRgb background)
+{
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_jobs.push_back(Job{source, background});
+    }
+    ++m_given;
+    m_wake.notify_one();
+}
+
+bool ThumbnailDrawer::OldestDrawn()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return !m_drawn.empty();
+}
+
+ThumbnailPair ThumbnailDrawer::Take()
+{
+    std::unique_lock<std::mutex> hold(m_lock);
+    m_done.wait(hold, [this] { return !m_drawn.empty(); });
+    ThumbnailPair drawn = std::move(m_drawn.front());
+    m_drawn.pop_front();
+    --m_given;
+    return drawn;
+}
+
+void ThumbnailDrawer::Run()
+{
+    std::unique_lock<std::mutex> hold(m_lock);
+    for (;;) {
+        m_wake.wait(hold, [this] { return m_stop || !m_jobs.empty(); });
+        if (m_stop) return;
+        Job job = std::move(m_jobs.front());
+        m_jobs.pop_front();
+        hold.unlock();
+        ThumbnailPair drawn = DrawThumbnails(job.source, job.background);
+        job.source = QImage();
+        hold.lock();
+        m_drawn.push_back(std::move(drawn));
+        m_done.notify_one();
+    }
 }

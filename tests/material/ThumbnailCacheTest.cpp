@@ -13,8 +13,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QtEndian>
 #include <atomic>
 #include <map>
@@ -22,11 +24,13 @@
 
 #include "MaterialFixture.h"
 #include "MaterialResources.h"
+#include "frame/ModuleMessages.h"
 #include "host/TexturePainter.h"
 #include "material/MaterialListModel.h"
 #include "material/MaterialThumbnails.h"
 #include "material/ThumbnailCache.h"
 #include "platform/FileOps.h"
+#include "platform/ModuleDialog.h"
 #include "platform/Picture.h"
 #include "support/PeakMemory.h"
 #include "support/TestSupport.h"
@@ -56,6 +60,27 @@ QImage FullReadThumbnail(const std::string& path, int edge)
     QImage full;
     EXPECT_TRUE(reader.read(&full)) << path;
     return ScalePictureArea(full, edge, edge);
+}
+
+// The host's picture calls in order, as text.
+std::vector<std::string> PictureCalls(const RecordingHost& host)
+{
+    std::vector<std::string> calls;
+    for (const HostCall& c : host.calls)
+        if (c.op == "GetTextureFolder" || c.op == "LoadTextureImage") calls.push_back(c.Text());
+    return calls;
+}
+
+// The threads of this process now, but for those Qt's own pool of workers keeps a while.
+int ThreadCount()
+{
+    int count = 0;
+    const QString tasks = QStringLiteral("/proc/self/task/");
+    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks + task + QStringLiteral("/comm"));
+        if (name.open(QIODevice::ReadOnly) && !name.readAll().startsWith("Thread (pooled)")) ++count;
+    }
+    return count;
 }
 
 std::string CacheFileOf(const std::string& folder)
@@ -282,6 +307,77 @@ TEST_F(Thumbnails, ATransparentTextureLiesOverTheListsBackground)
         EXPECT_TRUE(Near(own.big.pixelColor(90, 50), base, 2));
     }
     QApplication::setPalette(saved);
+}
+
+// A reload draws each material's thumbnails while the host reads the next picture: the list is
+// the one drawn a material at a time, the same host calls in the same order and the same pixels,
+// and a texture its neighbour shares is read once.
+TEST_F(Thumbnails, AReloadGivesWhatDrawingOneMaterialAtATimeGives)
+{
+    const QStringList painted = QorVexaDemo::PaintedTextureNames();
+    ASSERT_GE(painted.size(), 2);
+    WritePainted("brick.jpg", qPrintable(painted[0]), QSize(512, 384), "JPG");
+    WritePainted("tall.png", qPrintable(painted[1]), QSize(70, 900), "PNG");
+    QImage glass(300, 200, QImage::Format_ARGB32);
+    glass.fill(QColor(0, 120, 255, 90));
+    ASSERT_TRUE(glass.save(NativePath(TexturePath("glass.png")), "PNG"));
+    WriteBytes("huge.ppm", "P6\n30000 30000\n255\n");
+    WriteBytes("text.jpg", "no picture");
+    for (const char* t : {"brick.jpg", "brick.jpg", "tall.png", "missing.jpg", "", "huge.ppm", "glass.png",
+                          "tall.png", "text.jpg", "brick.jpg", "glass.png", "glass.png"})
+        AddLibraryMaterial(std::string("M ") + t, t);
+    const int n = static_cast<int>(host.library.size());
+    host.ClearCalls();
+    auto m = OpenManager();
+    ASSERT_EQ(m->BigImages().Count(), n);
+    const std::vector<std::string> listed = PictureCalls(host);
+    std::vector<std::string> read;
+    for (const HostCall& c : host.CallsOf("LoadTextureImage")) read.push_back(c.args.at(0));
+    const std::vector<std::string> once = {TexturePath("brick.jpg"), TexturePath("tall.png"),
+                                           TexturePath("missing.jpg"), TexturePath("glass.png"),
+                                           TexturePath("text.jpg")};
+    EXPECT_EQ(read, once);  // each picture once, and never the huge one
+
+    QTemporaryDir other;
+    ThumbnailCache::Shared().SetFolder(other.path().toStdString());  // as cold as before the reload
+    host.ClearCalls();
+    const QRgb background = m->ThumbnailBackground();
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(host.library[static_cast<size_t>(i)].m_strTexture);
+        const MaterialThumbnails alone = MakeMaterialThumbnails(host.library[static_cast<size_t>(i)], background);
+        EXPECT_EQ(m->BigImages().Pixmap(i).toImage().convertToFormat(QImage::Format_RGB32),
+                  alone.big.convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(m->SmallImages().Pixmap(i).toImage().convertToFormat(QImage::Format_RGB32),
+                  alone.small.convertToFormat(QImage::Format_RGB32));
+    }
+    EXPECT_EQ(listed, PictureCalls(host));
+}
+
+// The window closed while its list is being drawn (from the progress dialog's events): the
+// reload stops there, and no thread of it is left drawing.
+TEST_F(Thumbnails, ClosingTheWindowDuringAReloadStopsItsDrawing)
+{
+    for (int i = 0; i < 12; ++i) {
+        WritePicture("p" + std::to_string(i) + ".png", QColor(10 * i, 100, 200 - 10 * i));
+        AddLibraryMaterial("M" + std::to_string(i), "p" + std::to_string(i) + ".png");
+    }
+    auto m = OpenManager();
+    ThumbnailCache::Shared().SetFolder(std::string());  // every picture is read again (and no disk thread runs)
+    const int threads = ThreadCount();
+    host.ClearCalls();
+    bool closing = false;
+    host.hooks["LoadTextureImage"] = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(90));
+        if (closing || m->findChildren<QProgressDialog*>().isEmpty()) return;
+        closing = true;
+        QTimer::singleShot(0, [&] { m.reset(); });  // as the host closes the window
+    };
+    SendModuleMessage(m.get(), WM_RELOAD_MATERIAL_LIST);
+    host.hooks.erase("LoadTextureImage");
+    EXPECT_TRUE(closing);
+    EXPECT_FALSE(m);
+    EXPECT_LT(host.Count("LoadTextureImage"), 12);  // it stopped at the close
+    EXPECT_EQ(ThreadCount(), threads);
 }
 
 TEST_F(Thumbnails, AnUnreadableCacheFileIsIgnoredAndRebuilt)
