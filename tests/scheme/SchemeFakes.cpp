@@ -44,7 +44,14 @@ void FakeSchemeTree::DeleteItem(SchemeItem item)
     auto& siblings = n->parent ? n->parent->children : top;
     for (auto it = siblings.begin(); it != siblings.end(); ++it)
         if (it->get() == n) {
-            if (selected == n || (selected && selected->parent == n)) selected = nullptr;
+            if (selected && selected->parent == n) selected = nullptr;
+            // As the view does in single selection: the selection moves to the next sibling, else
+            // the one before, else the parent.
+            if (selected == n) {
+                if (it + 1 != siblings.end()) selected = (it + 1)->get();
+                else if (it != siblings.begin()) selected = (it - 1)->get();
+                else selected = n->parent;
+            }
             siblings.erase(it);
             return;
         }
