@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -16,7 +17,13 @@ class FakeMaterialList : public IMaterialList {
 public:
     int Count() const override { return static_cast<int>(rows.size()); }
     const MaterialListRow& Row(int item) const override { return rows[static_cast<size_t>(item)]; }
-    std::vector<int> SelectedItems() const override { return selected; }
+    // Ascending as the window's list answers, whatever order a test selected in.
+    std::vector<int> SelectedItems() const override
+    {
+        std::vector<int> out = selected;
+        std::sort(out.begin(), out.end());
+        return out;
+    }
     void SetName(int item, const std::string& name) override { rows[static_cast<size_t>(item)].name = name; }
     void RemoveItem(int item) override;
     void AppendMaterial(const MaterialRecord& material) override;
