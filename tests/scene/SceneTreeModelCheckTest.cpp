@@ -35,6 +35,9 @@ TEST(SceneTreeModelCheck, ShowFilterReshowClearAndRelabelKeepTheModelSound)
     FilterSceneTree(*model.Plan(), "道路_", NoInfo, context);
     model.Reshow();
     model.setData(model.index(0, 0), QStringLiteral("场景2"), Qt::EditRole);
+    model.setData(model.index(0, 0), StateUnchecked, kStateRole);
+    model.setData(model.index(0, 0), 3, kPictureRole);
+    model.ShapeChanged(StateChecked);
     model.Show(PlanSceneTree(root, "没有", NoInfo, context), root);
 
     SceneTreePlan storage = model.ClearKeepingStorage();
