@@ -158,7 +158,7 @@ void SceneCommands::EditNodeMaterial(SceneItem item)
     host->GetMaterialLibrary(&library, 0);
     const int id = MaterialIdByName(library, data.material);
     MaterialRecord before;
-    FindMaterialById(id, &before);
+    FindMaterialById(GetSceneHost(), id, &before);
 
     const MaterialRecord after = m_ui.EditMaterial(id);
     if (after == before) return;
