@@ -1,8 +1,13 @@
 #include "frame/ModuleState.h"
 
 namespace {
-SceneHost* g_host = nullptr;
+HostHandle& Handle()
+{
+    static HostHandle handle;
+    return handle;
 }
+}  // namespace
 
-SceneHost* GetSceneHost() { return g_host; }
-void SetSceneHost(SceneHost* host) { g_host = host; }
+const HostHandle& ModuleHost() { return Handle(); }
+SceneHost* GetSceneHost() { return Handle().Get(); }
+void SetSceneHost(SceneHost* host) { Handle().Set(host); }

@@ -13,6 +13,7 @@
 
 #include "MaterialResources.h"
 #include "frame/ModuleMessages.h"
+#include "frame/ModuleState.h"
 #include "frame/Settings.h"
 #include "frame/WindowSize.h"
 #include "frame/WindowSlots.h"
@@ -72,7 +73,7 @@ CDlgFaceStyleManager* CDlgFaceStyleManager::Instance(bool close, bool peek, QWid
     return TypedSlotInstance<CDlgFaceStyleManager>(WindowSlot::MaterialManager, close, peek, parent);
 }
 
-bool CDlgFaceStyleManager::FirstMaterialId(int& id) { return ::FirstMaterialId(id); }
+bool CDlgFaceStyleManager::FirstMaterialId(int& id) { return ::FirstMaterialId(ModuleHost().Get(), id); }
 
 std::map<int, QWidget*> CDlgFaceStyleManager::CreateCustomControls(QWidget* client)
 {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/ClxDialog.h"
+#include "frame/ModuleState.h"
 #include "material/MaterialCommands.h"
 #include "material/MaterialListAccess.h"
 #include "material/MaterialManagerUi.h"
@@ -133,7 +134,7 @@ private:
     void SelectMaterialId(int id);
     int ItemOfMaterialId(int id) const;
 
-    MaterialCommands m_commands{*this, *this};
+    MaterialCommands m_commands{ModuleHost(), *this, *this};
     CImageList m_bigImages{QSize(100, 100)};
     CImageList m_smallImages{QSize(32, 32)};
     static constexpr int kBigIconSize = 100;

@@ -92,13 +92,15 @@ MaterialRecord RunMaterialEditor(QWidget* owner, int materialId)
     return editor.m_material;
 }
 
-CDlgObjectSetting_Material::CDlgObjectSetting_Material(const MaterialEditorRequest& request, QWidget* owner)
-    : CModuleDialog(kMaterialEditorDialog, owner), m_request(request), m_mode(EditorMode(request.mode))
+CDlgObjectSetting_Material::CDlgObjectSetting_Material(const MaterialEditorRequest& request, QWidget* owner,
+                                                       const HostHandle& host)
+    : CModuleDialog(kMaterialEditorDialog, owner), m_host(host), m_request(request),
+      m_mode(EditorMode(request.mode))
 {
 }
 
-CDlgObjectSetting_Material::CDlgObjectSetting_Material(int materialId, QWidget* owner)
-    : CModuleDialog(kMaterialEditorDialog, owner), m_nMaterialId(materialId), m_mode(MaterialModify)
+CDlgObjectSetting_Material::CDlgObjectSetting_Material(int materialId, QWidget* owner, const HostHandle& host)
+    : CModuleDialog(kMaterialEditorDialog, owner), m_host(host), m_nMaterialId(materialId), m_mode(MaterialModify)
 {
 }
 
@@ -275,7 +277,7 @@ void CDlgObjectSetting_Material::ShowTexture()
     } else {
         file = m_material.m_strTexture;
         // The picture the material list shows for it (the placeholder when the texture is unreadable).
-        t = MakeMaterialThumbnails(m_material);
+        t = MakeMaterialThumbnails(m_host.Get(), m_material);
     }
     if (name) {
         name->setText(FromGbk(file));
@@ -347,7 +349,7 @@ bool CDlgObjectSetting_Material::OnInitDialog()
     ConnectRules();
     ConnectValueLabels();
     auto* mapping = qobject_cast<QComboBox*>(Control(IDC_EDIT_MAPPING));
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     m_materials.clear();
     if (!host || !host->GetMaterialLibrary(&m_materials, 0)) {
         m_materials.clear();
@@ -485,7 +487,7 @@ bool CDlgObjectSetting_Material::CheckName()
 
 bool CDlgObjectSetting_Material::StoreMaterial()
 {
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     if (!host) return false;
     if (StoreMaterialInHost(*host, m_mode, m_strNewTexturePath, m_materials, m_material, [this] {
             ShowMessageBox(this, "复制文件时出错，请确认文件未被锁定", MessageCaption::Application);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/ModuleState.h"
 #include "material/MaterialEditMode.h"
 #include "material/MaterialManagerUi.h"
 #include "platform/ModuleDialog.h"
@@ -24,10 +25,12 @@ class CDlgObjectSetting_Material : public CModuleDialog {
 public:
     // For the material manager: the request's mode (Add, Copy, anything else Modify), its record
     // and the manager told of the stored record.
-    CDlgObjectSetting_Material(const MaterialEditorRequest& request, QWidget* owner);
+    CDlgObjectSetting_Material(const MaterialEditorRequest& request, QWidget* owner,
+                               const HostHandle& host = ModuleHost());
     // For the other windows: modify the material with that id.
-    CDlgObjectSetting_Material(int materialId, QWidget* owner);
+    CDlgObjectSetting_Material(int materialId, QWidget* owner, const HostHandle& host = ModuleHost());
 
+    const HostHandle& m_host;
     MaterialRecord m_material;
     MaterialEditorRequest m_request;
     int m_nMaterialId = -1;

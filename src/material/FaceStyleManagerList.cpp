@@ -55,7 +55,7 @@ void CDlgFaceStyleManager::ReloadMaterialList()
         m_model->Clear();
         m_bigImages.Clear();
         m_smallImages.Clear();
-        SceneHost* host = GetSceneHost();
+        SceneHost* host = ModuleHost().Get();
         std::vector<MaterialRecord> library;
         std::vector<MaterialRecord>& kept = m_commands.Library();
         if (!host || !host->GetMaterialLibrary(&library, 0)) {
@@ -97,8 +97,8 @@ void CDlgFaceStyleManager::ReloadMaterialList()
         };
         for (size_t i = 0; i < materials.size(); ++i) {
             // A texture shared with one being drawn is kept in the cache first, and found there.
-            PendingThumbnails next =
-                BeginMaterialThumbnails(materials[i], ThumbnailBackground(), [&](const std::string& key) {
+            PendingThumbnails next = BeginMaterialThumbnails(
+                ModuleHost().Get(), materials[i], ThumbnailBackground(), [&](const std::string& key) {
                     if (std::any_of(drawing.begin(), drawing.end(),
                                     [&](const PendingThumbnails& d) { return d.key == key; }))
                         landAll();
@@ -152,7 +152,7 @@ void CDlgFaceStyleManager::AppendMaterial(const MaterialRecord& material)
 {
     // A material whose texture and placeholder both cannot be read still gets its own (drawn)
     // pictures, so that picture i keeps belonging to material i.
-    const MaterialThumbnails t = MakeMaterialThumbnails(material, ThumbnailBackground());
+    const MaterialThumbnails t = MakeMaterialThumbnails(ModuleHost().Get(), material, ThumbnailBackground());
     const int image = m_bigImages.Add(t.big);
     m_smallImages.Add(t.small);
     MaterialListRow row = RowFor(material, image);

@@ -25,7 +25,10 @@ std::string RefusedFilesText(const std::vector<std::string>& paths)
 }
 }  // namespace
 
-MaterialCommands::MaterialCommands(IMaterialList& list, IMaterialManagerUi& ui) : m_list(list), m_ui(ui) {}
+MaterialCommands::MaterialCommands(const HostHandle& host, IMaterialList& list, IMaterialManagerUi& ui)
+    : m_host(host), m_list(list), m_ui(ui)
+{
+}
 
 bool MaterialCommands::RunEditCommand(MaterialEditMode mode)
 {
@@ -62,7 +65,7 @@ bool MaterialCommands::RunEditor(MaterialEditMode mode, int item)
     if (result.windowGone) return false;
     if (mode == MaterialModify && result.accepted) {
         std::set<std::string> used;
-        if (SceneHost* host = GetSceneHost()) host->GetUsedMaterialNames(&used, 0);
+        if (SceneHost* host = m_host.Get()) host->GetUsedMaterialNames(&used, 0);
         if (used.count(result.record.m_strName)) SceneFollowUp();
     }
     return true;
@@ -70,7 +73,7 @@ bool MaterialCommands::RunEditor(MaterialEditMode mode, int item)
 
 bool MaterialCommands::RunDelete(int item)
 {
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     if (!host) return false;
     const std::string name = m_list.Row(item).name;
     const int id = m_list.Row(item).id;
@@ -137,7 +140,7 @@ std::string MaterialCommands::MakeUniqueMaterialName(MaterialEditMode mode, cons
 
 bool MaterialCommands::CommitEditedMaterial(MaterialEditMode mode, const MaterialRecord& record)
 {
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     if (!host) return false;
     if (mode == MaterialAdd || mode == MaterialCopy) {
         m_library.push_back(record);
@@ -178,7 +181,7 @@ int MaterialCommands::AddPictureFiles(const std::vector<std::string>& paths)
             refused.push_back(path);
             continue;
         }
-        SceneHost* host = GetSceneHost();
+        SceneHost* host = m_host.Get();
         if (!host) break;
         MaterialRecord record;
         PrepareEditorRecord(MaterialAdd, -1, record);
@@ -221,7 +224,7 @@ void MaterialCommands::EndLabelEdit(int item, int id, const std::string& newName
 
 void MaterialCommands::RenameInPlace(int item, const std::string& newName)
 {
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     const int index = LibraryIndexOfItem(item);
     if (!host || index < 0) return;
     const std::string oldName = m_oldLabel;
@@ -251,7 +254,7 @@ void MaterialCommands::RenameInPlace(int item, const std::string& newName)
 
 void MaterialCommands::ShowOnlyUsedMaterials(bool on)
 {
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     std::string folder;
     auto describe = [&](MaterialListRow& row, int libraryIndex) {
         if (libraryIndex < 0 || libraryIndex >= static_cast<int>(m_library.size())) return;
@@ -298,7 +301,7 @@ void MaterialCommands::ShowOnlyUsedMaterials(bool on)
 
 void MaterialCommands::UpdateScene()
 {
-    if (SceneHost* host = GetSceneHost()) host->UpdateScene(0);
+    if (SceneHost* host = m_host.Get()) host->UpdateScene(0);
     m_sceneDirty = false;
 }
 

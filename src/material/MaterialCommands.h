@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/ModuleState.h"
 #include "material/MaterialEditMode.h"
 #include "material/MaterialListAccess.h"
 #include "material/MaterialManagerUi.h"
@@ -27,7 +28,7 @@ struct MaterialManagerFlags {
 
 class MaterialCommands {
 public:
-    MaterialCommands(IMaterialList& list, IMaterialManagerUi& ui);
+    MaterialCommands(const HostHandle& host, IMaterialList& list, IMaterialManagerUi& ui);
 
     MaterialManagerFlags& Flags() { return m_flags; }
     const MaterialManagerFlags& Flags() const { return m_flags; }
@@ -99,6 +100,7 @@ private:
     // The library again from the host; the list is rebuilt when its pictures no longer match.
     void RereadLibrary();
 
+    const HostHandle& m_host;
     IMaterialList& m_list;
     IMaterialManagerUi& m_ui;
     MaterialManagerFlags m_flags;

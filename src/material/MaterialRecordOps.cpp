@@ -14,10 +14,9 @@ void SetNewMaterialDefaults(MaterialRecord& r)
     r.m_bCastShadow = true;
 }
 
-bool FindMaterialById(int id, MaterialRecord* record)
+bool FindMaterialById(SceneHost* host, int id, MaterialRecord* record)
 {
     if (id == -1) return true;
-    SceneHost* host = GetSceneHost();
     if (!host || !record) return false;
     std::vector<MaterialRecord> library;
     if (!host->GetMaterialLibrary(&library, 0)) return false;
@@ -27,10 +26,9 @@ bool FindMaterialById(int id, MaterialRecord* record)
     return true;
 }
 
-bool FirstMaterialId(int& id)
+bool FirstMaterialId(SceneHost* host, int& id)
 {
     id = -1;
-    SceneHost* host = GetSceneHost();
     if (!host) return false;
     std::vector<MaterialRecord> library;
     const bool ok = host->GetMaterialLibrary(&library, 0);

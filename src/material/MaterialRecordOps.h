@@ -11,9 +11,10 @@ void SetNewMaterialDefaults(MaterialRecord& record);
 // Id -1: true, record untouched (a new material has nothing to load). Otherwise the first
 // record of the host's library with that id; false (record untouched) when the host cannot
 // deliver the library or no record has the id.
-bool FindMaterialById(int id, MaterialRecord* record);
-// id = -1, then the id of the first material of the host's library; the host's answer.
-bool FirstMaterialId(int& id);
+bool FindMaterialById(SceneHost* host, int id, MaterialRecord* record);
+// id = -1, then the id of the first material of the host's library; the host's answer (false
+// without a host).
+bool FirstMaterialId(SceneHost* host, int& id);
 // Index of the first record with that name (exact, case-sensitive), or -1.
 int FindMaterialByName(const std::vector<MaterialRecord>& library, const std::string& name);
 // Index of the first record with that id, or -1.

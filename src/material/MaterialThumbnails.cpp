@@ -133,12 +133,11 @@ QImage UndrawableThumbnail(int edge)
     return img;
 }
 
-PendingThumbnails BeginMaterialThumbnails(const MaterialRecord& material, QRgb background,
+PendingThumbnails BeginMaterialThumbnails(SceneHost* host, const MaterialRecord& material, QRgb background,
                                           const std::function<void(const std::string&)>& beforeLookup)
 {
     PendingThumbnails pending;
     pending.background = background;
-    SceneHost* host = GetSceneHost();
     std::string folder;
     if (host && host->GetTextureFolder(&folder)) {
         const std::string texture = TextureFilePath(folder, material.m_strTexture);
@@ -176,9 +175,9 @@ MaterialThumbnails FinishMaterialThumbnails(PendingThumbnails& pending, const Th
     return pending.thumbnails;
 }
 
-MaterialThumbnails MakeMaterialThumbnails(const MaterialRecord& material, QRgb background)
+MaterialThumbnails MakeMaterialThumbnails(SceneHost* host, const MaterialRecord& material, QRgb background)
 {
-    PendingThumbnails pending = BeginMaterialThumbnails(material, background);
+    PendingThumbnails pending = BeginMaterialThumbnails(host, material, background);
     ThumbnailPair drawn;
     if (pending.NeedsDrawing()) drawn = DrawThumbnails(pending.source, background);
     return FinishMaterialThumbnails(pending, drawn);

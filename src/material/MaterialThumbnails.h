@@ -31,7 +31,8 @@ struct MaterialThumbnails {
 // "default.jpg" of the texture folder read by the module. A texture above the pixel budget is
 // refused unread. Undrawable pictures when neither can be read. A picture with alpha is laid
 // over background, the colour the list shows beneath its pictures (white by default).
-MaterialThumbnails MakeMaterialThumbnails(const MaterialRecord& material, QRgb background = 0xFFFFFFFF);
+MaterialThumbnails MakeMaterialThumbnails(SceneHost* host, const MaterialRecord& material,
+                                          QRgb background = 0xFFFFFFFF);
 
 // MakeMaterialThumbnails in three steps, so that a list of materials can draw one material's
 // thumbnails on another thread while the host reads the next picture: Begin does all that asks
@@ -49,7 +50,7 @@ struct PendingThumbnails {
 };
 // beforeLookup(key) is called before the cache is asked for key: a list drawing a material
 // meanwhile finishes it there when it has the same key, so that it is found, not read again.
-PendingThumbnails BeginMaterialThumbnails(const MaterialRecord& material, QRgb background,
+PendingThumbnails BeginMaterialThumbnails(SceneHost* host, const MaterialRecord& material, QRgb background,
                                           const std::function<void(const std::string&)>& beforeLookup = {});
 // The two thumbnails of a picture read; either is null when it could not be drawn.
 ThumbnailPair DrawThumbnails(const QImage& source, QRgb background);

@@ -82,7 +82,7 @@ std::map<int, QWidget*> CDlgSceneManager::CreateCustomControls(QWidget* client)
     m_combo = new ClxComboBox(client);
     m_adapter = std::make_unique<SceneTreeAdapter>(m_tree);
     ISceneManagerUi& ui = *this;
-    m_commands = std::make_unique<SceneCommands>(*this, *m_adapter, ui);
+    m_commands = std::make_unique<SceneCommands>(ModuleHost(), *this, *m_adapter, ui);
     return {{IDC_SCENE_TREE, m_tree}, {IDC_SCENE_SEARCH, m_combo}};
 }
 
@@ -121,7 +121,7 @@ void CDlgSceneManager::ConnectMenuBar()
 bool CDlgSceneManager::OnInitDialog()
 {
     ClxDialog::OnInitDialog();
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = ModuleHost().Get();
     if (host) host->GetMaterialSchemes(&m_schemes, 0);
 
     LoadPictures();

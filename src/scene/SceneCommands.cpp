@@ -9,8 +9,9 @@
 #include "scene/ScenePaths.h"
 #include "scene/SceneTreeWalk.h"
 
-SceneCommands::SceneCommands(SceneManagerState& state, ISceneTree& tree, ISceneManagerUi& ui)
-    : m_state(state), m_tree(tree), m_ui(ui)
+SceneCommands::SceneCommands(const HostHandle& host, SceneManagerState& state, ISceneTree& tree,
+                             ISceneManagerUi& ui)
+    : m_host(host), m_state(state), m_tree(tree), m_ui(ui)
 {
 }
 
@@ -213,7 +214,7 @@ void SceneCommands::RefreshImages()
 NodeInfo SceneCommands::FetchNodeInfo(const SceneNodeRecord* node) const
 {
     NodeInfo info;
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     if (host && node && !host->GetNodeInfo(node->id, &info)) info = NodeInfo();
     return info;
 }
@@ -297,7 +298,7 @@ bool SceneCommands::ContextTargetOf(SceneItem item, SceneContextTarget* target) 
     target->hasMaterial = !data.material.empty();
     target->unknownType = IsUnknownModelType(m_state.m_schemes, data.scheme, data.modelType, data.material);
     if (m_state.m_bAdvanced && data.node->kind == ModelNode) {
-        SceneHost* host = GetSceneHost();
+        SceneHost* host = m_host.Get();
         NodeInfo info;
         if (!host || !host->GetNodeInfo(data.node->id, &info)) return false;  // no menu at all
         target->nodeType = info.nodeType;
@@ -312,7 +313,7 @@ void SceneCommands::LocateNode(SceneItem item, bool testResults)
 {
     const SceneNodeRecord* node = item ? m_tree.Node(item) : nullptr;
     if (!node) return;
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     if (!host) return;
     const QorVexa::ID id = node->id;
     const bool centred = host->CenterOnNode(id, 0.0);
@@ -327,7 +328,7 @@ void SceneCommands::LocateNode(SceneItem item, bool testResults)
 
 void SceneCommands::ClearBoundingBoxes()
 {
-    if (SceneHost* host = GetSceneHost())
+    if (SceneHost* host = m_host.Get())
         for (const QorVexa::ID& id : m_state.m_boxedNodes) host->ShowBoundingBox(id, 0);
     m_state.m_boxedNodes.clear();
 }
@@ -335,14 +336,14 @@ void SceneCommands::ClearBoundingBoxes()
 void SceneCommands::UpdateScene()
 {
     if (SceneItem item = m_tree.Selected()) m_state.m_strReselect = ItemPath(item);
-    if (SceneHost* host = GetSceneHost()) host->UpdateScene(0);
+    if (SceneHost* host = m_host.Get()) host->UpdateScene(0);
 }
 
 void SceneCommands::CheckChanged(SceneItem item, bool checked)
 {
     if (!item) return;
     m_tree.Select(item);
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     const SceneNodeRecord* node = m_tree.Node(item);
     // The no-data item stands for no node: there is nothing to hide.
     if (!host || m_state.m_bNoData || !node) return;
@@ -387,7 +388,7 @@ void SceneCommands::OnTypeMaterialChanged(const MaterialAssignment& change)
     // A copy: the record lives on the sender's side and may be one of our own strings.
     const MaterialAssignment r = change;
     m_planCurrent = false;  // the schemes are read again
-    if (SceneHost* host = GetSceneHost()) host->GetMaterialSchemes(&m_state.m_schemes, 0);
+    if (SceneHost* host = m_host.Get()) host->GetMaterialSchemes(&m_state.m_schemes, 0);
     RelabelChangedItems(
         [&r](SceneItemData& data) {
             if (data.scheme != r.scheme) return false;

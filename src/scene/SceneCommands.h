@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/ModuleState.h"
 #include "scene/SceneManagerState.h"
 #include "scene/SceneManagerUi.h"
 #include "scene/SceneMenuRules.h"
@@ -13,7 +14,7 @@
 
 class SceneCommands {
 public:
-    SceneCommands(SceneManagerState& state, ISceneTree& tree, ISceneManagerUi& ui);
+    SceneCommands(const HostHandle& host, SceneManagerState& state, ISceneTree& tree, ISceneManagerUi& ui);
 
     // --- the tree ---
     // Rebuilds every item from the watcher's snapshot (or, without one, the scene in hand); a
@@ -109,6 +110,7 @@ private:
     void NotifyMaterialChange(const std::string& scheme, const std::string& modelType,
                               const std::string& material);
 
+    const HostHandle& m_host;
     SceneManagerState& m_state;
     ISceneTree& m_tree;
     ISceneManagerUi& m_ui;

@@ -26,7 +26,7 @@ void SceneCommands::FillPickerPairs(const std::string& scheme)
     // The pairs of this node's scheme only: pairs left from an earlier node would show other
     // schemes and hide that this one has no model type.
     m_state.m_pickerPairs.clear();
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     if (!host) return;
     SchemeMap schemes;
     host->GetMaterialSchemes(&schemes, 0);
@@ -51,7 +51,7 @@ void SceneCommands::SetNodeScheme(SceneItem item)
         return;
     }
     const NodeInfo info = FetchNodeInfo(node);
-    if (!GetSceneHost() || info.scheme.empty()) {
+    if (!m_host.Get() || info.scheme.empty()) {
         m_ui.Inform("节点没有配置任何配材方案！");
         return;
     }
@@ -94,7 +94,7 @@ void SceneCommands::AssignNodeMaterial(SceneItem item, int materialId)
         m_ui.Inform(kNoNodeSelected);
         return;
     }
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     if (!host) return;
     if (node->kind != ModelNode) {
         m_ui.Inform("此节点不是模型节点");
@@ -151,14 +151,14 @@ void SceneCommands::AssignNodeMaterial(SceneItem item, int materialId)
 
 void SceneCommands::EditNodeMaterial(SceneItem item)
 {
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     if (!item || !m_tree.Node(item) || !host) return;
     const SceneItemData data = m_tree.Data(item);
     std::vector<MaterialRecord> library;
     host->GetMaterialLibrary(&library, 0);
     const int id = MaterialIdByName(library, data.material);
     MaterialRecord before;
-    FindMaterialById(id, &before);
+    FindMaterialById(m_host.Get(), id, &before);
 
     const MaterialRecord after = m_ui.EditMaterial(id);
     if (after == before) return;

@@ -90,7 +90,7 @@ std::map<int, QWidget*> CDlgRenderStyleManager::CreateCustomControls(QWidget* cl
     m_tree = new CSchemeTreeWidget(client);
     m_adapter = std::make_unique<SchemeTreeAdapter>(m_tree);
     ISchemeManagerUi& ui = *this;
-    m_commands = std::make_unique<SchemeCommands>(*this, *m_adapter, ui);
+    m_commands = std::make_unique<SchemeCommands>(ModuleHost(), *this, *m_adapter, ui);
     connect(m_tree, &CSchemeTreeWidget::LabelEditEnded, this, &CDlgRenderStyleManager::OnLabelEditEnded);
     connect(m_tree, &CSchemeTreeWidget::RightButtonReleased, this, &CDlgRenderStyleManager::OnContextMenu);
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this,
@@ -112,7 +112,7 @@ QMenuBar* CDlgRenderStyleManager::CreateMenuBar()
 bool CDlgRenderStyleManager::OnInitDialog()
 {
     ClxDialog::OnInitDialog();
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = ModuleHost().Get();
     if (host) host->GetMaterialSchemes(&m_schemes, 0);
     m_bAdvanceSetting = ReadBoolSetting(kSection, "AdvanceSetting", "0", true);
 
@@ -323,7 +323,7 @@ void CDlgRenderStyleManager::CloseWindow()
 {
     if (m_tree && m_tree->IsLabelEditing()) m_tree->FinishLabelEdit();  // a typed name is not lost
     if (!m_bPickerMode && m_bSceneDirty && Confirm("配材已经更改，是否更新场景？", false)) {
-        if (SceneHost* host = GetSceneHost()) {
+        if (SceneHost* host = ModuleHost().Get()) {
             host->UpdateScene(0);
             m_bSceneDirty = false;
         } else {

@@ -22,16 +22,17 @@ const char* const kModelInUseDelete = "模型正在场景中使用，删除会�
 std::string ScreenForm(const std::string& name) { return ToGbk(FromGbk(name)); }
 
 // The id of the library's first material; -1 when the host has none or cannot give the library.
-int FirstLibraryMaterialId()
+int FirstLibraryMaterialId(SceneHost* host)
 {
     int id = -1;
-    FirstMaterialId(id);
+    FirstMaterialId(host, id);
     return id;
 }
 }  // namespace
 
-SchemeCommands::SchemeCommands(SchemeManagerState& state, ISchemeTree& tree, ISchemeManagerUi& ui)
-    : m_state(state), m_tree(tree), m_ui(ui)
+SchemeCommands::SchemeCommands(const HostHandle& host, SchemeManagerState& state, ISchemeTree& tree,
+                               ISchemeManagerUi& ui)
+    : m_host(host), m_state(state), m_tree(tree), m_ui(ui)
 {
 }
 
@@ -40,7 +41,7 @@ SchemeCommands::SchemeCommands(SchemeManagerState& state, ISchemeTree& tree, ISc
 bool SchemeCommands::BuildSchemeTree()
 {
     m_tree.Clear();
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     if (m_state.m_bDisplayUsedInScene) {
         if (!host || !host->GetUsedSchemeModels(&m_state.m_usedModels, 0)) return false;
     }
@@ -59,7 +60,7 @@ bool SchemeCommands::BuildSchemeTree()
 
 void SchemeCommands::ReloadSchemes()
 {
-    if (SceneHost* host = GetSceneHost()) host->GetMaterialSchemes(&m_state.m_schemes, 0);
+    if (SceneHost* host = m_host.Get()) host->GetMaterialSchemes(&m_state.m_schemes, 0);
     BuildSchemeTree();
 }
 
@@ -87,7 +88,7 @@ SchemeItem SchemeCommands::FindModelType(const std::string& scheme, const std::s
 void SchemeCommands::SceneUpdateStep()
 {
     if (m_state.m_bAutoReloadScene) {
-        if (SceneHost* host = GetSceneHost()) host->UpdateScene(0);
+        if (SceneHost* host = m_host.Get()) host->UpdateScene(0);
         m_state.m_bSceneDirty = false;
     } else {
         m_state.m_bSceneDirty = true;
@@ -96,7 +97,7 @@ void SchemeCommands::SceneUpdateStep()
 
 bool SchemeCommands::IsInUse(const std::string& scheme, const std::string& modelType)
 {
-    if (SceneHost* host = GetSceneHost()) host->GetUsedSchemeModels(&m_state.m_usedModels, 0);
+    if (SceneHost* host = m_host.Get()) host->GetUsedSchemeModels(&m_state.m_usedModels, 0);
     return m_state.m_usedModels.count({scheme, modelType}) != 0;
 }
 
@@ -128,7 +129,7 @@ std::string SchemeCommands::MakeUniqueName(SchemeItem selected, bool modelType) 
 
 bool SchemeCommands::SchemeCommand(SchemeEditOp op)
 {
-    if (!GetSceneHost()) return false;
+    if (!m_host.Get()) return false;
     m_state.m_nSchemeEditOp = op;
     SchemeItem selected = m_tree.Selected();
 
@@ -187,7 +188,7 @@ bool SchemeCommands::SchemeCommand(SchemeEditOp op)
 
 bool SchemeCommands::ModelCommand(ModelEditOp kind, ModelChange change)
 {
-    if (!GetSceneHost()) return false;
+    if (!m_host.Get()) return false;
     m_state.m_nModelEditOp = kind;
     SchemeItem selected = m_tree.Selected();
 
@@ -268,14 +269,14 @@ bool SchemeCommands::EditMaterial(const std::string& scheme, const std::string& 
         return false;
     }
     MaterialRecord before;
-    FindMaterialById(id, &before);
+    FindMaterialById(m_host.Get(), id, &before);
     const MaterialRecord edited = m_ui.EditMaterial(id);
     if (edited == before) return false;
 
     m_ui.NotifyTypeMaterialChanged(MaterialAssignment{scheme, modelType, modelType, edited.m_strName});
     m_ui.ReloadOtherSchemeManager();
     m_ui.ReloadMaterialList();
-    if (SceneHost* host = GetSceneHost()) host->GetMaterialSchemes(&m_state.m_schemes, 0);
+    if (SceneHost* host = m_host.Get()) host->GetMaterialSchemes(&m_state.m_schemes, 0);
     SceneUpdateStep();
     if (edited.m_strName != before.m_strName && m_state.m_bDisplayMltName) {
         for (SchemeItem s : m_tree.TopLevelItems())
@@ -348,7 +349,7 @@ bool SchemeCommands::RunCommand(int id)
 
 bool SchemeCommands::UpdateSceneFromMenuBar()
 {
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     if (!host) return false;
     host->UpdateScene(0);
     m_state.m_bSceneDirty = false;
@@ -357,7 +358,7 @@ bool SchemeCommands::UpdateSceneFromMenuBar()
 
 bool SchemeCommands::UpdateSceneFromContextMenu()
 {
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     if (!host) return false;
     if (!host->UpdateScene(0)) return false;
     m_state.m_bSceneDirty = false;
@@ -377,7 +378,7 @@ void SchemeCommands::EndLabelEdit(SchemeItem item, const std::string& typed)
     const bool isScheme = !parent;
     const std::string parentName = parent ? m_tree.Name(parent) : std::string();
     const std::string oldName = m_tree.Name(item);
-    if (!GetSceneHost()) {
+    if (!m_host.Get()) {
         m_tree.DisallowLabelEdit();
         return;
     }
@@ -411,7 +412,7 @@ void SchemeCommands::EndLabelEdit(SchemeItem item, const std::string& typed)
         if (isScheme) {
             ApplySchemeChange(oldName, text, item, m_state.m_nSchemeEditOp);
         } else if (m_state.m_nModelEditOp == ModelEditOp::Add) {
-            m_tree.SetData(item, FirstLibraryMaterialId());
+            m_tree.SetData(item, FirstLibraryMaterialId(m_host.Get()));
             ApplyModelChange(ModelEditOp::Add, parentName, oldName, text, item);
         } else {
             ApplyModelChange(ModelEditOp::Change, parentName, oldName, text, item);
@@ -428,7 +429,7 @@ bool SchemeCommands::ApplySchemeChange(const std::string& oldName, const std::st
                                        SchemeEditOp op)
 {
     if (op == SchemeEditOp::Rename && newName == oldName) return true;
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     if (!host) return false;
     switch (op) {
     case SchemeEditOp::Add:
@@ -464,7 +465,7 @@ bool SchemeCommands::ApplySchemeChange(const std::string& oldName, const std::st
 bool SchemeCommands::ApplyModelChange(ModelEditOp op, const std::string& scheme, const std::string& oldType,
                                       const std::string& newType, SchemeItem item)
 {
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     if (!host) return false;
     auto entry = m_state.m_schemes.find(scheme);
     if (entry == m_state.m_schemes.end()) return false;
@@ -527,7 +528,7 @@ bool SchemeCommands::ApplyModelChange(ModelEditOp op, const std::string& scheme,
 
 bool SchemeCommands::ApplyDroppedMaterial(SchemeItem item, int materialId)
 {
-    if (!GetSceneHost()) return false;
+    if (!m_host.Get()) return false;
     if (!item || IsSchemeItem(item)) {
         m_ui.Inform(kNoModelSelected);
         return false;
@@ -561,7 +562,7 @@ void SchemeCommands::AddTypeForPicker(const std::string& modelType, const std::s
         if (SchemeItem known = FindModelType(target, modelType)) m_tree.Select(known);
         return;
     }
-    const int id = FirstLibraryMaterialId();
+    const int id = FirstLibraryMaterialId(m_host.Get());
     SchemeItem schemeItem = FindScheme(target);
     if (!schemeItem) schemeItem = m_tree.AppendScheme(target);
     SchemeItem item = m_tree.AppendModelType(schemeItem, modelType, modelType, id);

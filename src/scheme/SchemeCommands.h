@@ -5,13 +5,14 @@
 
 #include <string>
 
+#include "frame/ModuleState.h"
 #include "scheme/SchemeManagerState.h"
 #include "scheme/SchemeManagerUi.h"
 #include "scheme/SchemeTreeAccess.h"
 
 class SchemeCommands {
 public:
-    SchemeCommands(SchemeManagerState& state, ISchemeTree& tree, ISchemeManagerUi& ui);
+    SchemeCommands(const HostHandle& host, SchemeManagerState& state, ISchemeTree& tree, ISchemeManagerUi& ui);
 
     // Picker mode shows only these pairs (the scene manager's, read when the picker opens).
     void SetPickerPairs(const UsedModelSet& pairs) { m_pickerPairs = pairs; }
@@ -73,6 +74,7 @@ private:
     bool ChooseMaterial(const std::string& scheme, const std::string& modelType);
     bool EditMaterial(const std::string& scheme, const std::string& modelType);
 
+    const HostHandle& m_host;
     SchemeManagerState& m_state;
     ISchemeTree& m_tree;
     ISchemeManagerUi& m_ui;

@@ -19,7 +19,10 @@ CWaterSlider::CWaterSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent)
     setTickPosition(QSlider::NoTicks);
 }
 
-CDlgObjectSetting_Water::CDlgObjectSetting_Water() : CModuleDialog(kWaterParameterDialog) {}
+CDlgObjectSetting_Water::CDlgObjectSetting_Water(const HostHandle& host)
+    : CModuleDialog(kWaterParameterDialog), m_host(host)
+{
+}
 
 CDlgObjectSetting_Water::~CDlgObjectSetting_Water() = default;
 
@@ -53,7 +56,7 @@ bool CDlgObjectSetting_Water::OnInitDialog()
 
 bool CDlgObjectSetting_Water::LoadStyle()
 {
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     if (m_strStyle.empty() || !host) return false;
     std::vector<WaterStyle> styles;
     if (!host->GetWaterStyles(&styles)) return false;
@@ -123,7 +126,7 @@ void CDlgObjectSetting_Water::TakeSliderValue(int row, bool sendLive)
     p->m_fValue = SliderValue(*p, m_sliders[row]->value());
     if (m_labels[row]) m_labels[row]->setText(FromGbk(FormatParameterLabel(*p)));
     if (!m_bLive || !sendLive) return;
-    if (SceneHost* host = GetSceneHost())
+    if (SceneHost* host = m_host.Get())
         if (host->SetWaterStyleParameter(m_strStyle, p)) host->CommitWaterChanges(0);
 }
 
@@ -133,7 +136,7 @@ void CDlgObjectSetting_Water::OnOK()
         CloseLive();
         return;
     }
-    if (!PushParameters(GetSceneHost(), m_strStyle, m_working)) ShowMessageBox(this, "修改风格参数失败");
+    if (!PushParameters(m_host.Get(), m_strStyle, m_working)) ShowMessageBox(this, "修改风格参数失败");
     EndDialog(IDOK);
 }
 
@@ -143,7 +146,7 @@ void CDlgObjectSetting_Water::OnCancel()
         EndDialog(IDCANCEL);
         return;
     }
-    if (!PushParameters(GetSceneHost(), m_strStyle, m_saved)) ShowMessageBox(this, "取消修改风格参数失败");
+    if (!PushParameters(m_host.Get(), m_strStyle, m_saved)) ShowMessageBox(this, "取消修改风格参数失败");
     CloseLive();
 }
 

@@ -7,6 +7,7 @@
 #include <QSlider>
 #include <string>
 
+#include "frame/ModuleState.h"
 #include "platform/ModuleDialog.h"
 #include "qorvexa/SceneHost.h"
 
@@ -22,7 +23,7 @@ public:
 class CDlgObjectSetting_Water : public CModuleDialog {
     Q_OBJECT
 public:
-    CDlgObjectSetting_Water();
+    explicit CDlgObjectSetting_Water(const HostHandle& host = ModuleHost());
     ~CDlgObjectSetting_Water() override;
 
     // Set by the caller before the window opens.
@@ -52,6 +53,7 @@ protected:
     void OnCancel() override;
 
 private:
+    const HostHandle& m_host;
     // Live, sendLive also hands the value to the host.
     void TakeSliderValue(int row, bool sendLive);
     void CloseLive();

@@ -10,7 +10,10 @@
 #include "platform/MessageBox.h"
 #include "water/WaterNameRules.h"
 
-CDlgWaterAearCopy::CDlgWaterAearCopy(QWidget* parent) : CModuleDialog(kWaterNameDialog, parent) {}
+CDlgWaterAearCopy::CDlgWaterAearCopy(QWidget* parent, const HostHandle& host)
+    : CModuleDialog(kWaterNameDialog, parent), m_host(host)
+{
+}
 
 CDlgWaterAearCopy::~CDlgWaterAearCopy() = default;
 
@@ -49,7 +52,7 @@ bool CDlgWaterAearCopy::OnInitDialog()
         return false;  // the focus is set
     }
 
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     if (!host || !host->GetWaterStyles(&m_hostStyles)) return true;
     for (const WaterStyle& s : m_hostStyles) m_sourceNames.push_back(s.m_strName);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/ModuleState.h"
 #include "platform/ModuleDialog.h"
 #include "qorvexa/SceneHost.h"
 
@@ -14,7 +15,7 @@ class QLineEdit;
 class CDlgWaterAearCopy : public CModuleDialog {
     Q_OBJECT
 public:
-    explicit CDlgWaterAearCopy(QWidget* parent = nullptr);
+    explicit CDlgWaterAearCopy(QWidget* parent = nullptr, const HostHandle& host = ModuleHost());
     ~CDlgWaterAearCopy() override;
 
     std::vector<std::string> m_sourceNames;
@@ -31,6 +32,7 @@ protected:
     void OnOK() override;
 
 private:
+    const HostHandle& m_host;
     void FocusName();
     void OnSourceChanged(int index);
     std::string EntryText(int index) const;

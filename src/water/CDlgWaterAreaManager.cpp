@@ -75,7 +75,8 @@ std::map<int, QWidget*> CDlgWaterAreaManager::CreateCustomControls(QWidget* clie
 {
     m_tree = new CWaterTree(client);
     m_treeAccess = std::make_unique<WaterTreeAdapter>(*m_tree, this);
-    m_commands = std::make_unique<WaterCommands>(m_model, *m_treeAccess, static_cast<IWaterManagerUi&>(*this));
+    m_commands = std::make_unique<WaterCommands>(ModuleHost(), m_model, *m_treeAccess,
+                                                 static_cast<IWaterManagerUi&>(*this));
     m_tree->canBeginLabelEdit = [this](QTreeWidgetItem*) { return m_commands->CanBeginLabelEdit(); };
     m_tree->labelEditEnded = [this](QTreeWidgetItem* item, const QString& text) {
         m_commands->EndLabelEdit(WaterTreeAdapter::HandleOf(item), ToGbk(text));

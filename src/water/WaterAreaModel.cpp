@@ -7,9 +7,8 @@
 
 namespace {
 // The host call of an edit whose checks passed, then its commit and the scene update.
-WaterEditResult CommitEdit(const std::function<bool(SceneHost*)>& call)
+WaterEditResult CommitEdit(SceneHost* host, const std::function<bool(SceneHost*)>& call)
 {
-    SceneHost* host = GetSceneHost();
     if (!host || !call(host) || !host->CommitWaterChanges(1)) return WaterEditResult::NotTaken;
     host->UpdateScene(0);
     return WaterEditResult::Done;
@@ -43,7 +42,7 @@ const WaterModel* WaterNameIndex::Model(const std::string& name) const
 
 void WaterAreaModel::FetchFromHost()
 {
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host->Get();
     if (!host) return;
     if (host->GetWaterModels(&m_models)) host->GetWaterStyles(&m_styles);
 }
@@ -165,7 +164,7 @@ bool WaterAreaModel::FindModelNode(const std::string& modelName, QorVexa::ID* id
     std::string path;
     if (!GetModelNodePath(modelName, &path)) return false;
     const std::vector<std::string> components = SplitNodePath(path);
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host->Get();
     if (!host) return false;
     SceneSnapshot* shared = StartSceneWatcher();
     if (!shared) return false;
@@ -185,7 +184,7 @@ WaterEditResult WaterAreaModel::AddStyle(const std::string& newName, const std::
     if (sourceName.empty()) return WaterEditResult::NoSuchStyle;
     if (HasStyle(newName)) return WaterEditResult::NameTaken;
     if (!HasStyle(sourceName)) return WaterEditResult::NoSuchStyle;
-    return CommitEdit([&](SceneHost* h) { return h->AddWaterStyle(newName, sourceName); });
+    return CommitEdit(m_host->Get(), [&](SceneHost* h) { return h->AddWaterStyle(newName, sourceName); });
 }
 
 WaterEditResult WaterAreaModel::RenameStyle(const std::string& oldName, const std::string& newName)
@@ -196,7 +195,7 @@ WaterEditResult WaterAreaModel::RenameStyle(const std::string& oldName, const st
     if (!style) return WaterEditResult::NoSuchStyle;
     if (style->m_bSystemDefault) return WaterEditResult::SystemDefault;
     if (HasStyle(newName)) return WaterEditResult::NameTaken;
-    return CommitEdit([&](SceneHost* h) { return h->RenameWaterStyle(oldName, newName); });
+    return CommitEdit(m_host->Get(), [&](SceneHost* h) { return h->RenameWaterStyle(oldName, newName); });
 }
 
 WaterEditResult WaterAreaModel::DeleteStyle(const std::string& name)
@@ -204,7 +203,7 @@ WaterEditResult WaterAreaModel::DeleteStyle(const std::string& name)
     const WaterStyle* style = FirstStyleNamed(name, m_styles);
     if (!style) return WaterEditResult::NoSuchStyle;
     if (style->m_bSystemDefault) return WaterEditResult::SystemDefault;
-    return CommitEdit([&](SceneHost* h) { return h->DeleteWaterStyle(name); });
+    return CommitEdit(m_host->Get(), [&](SceneHost* h) { return h->DeleteWaterStyle(name); });
 }
 
 WaterEditResult WaterAreaModel::ChangeModelStyle(const std::string& modelName, const std::string& styleName)
@@ -212,5 +211,5 @@ WaterEditResult WaterAreaModel::ChangeModelStyle(const std::string& modelName, c
     if (modelName.empty()) return WaterEditResult::NoSuchModel;
     if (!HasStyle(styleName)) return WaterEditResult::NoSuchStyle;
     if (!FirstModelNamed(modelName)) return WaterEditResult::NoSuchModel;
-    return CommitEdit([&](SceneHost* h) { return h->SetWaterModelStyle(modelName, styleName); });
+    return CommitEdit(m_host->Get(), [&](SceneHost* h) { return h->SetWaterModelStyle(modelName, styleName); });
 }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/ModuleState.h"
 #include "qorvexa/SceneHost.h"
 
 // The item data of every item of the water tree.
@@ -44,6 +45,8 @@ enum class WaterStyleKind { Unknown, Ordinary, SystemDefault };
 
 class WaterAreaModel {
 public:
+    explicit WaterAreaModel(const HostHandle& host = ModuleHost()) : m_host(&host) {}
+
     const std::vector<WaterModel>& Models() const { return m_models; }  // the host's last GetWaterModels
     const std::vector<WaterStyle>& Styles() const { return m_styles; }  // the host's last GetWaterStyles
     // The lists as a host would have answered them (tests, benchmarks).
@@ -81,6 +84,7 @@ public:
     WaterEditResult ChangeModelStyle(const std::string& modelName, const std::string& styleName);
 
 private:
+    const HostHandle* m_host;
     std::vector<WaterModel> m_models;
     std::vector<WaterStyle> m_styles;
     SceneSnapshot m_snapshot;  // copy of the shared snapshot, taken at every node search

@@ -38,8 +38,8 @@ const char* FailureText(int id, bool fromContextMenu)
 }
 }  // namespace
 
-WaterCommands::WaterCommands(WaterAreaModel& model, IWaterTree& tree, IWaterManagerUi& ui)
-    : m_model(model), m_tree(tree), m_ui(ui)
+WaterCommands::WaterCommands(const HostHandle& host, WaterAreaModel& model, IWaterTree& tree, IWaterManagerUi& ui)
+    : m_host(host), m_model(model), m_tree(tree), m_ui(ui)
 {
 }
 
@@ -234,7 +234,7 @@ bool WaterCommands::Locate()
     std::string model;
     QorVexa::ID id{};
     if (!ModelNameFromItem(item, &model) || !m_model.FindModelNode(model, &id)) return false;
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     if (!host || !host->CenterOnNode(id, 0.0)) return false;
     if (m_ui.IsMenuChecked(ID_WATER_SHOW_BOX)) {
         host->ShowBoundingBox(id, 1);
@@ -245,14 +245,14 @@ bool WaterCommands::Locate()
 
 bool WaterCommands::UpdateScene()
 {
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = m_host.Get();
     return host && host->UpdateScene(0);
 }
 
 bool WaterCommands::ClearBoundingBoxes()
 {
     for (const QorVexa::ID& id : m_boxedNodes)
-        if (SceneHost* host = GetSceneHost()) host->ShowBoundingBox(id, 0);
+        if (SceneHost* host = m_host.Get()) host->ShowBoundingBox(id, 0);
     m_boxedNodes.clear();
     return true;
 }

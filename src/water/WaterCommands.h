@@ -14,7 +14,7 @@
 
 class WaterCommands {
 public:
-    WaterCommands(WaterAreaModel& model, IWaterTree& tree, IWaterManagerUi& ui);
+    WaterCommands(const HostHandle& host, WaterAreaModel& model, IWaterTree& tree, IWaterManagerUi& ui);
 
     // Runs a command of the menu bar or the context menu by its id and shows that menu's failure
     // message when it fails; false for ids it does not know (the toggles belong to the window).
@@ -67,6 +67,7 @@ private:
     // The live window adjusts style: shows text, brings the window to the front.
     bool RefusedWhileLive(const std::string& style, const char* text);
 
+    const HostHandle& m_host;
     WaterAreaModel& m_model;
     IWaterTree& m_tree;
     IWaterManagerUi& m_ui;

@@ -90,7 +90,8 @@ struct MaterialLogicFixture {
     RecordingHost host;
     FakeMaterialList list;
     FakeMaterialUi ui;
-    MaterialCommands commands{list, ui};
+    HostHandle hostHandle{&host};
+    MaterialCommands commands{hostHandle, list, ui};
     SceneHostScope hostScope;  // the host before the test comes back after it
     // Appends a material to the host's library; returns its id.
     int AddMaterial(const std::string& name, const std::string& texture = "");

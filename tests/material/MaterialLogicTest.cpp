@@ -65,25 +65,24 @@ TEST(MaterialRecord, EqualityComparesEveryFieldExactly)
 TEST(MaterialRecord, FindByIdAndByName)
 {
     RecordingHost host;
-    SceneHostScope hostScope(&host);
     host.library = {Material(5, "A"), Material(7, "B"), Material(7, "C")};
     host.library[1].m_nMapping = 2;
 
     MaterialRecord r = Material(99, "kept");
-    EXPECT_TRUE(FindMaterialById(-1, &r));
+    EXPECT_TRUE(FindMaterialById(&host, -1, &r));
     EXPECT_EQ(r.m_strName, "kept");
     EXPECT_EQ(host.Count("GetMaterialLibrary"), 0);  // nothing to load for a new material
 
-    EXPECT_FALSE(FindMaterialById(42, &r));
+    EXPECT_FALSE(FindMaterialById(&host, 42, &r));
     EXPECT_EQ(r.m_strName, "kept");
 
-    ASSERT_TRUE(FindMaterialById(7, &r));
+    ASSERT_TRUE(FindMaterialById(&host, 7, &r));
     EXPECT_EQ(r.m_strName, "B");  // the first of a repeated id
     EXPECT_EQ(r.m_nMapping, 2);
 
     host.Fail("GetMaterialLibrary");
     MaterialRecord untouched;
-    EXPECT_FALSE(FindMaterialById(5, &untouched));
+    EXPECT_FALSE(FindMaterialById(&host, 5, &untouched));
     EXPECT_TRUE(untouched == MaterialRecord());
 
     EXPECT_EQ(FindMaterialByName(host.library, "C"), 2);
@@ -93,10 +92,9 @@ TEST(MaterialRecord, FindByIdAndByName)
 
 TEST(MaterialRecord, FindByIdWithoutHostFails)
 {
-    SceneHostScope hostScope(nullptr);
     MaterialRecord r;
-    EXPECT_FALSE(FindMaterialById(3, &r));
-    EXPECT_TRUE(FindMaterialById(-1, &r));
+    EXPECT_FALSE(FindMaterialById(nullptr, 3, &r));
+    EXPECT_TRUE(FindMaterialById(nullptr, -1, &r));
 }
 
 TEST(MaterialReport, SizeText)

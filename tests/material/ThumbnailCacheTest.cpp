@@ -344,7 +344,8 @@ TEST_F(Thumbnails, AReloadGivesWhatDrawingOneMaterialAtATimeGives)
     const QRgb background = m->ThumbnailBackground();
     for (int i = 0; i < n; ++i) {
         SCOPED_TRACE(host.library[static_cast<size_t>(i)].m_strTexture);
-        const MaterialThumbnails alone = MakeMaterialThumbnails(host.library[static_cast<size_t>(i)], background);
+        const MaterialThumbnails alone =
+            MakeMaterialThumbnails(&host, host.library[static_cast<size_t>(i)], background);
         EXPECT_EQ(m->BigImages().Pixmap(i).toImage().convertToFormat(QImage::Format_RGB32),
                   alone.big.convertToFormat(QImage::Format_RGB32));
         EXPECT_EQ(m->SmallImages().Pixmap(i).toImage().convertToFormat(QImage::Format_RGB32),

@@ -97,7 +97,7 @@ TEST_F(SceneCommandsTest, TheChecksBeforeAnyMaterialChange)
     EXPECT_TRUE(ui.preselected.empty());
     EXPECT_TRUE(ui.changes.empty());
 
-    SceneHostScope noHost(nullptr);  // without a host nothing is said either
+    hostHandle.Set(nullptr);  // without a host nothing is said either
     ui.informs.clear();
     commands.AssignNodeMaterial(Item("路面"), -1);
     EXPECT_TRUE(ui.informs.empty());

@@ -117,5 +117,6 @@ struct SceneLogicFixture {
     SceneManagerState state;
     FakeSceneTree tree;
     FakeSceneUi ui;
-    SceneCommands commands{state, tree, ui};
+    HostHandle hostHandle{&host};
+    SceneCommands commands{hostHandle, state, tree, ui};
 };

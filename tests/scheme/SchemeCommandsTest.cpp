@@ -498,7 +498,7 @@ TEST_F(SchemeCommandsTest, UpdateSceneFromMenuBarClearsEvenWhenRefused)
 TEST_F(SchemeCommandsTest, WithoutAHostNothingHappens)
 {
     Open();
-    SceneHostScope noHost(nullptr);
+    hostHandle.Set(nullptr);
     SelectScheme("A");
     for (int id : std::initializer_list<int>{ID_SCHEME_ADD, ID_SCHEME_RENAME, ID_SCHEME_COPY, ID_SCHEME_DELETE,
                                              ID_SCHEME_MODEL_RENAME, ID_SCHEME_MODEL_ADD, ID_SCHEME_MODEL_DELETE,

@@ -91,7 +91,8 @@ struct SchemeLogicFixture {
     SchemeManagerState state;
     FakeSchemeTree tree;
     FakeSchemeUi ui;
-    SchemeCommands commands{state, tree, ui};
+    HostHandle hostHandle{&host};
+    SchemeCommands commands{hostHandle, state, tree, ui};
     // Reads the host's schemes and builds the tree, then forgets the calls so far.
     void Open();
 };

@@ -12,10 +12,11 @@
 namespace {
 class WaterRulesOnRecords : public WaterTest {
 protected:
-    WaterAreaModel model;
+    HostHandle hostHandle{&host};
+    WaterAreaModel model{hostHandle};
     FakeWaterTree tree;
     FakeWaterUi ui;
-    WaterCommands commands{model, tree, ui};
+    WaterCommands commands{hostHandle, model, tree, ui};
 
     void SetUp() override
     {
