@@ -17,7 +17,7 @@ struct FakeSide {
 
     FakeMaterialList list;
     FakeMaterialUi ui;
-    MaterialCommands commands{list, ui};
+    MaterialCommands commands{ModuleHost(), list, ui};  // the fixture's host, as the window's
 };
 
 struct WidgetSide {
