@@ -22,6 +22,22 @@ std::string& FolderCache()
 }
 
 SettingsPlace CurrentPlace() { return ChooseSettingsPlace(CurrentSettingsPlaceFacts(GetModuleFolder())); }
+
+// Each write replaces the file at once, so a read right after sees it. A failed write changes
+// nothing; the module goes on with its values in memory, and says once why the file refused.
+void WriteSettingTo(const std::string& file, const std::string& section, const std::string& key,
+                    const std::string& value)
+{
+    if (file.empty()) return;
+    const size_t cut = file.rfind('/');
+    if (cut != std::string::npos && cut > 0) MakeFolders(file.substr(0, cut));
+    std::string problem;
+    if (WriteProfileString(file, section, key, value, &problem)) return;
+    static std::set<std::string> told;
+    if (told.insert(file + '\n' + problem).second)
+        qWarning("QorVexaSceneCenter: settings not saved to %s: %s; the file is left as it is",
+                 QFile::encodeName(NativePath(file)).constData(), problem.c_str());
+}
 }  // namespace
 
 void SetModuleFolderOverride(const std::string& folder) { FolderCache() = folder; }
@@ -52,24 +68,13 @@ std::string ReadSetting(const std::string& section, const std::string& key, cons
         value = ReadProfileString(place.defaults, section, key, kMissing, kReadBuffer);
         if (value != kMissing) return value;
     }
-    if (writeDefault) WriteSetting(section, key, def);
+    if (writeDefault) WriteSettingTo(place.file, section, key, def);
     return def;
 }
 
 void WriteSetting(const std::string& section, const std::string& key, const std::string& value)
 {
-    // Each write replaces the file at once, so a read right after sees it. A failed write changes
-    // nothing; the module goes on with its values in memory, and says once why the file refused.
-    const std::string file = GetSettingsFilePath();
-    if (file.empty()) return;
-    const size_t cut = file.rfind('/');
-    if (cut != std::string::npos && cut > 0) MakeFolders(file.substr(0, cut));
-    std::string problem;
-    if (WriteProfileString(file, section, key, value, &problem)) return;
-    static std::set<std::string> told;
-    if (told.insert(file + '\n' + problem).second)
-        qWarning("QorVexaSceneCenter: settings not saved to %s: %s; the file is left as it is",
-                 QFile::encodeName(NativePath(file)).constData(), problem.c_str());
+    WriteSettingTo(GetSettingsFilePath(), section, key, value);
 }
 
 bool ReadBoolSetting(const std::string& section, const std::string& key, const std::string& def, bool writeDefault)

@@ -52,9 +52,17 @@ SettingsPlaceFacts CurrentSettingsPlaceFacts(const std::string& moduleFolder)
     facts.moduleFolderWritable = IsFolderWritable(moduleFolder);
     facts.besideFileExists = FileExists(beside);
     facts.besideFileWritable = facts.besideFileExists && IsFileWritable(beside);
-    facts.moduleFolderTakesNewFiles = FolderTakesNewFiles(moduleFolder);
-    const QString resolved = QFileInfo(NativePath(moduleFolder)).canonicalFilePath();
-    facts.moduleFolderIsSystem = IsSystemFolder(resolved.isEmpty() ? moduleFolder : ToGbk(resolved));
+    // Where the links lead does not change while the module runs: resolved once per folder.
+    static std::string resolvedFor, resolvedPath;
+    if (resolvedFor != moduleFolder || resolvedPath.empty()) {
+        const QString resolved = QFileInfo(NativePath(moduleFolder)).canonicalFilePath();
+        resolvedFor = moduleFolder;
+        resolvedPath = resolved.isEmpty() ? moduleFolder : ToGbk(resolved);
+    }
+    facts.moduleFolderIsSystem = IsSystemFolder(resolvedPath);
+    // Trying a new file there matters only where the file beside the module could be chosen.
+    if (!facts.moduleFolderIsSystem && (facts.moduleFolderWritable || facts.besideFileWritable))
+        facts.moduleFolderTakesNewFiles = FolderTakesNewFiles(moduleFolder);
     facts.configHome = Variable("XDG_CONFIG_HOME");
     facts.home = UserHomeFolder();
     return facts;

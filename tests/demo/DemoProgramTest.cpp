@@ -12,17 +12,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/TestSupport.h"
+
 #include "platform/GbkText.h"
 
 namespace {
-// Bounds on how long the program takes hold for a plain build; the sanitizers' build runs the
-// same work some times slower.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr int kSlowdown = 4;
-#else
-constexpr int kSlowdown = 1;
-#endif
-
 struct DemoRun {
     int exitCode = -1;
     bool finished = false;
@@ -188,7 +182,7 @@ TEST_F(DemoProgram, HalfAMillionNodesAreGeneratedInSeconds)
     const DemoRun run = RunDemo({QStringLiteral("--generate"), QStringLiteral("500000")}, QString(), 30000);
     ASSERT_TRUE(run.finished) << run.ms << " ms";
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_LT(run.ms, 5000 * kSlowdown);
+    EXPECT_LT(run.ms, 5000 * kSanitizerSlowdown);
     EXPECT_EQ(run.rawOut.count("\"kind\":"), 500000) << "one kind member a node";
     EXPECT_TRUE(run.rawOut.endsWith('}'));
 }
@@ -259,7 +253,7 @@ TEST_F(DemoProgram, AScreenshotRunOfAHundredThousandNodesTakesSeconds)
                 QString(), 60000);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_LT(run.ms, 15000 * kSlowdown);
+    EXPECT_LT(run.ms, 15000 * kSanitizerSlowdown);
     for (const char* name : {"CDlgSceneManager.png", "DemoMainWindow.png", "PlanView_after_walk.png"})
         EXPECT_FALSE(QImage(QDir(Path("shots")).filePath(QLatin1String(name))).isNull()) << name;
 }

@@ -17,6 +17,7 @@
 #include "host/SceneDocument.h"
 #include "host/SceneGenerator.h"
 #include "platform/GbkText.h"
+#include "support/TestSupport.h"
 #include "view/PlanPainter.h"
 #include "view/PlanView.h"
 
@@ -335,11 +336,6 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kSlowdown = 4;
-#else
-constexpr double kSlowdown = 1;
-#endif
 }  // namespace
 
 // A frame at a scale not drawn before, and the frame after a block is hidden or shown again,
@@ -370,7 +366,7 @@ TEST(PlanLevelOfDetail, NewScalesAndHiddenBlocksDrawAtOnce)
         const double first = draw(fitted * zoom);
         newScales.push_back(beyond(fitted * zoom, first));
     }
-    EXPECT_LT(Median(newScales), 12 * kSlowdown);  // laid whole each time: about 20
+    EXPECT_LT(Median(newScales), 12 * kSanitizerSlowdown);  // laid whole each time: about 20
 
     draw(fitted);
     const QImage before = frame.copy();
@@ -390,7 +386,7 @@ TEST(PlanLevelOfDetail, NewScalesAndHiddenBlocksDrawAtOnce)
             }
         }
     }
-    EXPECT_LT(Median(changes), 14 * kSlowdown);  // laid whole each time: about 25
+    EXPECT_LT(Median(changes), 14 * kSanitizerSlowdown);  // laid whole each time: about 25
     draw(fitted);
     int most = 0;
     for (int y = 0; y < size.height(); ++y)

@@ -10,6 +10,7 @@
 #include "host/MemoryHost.h"
 #include "host/SceneDocument.h"
 #include "host/SceneGenerator.h"
+#include "platform/GbkText.h"
 
 using QorVexaDemo::SceneDocument;
 
@@ -38,7 +39,7 @@ QByteArray RicherDocument(int nodes)
         QJsonObject c = children.at(i).toObject();
         c.insert(QStringLiteral("id"), QStringLiteral("%1-0-0-77").arg(i + 1, 0, 16));
         if (i % 2) c.insert(QStringLiteral("hidden"), true);
-        if (i % 5 == 0) c.insert(QStringLiteral("scheme"), QStringLiteral("城市建筑方案"));
+        if (i % 5 == 0) c.insert(QStringLiteral("scheme"), FromGbk("城市建筑方案"));
         c.insert(QStringLiteral("name"), c.value(QStringLiteral("name")).toString() + QStringLiteral("\"\\/\t") +
                                              QString::fromUtf16(u"\U0001F600"));
         c.insert(QStringLiteral("extra"), QJsonArray{1, QJsonObject{{QStringLiteral("a"), QJsonValue()}}});

@@ -36,6 +36,15 @@
 #include "support/TestSupport.h"
 
 namespace {
+// A pair of the big and small thumbnails' sizes, each of one colour.
+ThumbnailPair BlueAndYellowPair()
+{
+    ThumbnailPair pair{QImage(100, 100, QImage::Format_RGB888), QImage(32, 32, QImage::Format_RGB888)};
+    pair.big.fill(Qt::blue);
+    pair.small.fill(Qt::yellow);
+    return pair;
+}
+
 // Mean absolute difference per channel, in 1/255 steps: the largest of the three channels.
 double MeanDifference(const QImage& a, const QImage& b)
 {
@@ -546,9 +555,7 @@ TEST(ThumbnailCacheFolder, WritesAskedForAreOnDiskWhenTheCacheGoes)
     FileIdentity f;
     f.absolutePath = "/textures/only.jpg";
     const std::string key = ThumbnailCache::Key(ThumbnailReader::Module, f);
-    ThumbnailPair pair{QImage(100, 100, QImage::Format_RGB888), QImage(32, 32, QImage::Format_RGB888)};
-    pair.big.fill(Qt::blue);
-    pair.small.fill(Qt::yellow);
+    const ThumbnailPair pair = BlueAndYellowPair();
     {
         ThumbnailCache cache(folder);
         cache.Store(key, pair);
@@ -597,9 +604,7 @@ TEST(ThumbnailFile, AStreamThatInflatesPastItsStatedSizeIsRefusedInBoundedMemory
     FileIdentity f;
     f.absolutePath = "/textures/a.jpg";
     const std::string key = ThumbnailCache::Key(ThumbnailReader::Module, f);
-    ThumbnailPair pair{QImage(100, 100, QImage::Format_RGB888), QImage(32, 32, QImage::Format_RGB888)};
-    pair.big.fill(Qt::blue);
-    pair.small.fill(Qt::yellow);
+    const ThumbnailPair pair = BlueAndYellowPair();
     const QByteArray good = EncodeThumbnailFile(pair, key);
     // The writer's file with its data chunk's stream put in place of another.
     const auto withStream = [&](const QByteArray& stream) {

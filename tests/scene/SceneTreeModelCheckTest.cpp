@@ -1,6 +1,7 @@
 // The scene tree's item model under Qt's item model checks through every way the window fills it.
 #include <gtest/gtest.h>
 
+#include "platform/GbkText.h"
 #include "scene/SceneTreeModel.h"
 #include "support/ModelFaults.h"
 #include "support/RecordingHost.h"
@@ -34,7 +35,7 @@ TEST(SceneTreeModelCheck, ShowFilterReshowClearAndRelabelKeepTheModelSound)
 
     FilterSceneTree(*model.Plan(), "道路_", NoInfo, context);
     model.Reshow();
-    model.setData(model.index(0, 0), QStringLiteral("场景2"), Qt::EditRole);
+    model.setData(model.index(0, 0), FromGbk("场景2"), Qt::EditRole);
     model.setData(model.index(0, 0), StateUnchecked, kStateRole);
     model.setData(model.index(0, 0), 3, kPictureRole);
     model.ShapeChanged(StateChecked);

@@ -466,7 +466,7 @@ TEST_F(SceneWindowCommands, AHiddenNodeStaysUntickedAfterEveryRebuild)
     EXPECT_EQ(host.Count("SetNodeHidden"), 0);  // the host is not told again
 
     // A search that shows the hidden node's category ticks only what it shows.
-    TypeQuery(search, QStringLiteral("路缘"));
+    TypeQuery(search, FromGbk("路缘"));
     EXPECT_EQ(ChildLabels(Item("道路")), (std::vector<std::string>{"路缘"}));
     EXPECT_EQ(CStateTreeCtrl::StateOf(Item("道路")), StateUnchecked);
     EXPECT_EQ(CStateTreeCtrl::StateOf(Item("路缘")), StateUnchecked);
@@ -533,7 +533,7 @@ TEST_F(SceneWindowCommands, ASearchWithoutMatchesSaysSoBeneathTheRoot)
     // Clicks go through it to the tree.
     EXPECT_NE(Tree()->viewport()->childAt(shown->geometry().center()), shown);
 
-    TypeQuery(search, QStringLiteral("道路"));
+    TypeQuery(search, FromGbk("道路"));
     EXPECT_EQ(notice(), nullptr);
     TypeQuery(search, QStringLiteral("zzz"));
     EXPECT_NE(notice(), nullptr);

@@ -15,6 +15,14 @@ class QAbstractItemView;
 class QSlider;
 class QWidget;
 
+// Time bounds in tests hold for a plain build; the sanitizers' build runs the same work some
+// times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kSanitizerSlowdown = 4;
+#else
+constexpr int kSanitizerSlowdown = 1;
+#endif
+
 // GBK text of a widget's QString, for comparing with the module's literals.
 inline std::string Gbk(const QString& s) { return ToGbk(s); }
 

@@ -41,6 +41,18 @@ protected:
         dlg.Create(nullptr);
         dlg.show();
     }
+    // A live parameter window of style, as the water manager opens one: the window the module
+    // keeps for it, made and shown.
+    static CDlgObjectSetting_Water* OpenLive(const std::string& style, bool show = true)
+    {
+        auto* live = new CDlgObjectSetting_Water;
+        SetLiveWaterWindow(live);
+        live->m_strStyle = style;
+        live->m_bLive = 1;
+        live->Create(nullptr);
+        if (show) live->show();
+        return live;
+    }
     std::string RowLabel(int r) { return Gbk(dlg.findChild<QLabel*>(IdName(kLabels[r]))->text()); }
     QSlider* Slider(int r) { return dlg.findChild<QSlider*>(IdName(kSliders[r])); }
     bool RowShown(int r)
@@ -178,12 +190,7 @@ TEST_F(ParameterDialogTest, KeysAndTheWheelMoveTheSliderAndOkSendsTheValue)
 
 TEST_F(ParameterDialogTest, LiveAKeyGoesToTheHostAtOnce)
 {
-    auto* live = new CDlgObjectSetting_Water;
-    SetLiveWaterWindow(live);
-    live->m_strStyle = "浑水";
-    live->m_bLive = 1;
-    live->Create(nullptr);
-    live->show();
+    auto* live = OpenLive("浑水");
     QSlider* s = live->findChild<QSlider*>(IdName(IDC_WATER_PARAMETER_SLIDER_0));
     s->setFocus();
     QTest::keyClick(s, Qt::Key_End);
@@ -263,11 +270,7 @@ TEST_F(ParameterDialogTest, ASkippedIndexLeavesItsRowEmptyAndTheOthersShown)
 
 TEST_F(ParameterDialogTest, LiveChangesGoAtOnceAndCancelSendsTheSavedValuesBack)
 {
-    auto* live = new CDlgObjectSetting_Water;
-    SetLiveWaterWindow(live);
-    live->m_strStyle = "浑水";
-    live->m_bLive = 1;
-    live->Create(nullptr);
+    auto* live = OpenLive("浑水", false);
     QSlider* s = live->findChild<QSlider*>(IdName(IDC_WATER_PARAMETER_SLIDER_1));
     s->setSliderDown(true);
     s->setValue(1000);
@@ -297,12 +300,7 @@ TEST_F(ParameterDialogTest, LiveOkKeepsWhatWasSentAndTheCloseBoxCancels)
 {
     for (bool ok : {true, false}) {
         host.ClearCalls();
-        auto* live = new CDlgObjectSetting_Water;
-        SetLiveWaterWindow(live);
-        live->m_strStyle = "清水";
-        live->m_bLive = 1;
-        live->Create(nullptr);
-        live->show();
+        auto* live = OpenLive("清水");
         if (ok) live->findChild<QPushButton*>(IdName(IDOK))->click();
         else live->close();
         EXPECT_EQ(host.Count("SetWaterStyleParameter"), ok ? 0 : 1) << ok;
