@@ -125,10 +125,10 @@ void BM_SchemeTreeBuild(benchmark::State& state)
 {
     BenchData& data = Data();
     CDlgRenderStyleManager& window = *data.window;
-    window.m_bDisplayUsedInScene = state.range(0) != 0;
-    window.m_bDisplayMltName = true;
-    const FloorItems floorItems =
-        FloorFor(data.host.schemes, window.m_bDisplayUsedInScene ? &data.host.used : nullptr, true);
+    const bool onlyUsed = state.range(0) != 0;
+    window.Commands().SetDisplayUsedInScene(onlyUsed);
+    window.Commands().SetDisplayMaterialNames(true);
+    const FloorItems floorItems = FloorFor(data.host.schemes, onlyUsed ? &data.host.used : nullptr, true);
     QTreeWidget floor;
     floor.setHeaderHidden(true);
     floor.resize(window.size());

@@ -27,26 +27,41 @@
 #include "qorvexa/BlockLibBridge.h"
 #include "scheme/SchemeContextMenu.h"
 #include "scheme/SchemePickerOwner.h"
+#include "scheme/SchemeTreeAdapter.h"
 #include "scheme/SchemeTreeWidget.h"
 
 namespace {
 const char* const kSection = "RenderStyleManager";
 const char* const kTitle = "配材方案管理器";
 
+// A toggle of the settings menu: its key in the settings file, its flag, its entry and the
+// command that sets it.
 struct BoolSetting {
     const char* key;
-    bool SchemeManagerState::*member;
+    bool SchemeSettings::*member;
     int menuId;
+    void (SchemeCommands::*toggle)(bool on);
 };
 // In the order they are read and written.
 const BoolSetting kBoolSettings[] = {
-    {"m_bAutoReloadScene", &SchemeManagerState::m_bAutoReloadScene, ID_SCHEME_AUTO_RELOAD},
-    {"m_bDragToScene", &SchemeManagerState::m_bDragToScene, ID_SCHEME_DRAG_TO_SCENE},
-    {"m_bDragToSceneManager", &SchemeManagerState::m_bDragToSceneManager, ID_SCHEME_DRAG_TO_SCENE_MANAGER},
-    {"m_bFuzzyDrag", &SchemeManagerState::m_bFuzzyDrag, ID_SCHEME_FUZZY_DRAG},
-    {"m_bDisplayUsedInScene", &SchemeManagerState::m_bDisplayUsedInScene, ID_SCHEME_DISPLAY_USED},
-    {"m_bDisplayMltName", &SchemeManagerState::m_bDisplayMltName, ID_SCHEME_POSTFIX_MATERIAL},
+    {"m_bAutoReloadScene", &SchemeSettings::m_bAutoReloadScene, ID_SCHEME_AUTO_RELOAD,
+     &SchemeCommands::SetAutoReloadScene},
+    {"m_bDragToScene", &SchemeSettings::m_bDragToScene, ID_SCHEME_DRAG_TO_SCENE, &SchemeCommands::SetDragToScene},
+    {"m_bDragToSceneManager", &SchemeSettings::m_bDragToSceneManager, ID_SCHEME_DRAG_TO_SCENE_MANAGER,
+     &SchemeCommands::SetDragToSceneManager},
+    {"m_bFuzzyDrag", &SchemeSettings::m_bFuzzyDrag, ID_SCHEME_FUZZY_DRAG, &SchemeCommands::SetFuzzyDrag},
+    {"m_bDisplayUsedInScene", &SchemeSettings::m_bDisplayUsedInScene, ID_SCHEME_DISPLAY_USED,
+     &SchemeCommands::SetDisplayUsedInScene},
+    {"m_bDisplayMltName", &SchemeSettings::m_bDisplayMltName, ID_SCHEME_POSTFIX_MATERIAL,
+     &SchemeCommands::SetDisplayMaterialNames},
 };
+
+const BoolSetting* SettingOfEntry(int id)
+{
+    for (const BoolSetting& s : kBoolSettings)
+        if (s.menuId == id) return &s;
+    return nullptr;
+}
 const int kAdvancedOnly[] = {ID_SCHEME_DRAG_TO_SCENE, ID_SCHEME_DRAG_TO_SCENE_MANAGER, ID_SCHEME_FUZZY_DRAG,
                              ID_SCHEME_DYNAMIC_PREVIEW};
 
@@ -90,7 +105,7 @@ std::map<int, QWidget*> CDlgRenderStyleManager::CreateCustomControls(QWidget* cl
     m_tree = new CSchemeTreeWidget(client);
     m_adapter = std::make_unique<SchemeTreeAdapter>(m_tree);
     ISchemeManagerUi& ui = *this;
-    m_commands = std::make_unique<SchemeCommands>(ModuleHost(), *this, *m_adapter, ui);
+    m_commands = std::make_unique<SchemeCommands>(ModuleHost(), *m_adapter, ui);
     connect(m_tree, &CSchemeTreeWidget::LabelEditEnded, this, &CDlgRenderStyleManager::OnLabelEditEnded);
     connect(m_tree, &CSchemeTreeWidget::RightButtonReleased, this, &CDlgRenderStyleManager::OnContextMenu);
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this,
@@ -112,9 +127,7 @@ QMenuBar* CDlgRenderStyleManager::CreateMenuBar()
 bool CDlgRenderStyleManager::OnInitDialog()
 {
     ClxDialog::OnInitDialog();
-    SceneHost* host = ModuleHost().Get();
-    if (host) host->GetMaterialSchemes(&m_schemes, 0);
-    m_bAdvanceSetting = ReadBoolSetting(kSection, "AdvanceSetting", "0", true);
+    const bool advanced = ReadBoolSetting(kSection, "AdvanceSetting", "0", true);
 
     m_images.Clear();
     for (int id : {kSchemePictureId, kModelPictureId}) {
@@ -123,24 +136,26 @@ bool CDlgRenderStyleManager::OnInitDialog()
     }
     m_tree->SetImages(m_images);
 
+    SchemeSettings settings;
     for (const BoolSetting& s : kBoolSettings) {
-        this->*s.member = ReadBoolSetting(kSection, s.key, "0", true);
-        SetMenuChecked(this, s.menuId, this->*s.member);
+        settings.*s.member = ReadBoolSetting(kSection, s.key, "0", true);
+        SetMenuChecked(this, s.menuId, settings.*s.member);
     }
-    if (!m_bAdvanceSetting)
+    m_commands->RestoreSettings(settings);
+    if (!advanced)
         for (int id : kAdvancedOnly) RemoveMenuAction(this, id);
 
     QWidget* owner = parentWidget();
     const bool picker = IsSchemePickerOwner(owner);
     if (picker) EnterPickerMode(owner);
 
-    BuildSchemeTree();
+    m_commands->ReloadSchemes();
 
     SetAnchorRules(kRules, static_cast<int>(sizeof kRules / sizeof kRules[0]));
     SetMinTrackSizeToClient();
     LoadWindowSize(this, kSection);
 
-    m_strSysScheme = ReadSetting(kSection, "sSysPrj", "渲染风格(默认)", true);
+    m_commands->SetSystemScheme(ReadSetting(kSection, "sSysPrj", "渲染风格(默认)", true));
 
     for (MenuKey key : {MenuKey::Delete, MenuKey::Rename}) AddWindowKey(this, key, [this, key] { OnKey(key); });
 
@@ -154,21 +169,12 @@ bool CDlgRenderStyleManager::OnInitDialog()
 
 void CDlgRenderStyleManager::EnterPickerMode(QWidget* owner)
 {
-    m_bPickerMode = true;
-    m_pSceneManager = owner;
-    m_commands->SetPickerPairs(m_request.pairs);
+    m_commands->EnterPickerMode(owner, m_request.pairs);
     setWindowTitle(FromGbk("设置节点的配材方案"));
     if (QMenuBar* bar = MenuBar()) {
         SetMenuBar(nullptr);
         delete bar;
     }
-    // Forced for the picker's run and never saved.
-    m_bAutoReloadScene = false;
-    m_bDragToScene = false;
-    m_bDragToSceneManager = false;
-    m_bFuzzyDrag = false;
-    m_bDisplayUsedInScene = false;
-    m_bDisplayMltName = true;
 }
 
 bool CDlgRenderStyleManager::BuildSchemeTree() { return m_commands->BuildSchemeTree(); }
@@ -207,32 +213,12 @@ void CDlgRenderStyleManager::RunDeferredReload()
 
 // --- commands ---
 
+// A toggle sets its flag from the entry's new check mark; every other entry is a command.
 void CDlgRenderStyleManager::OnCommand(int id)
 {
-    switch (id) {
-    case ID_SCHEME_AUTO_RELOAD:
-    case ID_SCHEME_DRAG_TO_SCENE:
-    case ID_SCHEME_DRAG_TO_SCENE_MANAGER:
-    case ID_SCHEME_FUZZY_DRAG:
-    case ID_SCHEME_POSTFIX_MATERIAL:
-    case ID_SCHEME_DISPLAY_USED: OnToggle(id); return;
-    default: break;
-    }
     BusyScope busy(this);
-    m_commands->RunCommand(id);
-}
-
-void CDlgRenderStyleManager::OnToggle(int id)
-{
-    for (const BoolSetting& s : kBoolSettings) {
-        if (s.menuId != id) continue;
-        this->*s.member = ToggleMenuCheck(this, id);
-        if (id == ID_SCHEME_POSTFIX_MATERIAL || id == ID_SCHEME_DISPLAY_USED) {
-            BusyScope busy(this);
-            BuildSchemeTree();
-        }
-        return;
-    }
+    if (const BoolSetting* s = SettingOfEntry(id)) (m_commands.get()->*s->toggle)(ToggleMenuCheck(this, id));
+    else m_commands->RunCommand(id);
 }
 
 void CDlgRenderStyleManager::OnContextMenu(QTreeWidgetItem* item, const QPoint& globalPos)
@@ -242,7 +228,7 @@ void CDlgRenderStyleManager::OnContextMenu(QTreeWidgetItem* item, const QPoint& 
         m_tree->setCurrentItem(item);
         item->setSelected(true);
     }
-    const ContextMenuTable& table = ContextMenuFor(m_bPickerMode, KindOf(item));
+    const ContextMenuTable& table = ContextMenuFor(m_commands->State().m_bPickerMode, KindOf(item));
     if (table.count == 0) return;
     int chosen = 0;
     {
@@ -263,7 +249,7 @@ void CDlgRenderStyleManager::OnKey(MenuKey key)
 {
     QTreeWidgetItem* item = SchemeTreeAdapter::ToQt(m_adapter->Selected());
     if (!item) return;
-    const ContextMenuTable& table = ContextMenuFor(m_bPickerMode, KindOf(item));
+    const ContextMenuTable& table = ContextMenuFor(m_commands->State().m_bPickerMode, KindOf(item));
     const MenuEntry* entry = FindMenuEntryWithKey(table.entries, table.count, key);
     if (!entry) return;
     BusyScope busy(this);
@@ -322,17 +308,11 @@ void CDlgRenderStyleManager::OnClose() { CloseWindow(); }
 void CDlgRenderStyleManager::CloseWindow()
 {
     if (m_tree && m_tree->IsLabelEditing()) m_tree->FinishLabelEdit();  // a typed name is not lost
-    if (!m_bPickerMode && m_bSceneDirty && Confirm("配材已经更改，是否更新场景？", false)) {
-        if (SceneHost* host = ModuleHost().Get()) {
-            host->UpdateScene(0);
-            m_bSceneDirty = false;
-        } else {
-            Inform("更新失败!");
-        }
-    }
+    m_commands->OfferSceneUpdate();
     SaveWindowSize(this, kSection);
-    if (!m_bPickerMode)
-        for (const BoolSetting& s : kBoolSettings) WriteBoolSetting(kSection, s.key, this->*s.member);
+    const SchemeManagerState& state = m_commands->State();
+    if (!state.m_bPickerMode)
+        for (const BoolSetting& s : kBoolSettings) WriteBoolSetting(kSection, s.key, state.m_settings.*s.member);
     EndDialog(IDCANCEL);
 }
 
@@ -350,7 +330,8 @@ bool CDlgRenderStyleManager::Confirm(const std::string& text, bool emptyCaption)
 // selection) is not taken: leaving the picker without a choice changes nothing.
 int CDlgRenderStyleManager::PickMaterial()
 {
-    return RunMaterialPicker(this, MakePickRequest(this, m_nPreselectId, m_bPickerMode)).pickedId;
+    const SchemeManagerState& state = m_commands->State();
+    return RunMaterialPicker(this, MakePickRequest(this, state.m_nPreselectId, state.m_bPickerMode)).pickedId;
 }
 
 MaterialRecord CDlgRenderStyleManager::EditMaterial(int materialId) { return RunMaterialEditor(this, materialId); }

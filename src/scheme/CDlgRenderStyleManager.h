@@ -8,7 +8,6 @@
 #include "controls/ClxDialog.h"
 #include "platform/ImageList.h"
 #include "scheme/SchemeCommands.h"
-#include "scheme/SchemeManagerState.h"
 #include "scheme/SchemeManagerUi.h"
 #include "scheme/SchemePickerOwner.h"
 
@@ -17,7 +16,7 @@ enum class MenuKey;
 class QTreeWidgetItem;
 class SchemeTreeAdapter;
 
-class CDlgRenderStyleManager : public ClxDialog, public SchemeManagerState, private ISchemeManagerUi {
+class CDlgRenderStyleManager : public ClxDialog, private ISchemeManagerUi {
     Q_OBJECT
 public:
     // A scene manager as owner makes this window its picker, showing what request asks for.
@@ -37,6 +36,7 @@ public:
 
     CSchemeTreeWidget* Tree() const { return m_tree; }
     SchemeCommands& Commands() { return *m_commands; }
+    const SchemeCommands& Commands() const { return *m_commands; }
 
     intptr_t OnModuleMessage(unsigned message, const ModulePayload& payload) override;
 
@@ -52,8 +52,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // An entry of the menu bar or the context menu: its toggle or its command.
     void OnCommand(int id);
-    void OnToggle(int id);
     void OnContextMenu(QTreeWidgetItem* item, const QPoint& globalPos);
     void OnKey(MenuKey key);
     void OnLabelEditEnded(QTreeWidgetItem* item, const QString& text);

@@ -30,10 +30,35 @@ int FirstLibraryMaterialId(SceneHost* host)
 }
 }  // namespace
 
-SchemeCommands::SchemeCommands(const HostHandle& host, SchemeManagerState& state, ISchemeTree& tree,
-                               ISchemeManagerUi& ui)
-    : m_host(host), m_state(state), m_tree(tree), m_ui(ui)
+SchemeCommands::SchemeCommands(const HostHandle& host, ISchemeTree& tree, ISchemeManagerUi& ui)
+    : m_host(host), m_tree(tree), m_ui(ui)
 {
+}
+
+void SchemeCommands::EnterPickerMode(QWidget* sceneManager, const UsedModelSet& pairs)
+{
+    m_state.m_bPickerMode = true;
+    m_state.m_pSceneManager = sceneManager;
+    m_pickerPairs = pairs;
+    SchemeSettings& s = m_state.m_settings;
+    s.m_bAutoReloadScene = false;
+    s.m_bDragToScene = false;
+    s.m_bDragToSceneManager = false;
+    s.m_bFuzzyDrag = false;
+    s.m_bDisplayUsedInScene = false;
+    s.m_bDisplayMltName = true;
+}
+
+void SchemeCommands::SetDisplayUsedInScene(bool on)
+{
+    m_state.m_settings.m_bDisplayUsedInScene = on;
+    BuildSchemeTree();
+}
+
+void SchemeCommands::SetDisplayMaterialNames(bool on)
+{
+    m_state.m_settings.m_bDisplayMltName = on;
+    BuildSchemeTree();
 }
 
 // --- the tree ---
@@ -42,16 +67,16 @@ bool SchemeCommands::BuildSchemeTree()
 {
     m_tree.Clear();
     SceneHost* host = m_host.Get();
-    if (m_state.m_bDisplayUsedInScene) {
+    if (m_state.m_settings.m_bDisplayUsedInScene) {
         if (!host || !host->GetUsedSchemeModels(&m_state.m_usedModels, 0)) return false;
     }
     // A library the host cannot give leaves every model type without a material id.
     if (!host || !host->GetMaterialLibrary(&m_state.m_materials, 0)) m_state.m_materials.clear();
 
     SchemeTreeFilter filter;
-    filter.usedInScene = m_state.m_bDisplayUsedInScene ? &m_state.m_usedModels : nullptr;
+    filter.usedInScene = m_state.m_settings.m_bDisplayUsedInScene ? &m_state.m_usedModels : nullptr;
     filter.pickerPairs = m_state.m_bPickerMode ? &m_pickerPairs : nullptr;
-    filter.showMaterialSuffix = m_state.m_bDisplayMltName;
+    filter.showMaterialSuffix = m_state.m_settings.m_bDisplayMltName;
     m_tree.Populate(PlanSchemeTree(m_state.m_schemes, filter, MaterialNameIndex(m_state.m_materials)));
     const std::vector<SchemeItem> top = m_tree.TopLevelItems();
     if (!top.empty()) m_tree.Select(top.front());
@@ -87,7 +112,7 @@ SchemeItem SchemeCommands::FindModelType(const std::string& scheme, const std::s
 
 void SchemeCommands::SceneUpdateStep()
 {
-    if (m_state.m_bAutoReloadScene) {
+    if (m_state.m_settings.m_bAutoReloadScene) {
         if (SceneHost* host = m_host.Get()) host->UpdateScene(0);
         m_state.m_bSceneDirty = false;
     } else {
@@ -236,16 +261,16 @@ bool SchemeCommands::ModelCommand(ModelEditOp kind, ModelChange change)
     m_tree.Expand(m_tree.Parent(item));
     switch (change) {
     case ModelChange::Rename:
-        if (m_state.m_bDisplayMltName) m_tree.SetLabel(item, modelType);
+        if (m_state.m_settings.m_bDisplayMltName) m_tree.SetLabel(item, modelType);
         m_tree.StartLabelEdit(item);
         return true;
-    case ModelChange::ChooseMaterial: return ChooseMaterial(scheme, modelType);
-    case ModelChange::EditMaterial: return EditMaterial(scheme, modelType);
+    case ModelChange::ChooseMaterial: return ChooseMaterialFor(scheme, modelType);
+    case ModelChange::EditMaterial: return EditMaterialOf(scheme, modelType);
     }
     return false;
 }
 
-bool SchemeCommands::ChooseMaterial(const std::string& scheme, const std::string& modelType)
+bool SchemeCommands::ChooseMaterialFor(const std::string& scheme, const std::string& modelType)
 {
     SchemeItem item = FindModelType(scheme, modelType);
     if (!item) return false;
@@ -257,7 +282,7 @@ bool SchemeCommands::ChooseMaterial(const std::string& scheme, const std::string
     return ApplyModelChange(ModelEditOp::Change, scheme, modelType, modelType, item);
 }
 
-bool SchemeCommands::EditMaterial(const std::string& scheme, const std::string& modelType)
+bool SchemeCommands::EditMaterialOf(const std::string& scheme, const std::string& modelType)
 {
     SchemeItem item = FindModelType(scheme, modelType);
     if (!item) return false;
@@ -278,7 +303,7 @@ bool SchemeCommands::EditMaterial(const std::string& scheme, const std::string& 
     m_ui.ReloadMaterialList();
     if (SceneHost* host = m_host.Get()) host->GetMaterialSchemes(&m_state.m_schemes, 0);
     SceneUpdateStep();
-    if (edited.m_strName != before.m_strName && m_state.m_bDisplayMltName) {
+    if (edited.m_strName != before.m_strName && m_state.m_settings.m_bDisplayMltName) {
         for (SchemeItem s : m_tree.TopLevelItems())
             for (SchemeItem m : m_tree.Children(s))
                 if (m_tree.Data(m) == id) m_tree.SetLabel(m, BareName(m) + MaterialSuffix(edited.m_strName));
@@ -323,29 +348,39 @@ bool SchemeCommands::RunCommand(int id)
 {
     switch (id) {
     case ID_SCHEME_ADD:
-    case ID_SCHEMECTX_ADD: return SchemeCommand(SchemeEditOp::Add);
+    case ID_SCHEMECTX_ADD: return AddScheme();
     case ID_SCHEME_RENAME:
-    case ID_SCHEMECTX_RENAME: return SchemeCommand(SchemeEditOp::Rename);
+    case ID_SCHEMECTX_RENAME: return RenameScheme();
     case ID_SCHEME_COPY:
-    case ID_SCHEMECTX_COPY: return SchemeCommand(SchemeEditOp::Copy);
+    case ID_SCHEMECTX_COPY: return CopyScheme();
     case ID_SCHEME_DELETE:
-    case ID_SCHEMECTX_DELETE: return SchemeCommand(SchemeEditOp::Delete);
+    case ID_SCHEMECTX_DELETE: return DeleteScheme();
     case ID_SCHEME_MODEL_RENAME:
-    case ID_SCHEMECTX_MODEL_RENAME: return ModelCommand(ModelEditOp::Change, ModelChange::Rename);
+    case ID_SCHEMECTX_MODEL_RENAME: return RenameModelType();
     case ID_SCHEME_MODEL_ADD:
-    case ID_SCHEMECTX_MODEL_ADD: return ModelCommand(ModelEditOp::Add);
+    case ID_SCHEMECTX_MODEL_ADD: return AddModelType();
     case ID_SCHEME_MODEL_DELETE:
-    case ID_SCHEMECTX_MODEL_DELETE: return ModelCommand(ModelEditOp::Delete);
+    case ID_SCHEMECTX_MODEL_DELETE: return DeleteModelType();
     case ID_SCHEME_MODEL_MATERIAL:
-    case ID_SCHEMECTX_MODEL_MATERIAL: return ModelCommand(ModelEditOp::Change, ModelChange::ChooseMaterial);
+    case ID_SCHEMECTX_MODEL_MATERIAL: return ChooseMaterial();
     case ID_SCHEME_MODEL_EDIT_MATERIAL:
-    case ID_SCHEMECTX_MODEL_EDIT_MATERIAL: return ModelCommand(ModelEditOp::Change, ModelChange::EditMaterial);
+    case ID_SCHEMECTX_MODEL_EDIT_MATERIAL: return EditMaterial();
     case ID_SCHEME_UPDATE_SCENE: return UpdateSceneFromMenuBar();
     case ID_SCHEMECTX_UPDATE_SCENE: return UpdateSceneFromContextMenu();
-    case ID_SCHEME_DYNAMIC_PREVIEW: return true;  // "动态预览..." has no preview to show
+    case ID_SCHEME_DYNAMIC_PREVIEW: return DynamicPreview();
     default: return false;
     }
 }
+
+bool SchemeCommands::AddScheme() { return SchemeCommand(SchemeEditOp::Add); }
+bool SchemeCommands::RenameScheme() { return SchemeCommand(SchemeEditOp::Rename); }
+bool SchemeCommands::CopyScheme() { return SchemeCommand(SchemeEditOp::Copy); }
+bool SchemeCommands::DeleteScheme() { return SchemeCommand(SchemeEditOp::Delete); }
+bool SchemeCommands::AddModelType() { return ModelCommand(ModelEditOp::Add); }
+bool SchemeCommands::RenameModelType() { return ModelCommand(ModelEditOp::Change, ModelChange::Rename); }
+bool SchemeCommands::DeleteModelType() { return ModelCommand(ModelEditOp::Delete); }
+bool SchemeCommands::ChooseMaterial() { return ModelCommand(ModelEditOp::Change, ModelChange::ChooseMaterial); }
+bool SchemeCommands::EditMaterial() { return ModelCommand(ModelEditOp::Change, ModelChange::EditMaterial); }
 
 bool SchemeCommands::UpdateSceneFromMenuBar()
 {
@@ -363,6 +398,18 @@ bool SchemeCommands::UpdateSceneFromContextMenu()
     if (!host->UpdateScene(0)) return false;
     m_state.m_bSceneDirty = false;
     return true;
+}
+
+void SchemeCommands::OfferSceneUpdate()
+{
+    if (m_state.m_bPickerMode || !m_state.m_bSceneDirty || !m_ui.Confirm("配材已经更改，是否更新场景？", false))
+        return;
+    if (SceneHost* host = m_host.Get()) {
+        host->UpdateScene(0);
+        m_state.m_bSceneDirty = false;
+    } else {
+        m_ui.Inform("更新失败!");
+    }
 }
 
 // --- the end of a label edit ---
@@ -403,7 +450,7 @@ void SchemeCommands::EndLabelEdit(SchemeItem item, const std::string& typed)
     if (!isScheme && m_state.m_nModelEditOp == ModelEditOp::Change && text == oldName) {
         // Nothing changed: the label gets its suffix back.
         std::string label = text;
-        if (m_state.m_bDisplayMltName)
+        if (m_state.m_settings.m_bDisplayMltName)
             label += MaterialSuffix(MaterialNameOfId(m_state.m_materials, m_tree.Data(item)));
         m_tree.SetLabel(item, label);
     } else {
@@ -506,7 +553,7 @@ bool SchemeCommands::ApplyModelChange(ModelEditOp op, const std::string& scheme,
     case ModelEditOp::Delete: models.erase(oldType); break;
     }
 
-    if (op == ModelEditOp::Add && m_state.m_bDisplayMltName && item)
+    if (op == ModelEditOp::Add && m_state.m_settings.m_bDisplayMltName && item)
         m_tree.SetLabel(item, ModelTypeLabel(newType, material, true));
 
     MaterialAssignment change;
@@ -519,7 +566,7 @@ bool SchemeCommands::ApplyModelChange(ModelEditOp op, const std::string& scheme,
     m_ui.NotifyTypeMaterialChanged(change);
     m_ui.ReloadOtherSchemeManager();
 
-    if (op == ModelEditOp::Change && m_state.m_bDisplayMltName && item)
+    if (op == ModelEditOp::Change && m_state.m_settings.m_bDisplayMltName && item)
         m_tree.SetLabel(item, ModelTypeLabel(newType, material, true));
 
     SceneUpdateStep();

@@ -1,12 +1,14 @@
-// Tree control 10006 of the scheme manager, and the adapter through which the command logic
-// works on it. Labels are edited only while a command has started an edit; the end of an edit is
-// reported once, with the typed text (empty when the edit was abandoned with Escape).
+// Tree control 10006 of the scheme manager. Labels are edited only while a command has started
+// an edit; the end of an edit is reported once, with the typed text (empty when the edit was
+// abandoned with Escape).
 #pragma once
 
 #include <QTreeWidget>
 
+#include <string>
+#include <vector>
+
 #include "platform/ImageList.h"
-#include "scheme/SchemeTreeAccess.h"
 
 // Item roles beyond the shared ones: the exact GBK name the item stands for.
 constexpr int kSchemeNameRole = Qt::UserRole + 2;
@@ -66,37 +68,4 @@ private:
     QTreeWidgetItem* m_editItem = nullptr;
     QString m_committedText;
     bool m_committed = false;
-};
-
-class SchemeTreeAdapter : public ISchemeTree {
-public:
-    explicit SchemeTreeAdapter(CSchemeTreeWidget* tree) : m_tree(tree) {}
-
-    static QTreeWidgetItem* ToQt(SchemeItem item) { return reinterpret_cast<QTreeWidgetItem*>(item); }
-    static SchemeItem FromQt(QTreeWidgetItem* item) { return reinterpret_cast<SchemeItem>(item); }
-
-    SchemeItem Selected() const override;
-    SchemeItem Parent(SchemeItem item) const override;
-    std::vector<SchemeItem> TopLevelItems() const override;
-    std::vector<SchemeItem> Children(SchemeItem item) const override;
-    std::string Label(SchemeItem item) const override;
-    void SetLabel(SchemeItem item, const std::string& label) override;
-    std::string Name(SchemeItem item) const override;
-    void SetName(SchemeItem item, const std::string& name) override;
-    int Data(SchemeItem item) const override;
-    void SetData(SchemeItem item, int data) override;
-    SchemeItem AppendScheme(const std::string& name) override;
-    SchemeItem AppendModelType(SchemeItem scheme, const std::string& label, const std::string& name,
-                               int data) override;
-    void DeleteItem(SchemeItem item) override;
-    void Clear() override;
-    void Populate(const std::vector<PlannedScheme>& plan) override;
-    void Select(SchemeItem item) override;
-    void Expand(SchemeItem item) override;
-    void Focus() override;
-    void StartLabelEdit(SchemeItem item) override;
-    void DisallowLabelEdit() override;
-
-private:
-    CSchemeTreeWidget* m_tree;
 };

@@ -22,6 +22,16 @@ protected:
                 out.push_back(c.Text());
         return out;
     }
+    // A change the scene has not had yet: a dropped material, without automatic update.
+    void MakeSceneDirty()
+    {
+        ASSERT_FALSE(state.m_settings.m_bAutoReloadScene);
+        SchemeItem lawn = FakeSchemeTree::I(tree.Model("A", "绿化"));
+        ASSERT_TRUE(commands.ApplyDroppedMaterial(lawn, tree.Data(lawn) == 3 ? 2 : 3));
+        ASSERT_TRUE(state.m_bSceneDirty);
+        host.ClearCalls();
+        ui.changes.clear();
+    }
     void SelectScheme(const std::string& s) { tree.selected = tree.Scheme(s); }
     void SelectModel(const std::string& s, const std::string& m) { tree.selected = tree.Model(s, m); }
     // Ends the running label edit with text.
@@ -34,7 +44,7 @@ protected:
     bool AddModelType(const std::string& scheme, const std::string& typed)
     {
         SelectScheme(scheme);
-        if (!commands.ModelCommand(ModelEditOp::Add)) return false;
+        if (!commands.AddModelType()) return false;
         Type(typed);
         return true;
     }
@@ -55,7 +65,7 @@ Strings Assignments(const std::vector<MaterialAssignment>& all)
 
 TEST_F(SchemeCommandsTest, BuildShowsSchemesWithMaterialIds)
 {
-    state.m_bDisplayMltName = true;
+    commands.SetDisplayMaterialNames(true);
     Open();
     EXPECT_EQ(tree.Labels(),
               (Strings{"A", "  路面[名字：沥青]", "  绿化[名字：草地]", "渲染风格(默认)", "  墙体[名字：砖墙]"}));
@@ -65,7 +75,7 @@ TEST_F(SchemeCommandsTest, BuildShowsSchemesWithMaterialIds)
 
 TEST_F(SchemeCommandsTest, BuildWithOnlyUsedTypesEndsEmptyWhenTheHostCannotTell)
 {
-    state.m_bDisplayUsedInScene = true;
+    commands.SetDisplayUsedInScene(true);
     host.usedSchemeModels = {{"A", "绿化"}};
     Open();
     EXPECT_EQ(tree.Labels(), (Strings{"A", "  绿化"}));
@@ -82,7 +92,10 @@ TEST_F(SchemeCommandsTest, UniqueNamesTakeTheFirstFreeNumber)
     host.schemes["A"].m_modelMaterials["新建模型_0"] = "沥青";
     Open();
     EXPECT_EQ(commands.MakeUniqueName(nullptr, false), "新建方案_1");
-    state.m_nSchemeEditOp = SchemeEditOp::Copy;
+    // While a copy's name is being edited, a scheme's name is proposed from its source's.
+    SelectScheme("A");
+    ASSERT_TRUE(commands.CopyScheme());
+    EXPECT_EQ(tree.editing->label, "A_2");
     EXPECT_EQ(commands.MakeUniqueName(FakeSchemeTree::I(tree.Scheme("A")), false), "A_2");
     EXPECT_EQ(commands.MakeUniqueName(FakeSchemeTree::I(tree.Model("A", "路面")), true), "新建模型_1");
     EXPECT_EQ(commands.MakeUniqueName(FakeSchemeTree::I(tree.Scheme("渲染风格(默认)")), true), "新建模型_0");
@@ -102,7 +115,7 @@ TEST_F(SchemeCommandsTest, AddSchemeCreatesTheTypedNameOrTheProposedOne)
         host.schemes.erase("道路方案");
         Open();
         ui.informs.clear();
-        ASSERT_TRUE(commands.SchemeCommand(SchemeEditOp::Add));
+        ASSERT_TRUE(commands.AddScheme());
         EXPECT_EQ(tree.editing->label, "新建方案_0");
         Type(c.typed);
         EXPECT_EQ(Changes(), (Strings{"AddScheme(" + c.created + ", 0)"})) << c.typed;
@@ -119,28 +132,28 @@ TEST_F(SchemeCommandsTest, RenameSchemeGuardsAndSends)
 {
     Open();
     SelectModel("A", "路面");
-    EXPECT_FALSE(commands.SchemeCommand(SchemeEditOp::Rename));
+    EXPECT_FALSE(commands.RenameScheme());
     SelectScheme("渲染风格(默认)");
-    EXPECT_FALSE(commands.SchemeCommand(SchemeEditOp::Rename));
+    EXPECT_FALSE(commands.RenameScheme());
     EXPECT_EQ(ui.informs, (Strings{"没有选中的方案!", "系统默认方案，不允许修改！"}));
 
     // In use: asked once (at the first type in use), with an empty caption; Cancel ends it.
     host.usedSchemeModels = {{"A", "路面"}, {"A", "绿化"}};
     SelectScheme("A");
     ui.answers = {false};
-    EXPECT_FALSE(commands.SchemeCommand(SchemeEditOp::Rename));
+    EXPECT_FALSE(commands.RenameScheme());
     ASSERT_EQ(ui.questions.size(), 1u);
     EXPECT_EQ(ui.questions[0].text, "方案正在场景中使用，修改会造成场景显示改变，确认修改吗？");
     EXPECT_TRUE(ui.questions[0].emptyCaption);
     EXPECT_EQ(tree.editing, nullptr);
 
-    ASSERT_TRUE(commands.SchemeCommand(SchemeEditOp::Rename));
+    ASSERT_TRUE(commands.RenameScheme());
     Type("B");
     EXPECT_EQ(Changes(), (Strings{"RenameScheme(A, B, 0)"}));
     ASSERT_TRUE(state.SchemeExists("B"));
     EXPECT_FALSE(state.SchemeExists("A"));
-    EXPECT_EQ(state.m_schemes["B"].m_strText, "B");
-    EXPECT_EQ(state.m_schemes["B"].m_modelMaterials.size(), 2u);
+    EXPECT_EQ(state.m_schemes.at("B").m_strText, "B");
+    EXPECT_EQ(state.m_schemes.at("B").m_modelMaterials.size(), 2u);
 
     // The copy knows the scheme under its new name at once.
     host.ClearCalls();
@@ -159,7 +172,7 @@ TEST_F(SchemeCommandsTest, RenameSchemeToItsOwnOrAnotherNameSendsNothing)
         ui.informs.clear();
         host.ClearCalls();
         SelectScheme("A");
-        ASSERT_TRUE(commands.SchemeCommand(SchemeEditOp::Rename));
+        ASSERT_TRUE(commands.RenameScheme());
         Type(c.typed);
         EXPECT_EQ(Changes(), Strings{}) << c.typed;
         EXPECT_EQ(ui.informs, c.messages);
@@ -172,10 +185,10 @@ TEST_F(SchemeCommandsTest, CopySchemeProposesTheNextFreeNameAndCopiesEveryType)
 {
     host.schemes["A_0"];
     host.schemes["A_1"];
-    state.m_bDisplayMltName = true;
+    commands.SetDisplayMaterialNames(true);
     Open();
     SelectScheme("A");
-    ASSERT_TRUE(commands.SchemeCommand(SchemeEditOp::Copy));
+    ASSERT_TRUE(commands.CopyScheme());
     FakeNode* copy = tree.editing;
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->label, "A_2");
@@ -186,27 +199,27 @@ TEST_F(SchemeCommandsTest, CopySchemeProposesTheNextFreeNameAndCopiesEveryType)
     EXPECT_EQ(Changes(), (Strings{"AddScheme(A_2, 0)", "AddSchemeModel(A_2, 路面, 1, 0)",
                                   "AddSchemeModel(A_2, 绿化, 2, 0)"}));
     EXPECT_EQ(Assignments(ui.changes), (Strings{"A_2||路面|沥青", "A_2||绿化|草地"}));
-    EXPECT_EQ(state.m_schemes["A_2"].m_modelMaterials, state.m_schemes["A"].m_modelMaterials);
-    EXPECT_EQ(state.m_schemes["A_2"].m_strText, "");
+    EXPECT_EQ(state.m_schemes.at("A_2").m_modelMaterials, state.m_schemes.at("A").m_modelMaterials);
+    EXPECT_EQ(state.m_schemes.at("A_2").m_strText, "");
 }
 
 TEST_F(SchemeCommandsTest, DeleteSchemeAsksAndRemovesEveryType)
 {
     Open();
     SelectScheme("渲染风格(默认)");
-    EXPECT_FALSE(commands.SchemeCommand(SchemeEditOp::Delete));
+    EXPECT_FALSE(commands.DeleteScheme());
     EXPECT_EQ(ui.informs, (Strings{"系统默认方案，不允许删除！"}));
 
     SelectScheme("A");
     ui.answers = {false};
-    EXPECT_FALSE(commands.SchemeCommand(SchemeEditOp::Delete));
+    EXPECT_FALSE(commands.DeleteScheme());
     ASSERT_EQ(ui.questions.size(), 1u);
     EXPECT_EQ(ui.questions[0].text, "删除方案将删除方案下的所有模型，确认删除吗？");
     EXPECT_FALSE(ui.questions[0].emptyCaption);
     EXPECT_EQ(Changes(), Strings{});
 
     host.usedSchemeModels = {{"A", "绿化"}};
-    EXPECT_TRUE(commands.SchemeCommand(SchemeEditOp::Delete));
+    EXPECT_TRUE(commands.DeleteScheme());
     EXPECT_EQ(ui.questions[1].text, "方案正在场景中使用，删除会造成场景显示改变，确认删除吗？");
     EXPECT_TRUE(ui.questions[1].emptyCaption);
     EXPECT_EQ(Changes(),
@@ -225,11 +238,11 @@ TEST_F(SchemeCommandsTest, DeleteSchemeStopsAtTheFirstRefusedType)
         if (++deletes == 2) host.Fail("DeleteSchemeModel");
     };
     SelectScheme("C");
-    EXPECT_FALSE(commands.SchemeCommand(SchemeEditOp::Delete));
+    EXPECT_FALSE(commands.DeleteScheme());
     EXPECT_EQ(Changes(), (Strings{"DeleteSchemeModel(C, t1, 0)", "DeleteSchemeModel(C, t2, 0)"}));
     ASSERT_NE(tree.Scheme("C"), nullptr);
     EXPECT_EQ(tree.Labels(), (Strings{"A", "  路面", "  绿化", "C", "  t2", "  t3", "渲染风格(默认)", "  墙体"}));
-    EXPECT_EQ(state.m_schemes["C"].m_modelMaterials.size(), 2u);
+    EXPECT_EQ(state.m_schemes.at("C").m_modelMaterials.size(), 2u);
     EXPECT_EQ(host.schemes["C"].m_modelMaterials.size(), 2u);
 }
 
@@ -237,17 +250,17 @@ TEST_F(SchemeCommandsTest, AddModelTypeGetsTheFirstMaterialOfTheLibrary)
 {
     Open();
     tree.selected = nullptr;
-    EXPECT_FALSE(commands.ModelCommand(ModelEditOp::Add));
+    EXPECT_FALSE(commands.AddModelType());
     EXPECT_EQ(ui.informs, (Strings{"没有选中的项，无法添加到某个方案中！"}));
 
     SelectModel("A", "路面");
-    ASSERT_TRUE(commands.ModelCommand(ModelEditOp::Add));
+    ASSERT_TRUE(commands.AddModelType());
     EXPECT_EQ(tree.editing->parent, tree.Scheme("A"));
     EXPECT_EQ(tree.editing->label, "新建模型_0");
     EXPECT_EQ(tree.editing->data, 0);
     Type("人行道");
     EXPECT_EQ(Changes(), (Strings{"AddSchemeModel(A, 人行道, 1, 0)"}));
-    EXPECT_EQ(state.m_schemes["A"].m_modelMaterials["人行道"], "沥青");
+    EXPECT_EQ(state.m_schemes.at("A").m_modelMaterials.at("人行道"), "沥青");
     EXPECT_EQ(Assignments(ui.changes), (Strings{"A||人行道|沥青"}));
     EXPECT_EQ(ui.reloadsOther, 1);
 
@@ -268,10 +281,10 @@ TEST_F(SchemeCommandsTest, AddModelTypeGetsTheFirstMaterialOfTheLibrary)
 TEST_F(SchemeCommandsTest, RenameModelTypeToItsOwnNameSendsNothingAndRestoresTheSuffix)
 {
     for (bool suffix : {false, true}) {
-        state.m_bDisplayMltName = suffix;
+        commands.SetDisplayMaterialNames(suffix);
         Open();
         SelectModel("A", "路面");
-        ASSERT_TRUE(commands.ModelCommand(ModelEditOp::Change, ModelChange::Rename));
+        ASSERT_TRUE(commands.RenameModelType());
         EXPECT_EQ(tree.editing->label, "路面");
         Type("路面");
         EXPECT_EQ(Changes(), Strings{});
@@ -281,16 +294,16 @@ TEST_F(SchemeCommandsTest, RenameModelTypeToItsOwnNameSendsNothingAndRestoresThe
 
 TEST_F(SchemeCommandsTest, RenameModelTypeSendsDeleteThenAdd)
 {
-    state.m_bDisplayMltName = true;
+    commands.SetDisplayMaterialNames(true);
     Open();
     SelectModel("A", "路面");
-    ASSERT_TRUE(commands.ModelCommand(ModelEditOp::Change, ModelChange::Rename));
+    ASSERT_TRUE(commands.RenameModelType());
     Type("绿化");
     EXPECT_EQ(ui.informs, (Strings{"命名出错，模型名称已经存在"}));
     EXPECT_EQ(Changes(), Strings{});
 
     SelectModel("A", "路面");
-    ASSERT_TRUE(commands.ModelCommand(ModelEditOp::Change, ModelChange::Rename));
+    ASSERT_TRUE(commands.RenameModelType());
     Type("人行道");
     EXPECT_EQ(Changes(), (Strings{"DeleteSchemeModel(A, 路面, 0)", "AddSchemeModel(A, 人行道, 1, 0)"}));
     ASSERT_NE(tree.Model("A", "人行道"), nullptr);
@@ -308,7 +321,7 @@ TEST_F(SchemeCommandsTest, RenameModelTypeRefusedHalfWayLosesNothing)
         else host.Heal("AddSchemeModel");
     };
     SelectModel("A", "路面");
-    ASSERT_TRUE(commands.ModelCommand(ModelEditOp::Change, ModelChange::Rename));
+    ASSERT_TRUE(commands.RenameModelType());
     Type("人行道");
     EXPECT_EQ(Changes(), (Strings{"DeleteSchemeModel(A, 路面, 0)", "AddSchemeModel(A, 人行道, 1, 0)",
                                   "AddSchemeModel(A, 路面, 1, 0)"}));
@@ -321,12 +334,12 @@ TEST_F(SchemeCommandsTest, RenameModelTypeRefusedHalfWayLosesNothing)
 
 TEST_F(SchemeCommandsTest, ChooseMaterialChangesOnlyForAnotherMaterial)
 {
-    state.m_bDisplayMltName = true;
+    commands.SetDisplayMaterialNames(true);
     Open();
     for (int picked : {-1, 1}) {
         SelectModel("A", "路面");
         ui.picked = picked;
-        EXPECT_FALSE(commands.ModelCommand(ModelEditOp::Change, ModelChange::ChooseMaterial));
+        EXPECT_FALSE(commands.ChooseMaterial());
         EXPECT_EQ(state.m_nPreselectId, 1);
     }
     EXPECT_EQ(Changes(), Strings{});
@@ -335,24 +348,24 @@ TEST_F(SchemeCommandsTest, ChooseMaterialChangesOnlyForAnotherMaterial)
     ui.picked = 3;
     // A reload during the picker's nested loop rebuilds the tree; the command goes on by name.
     ui.duringModal = [&] { commands.ReloadSchemes(); };
-    EXPECT_TRUE(commands.ModelCommand(ModelEditOp::Change, ModelChange::ChooseMaterial));
+    EXPECT_TRUE(commands.ChooseMaterial());
     EXPECT_EQ(Changes(), (Strings{"SetSchemeModelMaterial(A, 路面, 3, 0)"}));
     EXPECT_EQ(tree.Model("A", "路面")->data, 3);
     EXPECT_EQ(tree.Model("A", "路面")->label, "路面[名字：砖墙]");
     EXPECT_EQ(Assignments(ui.changes), (Strings{"A|路面|路面|砖墙"}));
-    EXPECT_EQ(state.m_schemes["A"].m_modelMaterials["路面"], "砖墙");
+    EXPECT_EQ(state.m_schemes.at("A").m_modelMaterials.at("路面"), "砖墙");
 }
 
 TEST_F(SchemeCommandsTest, ModelChangeAsksWhenInUseAndNeedsAModelType)
 {
     Open();
     SelectScheme("A");
-    EXPECT_FALSE(commands.ModelCommand(ModelEditOp::Change, ModelChange::Rename));
+    EXPECT_FALSE(commands.RenameModelType());
     EXPECT_EQ(ui.informs, (Strings{"没有选中的模型！"}));
     host.usedSchemeModels = {{"A", "路面"}};
     SelectModel("A", "路面");
     ui.answers = {false};
-    EXPECT_FALSE(commands.ModelCommand(ModelEditOp::Change, ModelChange::Rename));
+    EXPECT_FALSE(commands.RenameModelType());
     ASSERT_EQ(ui.questions.size(), 1u);
     EXPECT_EQ(ui.questions[0].text, "模型正在场景中使用，修改会造成场景显示改变，确认修改吗？");
     EXPECT_TRUE(ui.questions[0].emptyCaption);
@@ -362,17 +375,17 @@ TEST_F(SchemeCommandsTest, ModelChangeAsksWhenInUseAndNeedsAModelType)
 TEST_F(SchemeCommandsTest, EditMaterialNotifiesOnlyWhenTheRecordChanged)
 {
     host.schemes["渲染风格(默认)"].m_modelMaterials["路灯"] = "沥青";
-    state.m_bDisplayMltName = true;
+    commands.SetDisplayMaterialNames(true);
     Open();
     SelectModel("A", "路面");
     ui.editorResult = host.library[0];
-    EXPECT_FALSE(commands.ModelCommand(ModelEditOp::Change, ModelChange::EditMaterial));
+    EXPECT_FALSE(commands.EditMaterial());
     EXPECT_EQ(ui.editedIds, (std::vector<int>{1}));
     EXPECT_TRUE(ui.changes.empty());
 
     ui.editorResult.m_strName = "新沥青";
     host.ClearCalls();
-    EXPECT_TRUE(commands.ModelCommand(ModelEditOp::Change, ModelChange::EditMaterial));
+    EXPECT_TRUE(commands.EditMaterial());
     EXPECT_EQ(Assignments(ui.changes), (Strings{"A|路面|路面|新沥青"}));
     EXPECT_EQ(ui.reloadsOther, 1);
     EXPECT_EQ(ui.reloadsMaterialList, 1);
@@ -389,7 +402,7 @@ TEST_F(SchemeCommandsTest, EditMaterialOfAModelTypeWithoutMaterialIsRefused)
     host.schemes["A"].m_modelMaterials["路面"] = "不在库里";
     Open();
     SelectModel("A", "路面");
-    EXPECT_FALSE(commands.ModelCommand(ModelEditOp::Change, ModelChange::EditMaterial));
+    EXPECT_FALSE(commands.EditMaterial());
     EXPECT_TRUE(ui.editedIds.empty());
     EXPECT_EQ(ui.informs, (Strings{"没有材质，无法进行设置"}));
 }
@@ -398,20 +411,20 @@ TEST_F(SchemeCommandsTest, DeleteModelType)
 {
     Open();
     tree.selected = nullptr;
-    EXPECT_FALSE(commands.ModelCommand(ModelEditOp::Delete));
+    EXPECT_FALSE(commands.DeleteModelType());
     EXPECT_EQ(ui.informs, (Strings{"没有选中的项！"}));
 
     host.usedSchemeModels = {{"A", "路面"}};
     SelectModel("A", "路面");
     ui.answers = {false, true};
-    EXPECT_FALSE(commands.ModelCommand(ModelEditOp::Delete));
+    EXPECT_FALSE(commands.DeleteModelType());
     EXPECT_EQ(Changes(), Strings{});
     host.Fail("DeleteSchemeModel");
-    EXPECT_FALSE(commands.ModelCommand(ModelEditOp::Delete));
+    EXPECT_FALSE(commands.DeleteModelType());
     EXPECT_NE(tree.Model("A", "路面"), nullptr);  // refused: the item stays
     host.Heal("DeleteSchemeModel");
     SelectModel("A", "路面");
-    EXPECT_TRUE(commands.ModelCommand(ModelEditOp::Delete));
+    EXPECT_TRUE(commands.DeleteModelType());
     EXPECT_EQ(ui.questions[0].text, "模型正在场景中使用，删除会造成场景显示改变，确认修改吗？");
     EXPECT_TRUE(ui.questions[0].emptyCaption);
     EXPECT_EQ(tree.Model("A", "路面"), nullptr);
@@ -424,14 +437,14 @@ TEST_F(SchemeCommandsTest, DeleteModelTypeWithASchemeSelectedEmptiesTheSchemeAft
     host.schemes["空"];
     Open();
     SelectScheme("空");
-    EXPECT_FALSE(commands.ModelCommand(ModelEditOp::Delete));
+    EXPECT_FALSE(commands.DeleteModelType());
     EXPECT_EQ(ui.informs, (Strings{"没有选中的模型！"}));
 
     SelectScheme("A");
     ui.answers = {false};
-    EXPECT_FALSE(commands.ModelCommand(ModelEditOp::Delete));
+    EXPECT_FALSE(commands.DeleteModelType());
     EXPECT_EQ(Changes(), Strings{});
-    ASSERT_TRUE(commands.ModelCommand(ModelEditOp::Delete));
+    ASSERT_TRUE(commands.DeleteModelType());
     EXPECT_EQ(ui.questions[1].text, "删除方案下的所有模型材质类型，确认删除吗？");
     EXPECT_EQ(Changes(), (Strings{"DeleteSchemeModel(A, 路面, 0)", "DeleteSchemeModel(A, 绿化, 0)"}));
     ASSERT_NE(tree.Scheme("A"), nullptr);
@@ -444,7 +457,7 @@ TEST_F(SchemeCommandsTest, DeleteModelTypeWithASchemeSelectedEmptiesTheSchemeAft
     Open();
     SelectScheme("A");
     ui.answers = {false};
-    commands.ModelCommand(ModelEditOp::Delete);
+    commands.DeleteModelType();
     EXPECT_EQ(ui.questions.back().text, "模型正在场景中使用，删除会造成场景显示改变，确认修改吗？");
     EXPECT_TRUE(ui.questions.back().emptyCaption);
 }
@@ -472,8 +485,8 @@ TEST_F(SchemeCommandsTest, DroppedMaterial)
 TEST_F(SchemeCommandsTest, SceneUpdateStepFollowsAutomaticUpdate)
 {
     Open();
-    state.m_bAutoReloadScene = true;
-    state.m_bSceneDirty = true;
+    MakeSceneDirty();
+    commands.SetAutoReloadScene(true);
     EXPECT_TRUE(commands.ApplyDroppedMaterial(FakeSchemeTree::I(tree.Model("A", "路面")), 2));
     EXPECT_EQ(Changes(), (Strings{"SetSchemeModelMaterial(A, 路面, 2, 0)", "UpdateScene(0)"}));
     EXPECT_FALSE(state.m_bSceneDirty);
@@ -482,15 +495,15 @@ TEST_F(SchemeCommandsTest, SceneUpdateStepFollowsAutomaticUpdate)
 TEST_F(SchemeCommandsTest, UpdateSceneFromMenuBarClearsEvenWhenRefused)
 {
     Open();
+    MakeSceneDirty();
     host.Fail("UpdateScene");
-    state.m_bSceneDirty = true;
     commands.RunCommand(ID_SCHEMECTX_UPDATE_SCENE);
     EXPECT_TRUE(state.m_bSceneDirty);
     commands.RunCommand(ID_SCHEME_UPDATE_SCENE);
     EXPECT_FALSE(state.m_bSceneDirty);
     EXPECT_EQ(Changes(), (Strings{"UpdateScene(0)", "UpdateScene(0)"}));
     host.Heal("UpdateScene");
-    state.m_bSceneDirty = true;
+    MakeSceneDirty();
     commands.RunCommand(ID_SCHEMECTX_UPDATE_SCENE);
     EXPECT_FALSE(state.m_bSceneDirty);
 }
@@ -515,13 +528,13 @@ TEST_F(SchemeCommandsTest, HostRefusalsLeaveTheHostStateForTheNextReload)
 {
     Open();
     host.Fail("AddScheme");
-    ASSERT_TRUE(commands.SchemeCommand(SchemeEditOp::Add));
+    ASSERT_TRUE(commands.AddScheme());
     Type("新方案");
     EXPECT_FALSE(state.SchemeExists("新方案"));
     EXPECT_TRUE(ui.informs.empty());  // refusals are silent
     host.Fail("RenameScheme");
     SelectScheme("A");
-    ASSERT_TRUE(commands.SchemeCommand(SchemeEditOp::Rename));
+    ASSERT_TRUE(commands.RenameScheme());
     Type("B");
     EXPECT_TRUE(state.SchemeExists("A"));
     commands.ReloadSchemes();
@@ -538,17 +551,17 @@ TEST_F(SchemeCommandsTest, OddNamesAreHandledExactly)
     host.schemes["A"].m_modelMaterials["a[b"] = "x[1]";
     host.library.push_back(Material(4, "x[1]"));
     host.schemes[longName];
-    state.m_bDisplayMltName = true;
+    commands.SetDisplayMaterialNames(true);
     Open();
 
     // An unchanged edit of a name GBK cannot show is no rename.
     SelectScheme(notGbk);
-    ASSERT_TRUE(commands.SchemeCommand(SchemeEditOp::Rename));
+    ASSERT_TRUE(commands.RenameScheme());
     Type(ToGbk(FromGbk(notGbk)));
     EXPECT_EQ(Changes(), Strings{});
     SelectModel(notGbk, "t");
     ui.picked = 2;
-    EXPECT_TRUE(commands.ModelCommand(ModelEditOp::Change, ModelChange::ChooseMaterial));
+    EXPECT_TRUE(commands.ChooseMaterial());
     EXPECT_EQ(Changes(), (Strings{"SetSchemeModelMaterial(" + notGbk + ", t, 2, 0)"}));
 
     // Brackets in the model type and in its material's name.
@@ -556,7 +569,7 @@ TEST_F(SchemeCommandsTest, OddNamesAreHandledExactly)
     EXPECT_EQ(tree.Model("A", "a[b")->label, "a[b[名字：x[1]]");
     EXPECT_EQ(tree.Model("A", "a[b")->data, 4);
     SelectModel("A", "a[b");
-    ASSERT_TRUE(commands.ModelCommand(ModelEditOp::Change, ModelChange::Rename));
+    ASSERT_TRUE(commands.RenameModelType());
     EXPECT_EQ(tree.editing->label, "a[b");
     Type("c[");
     EXPECT_EQ(Changes(), (Strings{"DeleteSchemeModel(A, a[b, 0)", "AddSchemeModel(A, c[, 4, 0)"}));
@@ -565,12 +578,12 @@ TEST_F(SchemeCommandsTest, OddNamesAreHandledExactly)
     // 5,000 characters: copied and renamed whole.
     host.ClearCalls();
     SelectScheme(longName);
-    ASSERT_TRUE(commands.SchemeCommand(SchemeEditOp::Copy));
+    ASSERT_TRUE(commands.CopyScheme());
     Type("");
     EXPECT_EQ(Changes(), (Strings{"AddScheme(" + longName + "_0, 0)"}));
     host.ClearCalls();
     SelectScheme(longName);
-    ASSERT_TRUE(commands.SchemeCommand(SchemeEditOp::Rename));
+    ASSERT_TRUE(commands.RenameScheme());
     Type(longName + "y");
     EXPECT_EQ(Changes(), (Strings{"RenameScheme(" + longName + ", " + longName + "y, 0)"}));
 }
@@ -578,9 +591,7 @@ TEST_F(SchemeCommandsTest, OddNamesAreHandledExactly)
 TEST_F(SchemeCommandsTest, PickerAddsTheTypeToTheNodesSchemeEvenWhenNotShown)
 {
     host.schemes["B"];
-    state.m_bPickerMode = true;
-    state.m_bDisplayMltName = true;
-    commands.SetPickerPairs({{"A", "路面"}});
+    commands.EnterPickerMode(nullptr, {{"A", "路面"}});  // shows the material suffixes
     Open();
     EXPECT_EQ(tree.Labels(), (Strings{"A", "  路面[名字：沥青]"}));
     commands.AddTypeForPicker("新类型", "B");

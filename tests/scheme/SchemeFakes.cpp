@@ -112,13 +112,12 @@ SchemeLogicFixture::SchemeLogicFixture()
     host.library = {Material(1, "沥青"), Material(2, "草地"), Material(3, "砖墙")};
     host.schemes["A"].m_modelMaterials = {{"路面", "沥青"}, {"绿化", "草地"}};
     host.schemes["渲染风格(默认)"].m_modelMaterials = {{"墙体", "砖墙"}};
-    state.m_strSysScheme = "渲染风格(默认)";
+    commands.SetSystemScheme("渲染风格(默认)");
     hostScope.Install(&host);
 }
 
 void SchemeLogicFixture::Open()
 {
-    host.GetMaterialSchemes(&state.m_schemes, 0);
-    commands.BuildSchemeTree();
+    commands.ReloadSchemes();
     host.ClearCalls();
 }

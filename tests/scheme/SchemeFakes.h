@@ -88,11 +88,11 @@ struct SchemeLogicFixture {
     SchemeLogicFixture();
     RecordingHost host;
     SceneHostScope hostScope;  // the host before the fixture comes back after it
-    SchemeManagerState state;
     FakeSchemeTree tree;
     FakeSchemeUi ui;
     HostHandle hostHandle{&host};
-    SchemeCommands commands{hostHandle, state, tree, ui};
+    SchemeCommands commands{hostHandle, tree, ui};
+    const SchemeManagerState& state = commands.State();
     // Reads the host's schemes and builds the tree, then forgets the calls so far.
     void Open();
 };

@@ -15,6 +15,13 @@
 #include "platform/MessageBox.h"
 #include "support/TestSupport.h"
 
+namespace stand_in {
+// Carries the class name that makes a scheme manager it owns a scheme picker.
+class CDlgSceneManager : public QDialog {
+    Q_OBJECT
+};
+}  // namespace stand_in
+
 namespace {
 int RowOf(CDlgFaceStyleManager* m, int id)
 {
@@ -185,10 +192,10 @@ TEST_F(SchemeMaterialTest, EditingTheMaterialNotifiesOnlyAfterAChange)
         EXPECT_EQ(editedId, 1);
         if (!rename) {
             EXPECT_EQ(HostChanges(), Strings{});
-            EXPECT_FALSE(w->m_bSceneDirty);
+            EXPECT_FALSE(w->Commands().State().m_bSceneDirty);
         } else {
             EXPECT_EQ(host.Count("UpdateMaterial"), 1);
-            EXPECT_TRUE(w->m_bSceneDirty);
+            EXPECT_TRUE(w->Commands().State().m_bSceneDirty);
             // The editor's reload waited for the command and shows the new name.
             EXPECT_NE(Find(tree, "路面[名字：新沥青]"), nullptr);
         }
@@ -232,10 +239,32 @@ TEST_F(SchemeMaterialTest, MaterialsDroppedOnAnItemAreTaken)
 
 TEST_F(SchemeMaterialTest, ThePickerOfAPickerHasThePickerTitle)
 {
-    CDlgRenderStyleManager* w = Open();
-    w->m_bPickerMode = true;  // as when the scene manager runs it
+    // The scheme manager as a scene manager's picker; a double click on a model type opens the
+    // material picker.
+    stand_in::CDlgSceneManager sceneManager;
+    CDlgRenderStyleManager schemePicker(&sceneManager, SchemePickerRequest{{{"A", "路面"}}, "", ""});
+    schemePicker.Create(&sceneManager);
+    schemePicker.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(schemePicker.Commands().State().m_bPickerMode);
+    QTreeWidget* tree = TreeOf(&schemePicker);
+    QTreeWidgetItem* road = Find(tree, "路面[名字：沥青]");
+    ASSERT_NE(road, nullptr);
     std::string title;
-    ChooseMaterialOf(w, "路面", [&](CDlgFaceStyleManager* picker) { title = Gbk(picker->windowTitle()); });
+    ModalScript script;
+    script.OnModal([&](QWidget* m) {
+        auto* picker = qobject_cast<CDlgFaceStyleManager*>(m);
+        ASSERT_NE(picker, nullptr);
+        title = Gbk(picker->windowTitle());
+        picker->close();
+    });
+    const QPoint at = OnItem(tree, road);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(script.unexpected, 0);
     EXPECT_EQ(title, "选择关联材质（双击进行选择）");
-    w->m_bPickerMode = false;
+    schemePicker.close();
 }
+
+#include "SchemeMaterialTest.moc"

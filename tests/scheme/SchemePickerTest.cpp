@@ -183,10 +183,11 @@ TEST_F(SchemePicker, PickerForcesItsFlagsAndSavesOnlyItsSize)
     bool autoReload = true, usedOnly = true, suffix = false, pickerMode = false;
     SetSchemeOf("道路", [&](QWidget* w) {
         auto* picker = static_cast<CDlgRenderStyleManager*>(w);
-        autoReload = picker->m_bAutoReloadScene;
-        usedOnly = picker->m_bDisplayUsedInScene;
-        suffix = picker->m_bDisplayMltName;
-        pickerMode = picker->m_bPickerMode && picker->m_pSceneManager == dlg;
+        const SchemeManagerState& state = picker->Commands().State();
+        autoReload = state.m_settings.m_bAutoReloadScene;
+        usedOnly = state.m_settings.m_bDisplayUsedInScene;
+        suffix = state.m_settings.m_bDisplayMltName;
+        pickerMode = state.m_bPickerMode && state.m_pSceneManager == dlg;
     });
     EXPECT_FALSE(autoReload);
     EXPECT_FALSE(usedOnly);
@@ -215,7 +216,7 @@ TEST_F(SchemePicker, PickerContextMenusAndChangesReachTheHostAtOnce)
     picker.Create(dlg);
     picker.show();
     QApplication::processEvents();
-    ASSERT_TRUE(picker.m_bPickerMode);
+    ASSERT_TRUE(picker.Commands().State().m_bPickerMode);
     QTreeWidget* tree = picker.Tree();
     QTreeWidgetItem* scheme = tree->topLevelItem(0);
     QTreeWidgetItem* model = scheme->child(0);

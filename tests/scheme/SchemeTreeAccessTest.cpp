@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "scheme/SchemeFakes.h"
+#include "scheme/SchemeTreeAdapter.h"
 #include "scheme/SchemeTreeWidget.h"
 
 namespace {

@@ -102,6 +102,15 @@ protected:
         editor->setText(FromGbk(text));
         return editor;
     }
+    // A change the scene has not had yet: another material dropped on "绿化".
+    void MakeSceneDirty(CDlgRenderStyleManager* w)
+    {
+        QTreeWidgetItem* lawn = Find(TreeOf(w), "绿化");
+        ASSERT_NE(lawn, nullptr);
+        ASSERT_TRUE(w->ApplyDroppedMaterial(lawn, lawn->data(0, Qt::UserRole).toInt() == 1 ? 2 : 1));
+        ASSERT_TRUE(w->Commands().State().m_bSceneDirty);
+        host.ClearCalls();
+    }
     // A point on the item's picture and label.
     static QPoint OnItem(QTreeWidget* tree, QTreeWidgetItem* item)
     {

@@ -50,17 +50,17 @@ TEST_F(SchemeWindowTest, SettingsSetCheckMarksAndClosingWritesThemBack)
     WriteSetting(kSection, "m_bDisplayMltName", "1");
     WriteSetting(kSection, "m_bFuzzyDrag", "1");
     CDlgRenderStyleManager* w = Open();
-    EXPECT_TRUE(w->m_bDisplayMltName);
+    EXPECT_TRUE(w->Commands().State().m_settings.m_bDisplayMltName);
     EXPECT_TRUE(FindMenuAction(w, ID_SCHEME_POSTFIX_MATERIAL)->isChecked());
     EXPECT_TRUE(FindMenuAction(w, ID_SCHEME_FUZZY_DRAG)->isChecked());
     EXPECT_NE(FindMenuAction(w, ID_SCHEME_DYNAMIC_PREVIEW), nullptr);
     EXPECT_EQ(Labels(TreeOf(w))[1], "  路面[名字：沥青]");
 
     Trigger(w, ID_SCHEME_FUZZY_DRAG);  // a toggle without effect on the tree
-    EXPECT_FALSE(w->m_bFuzzyDrag);
+    EXPECT_FALSE(w->Commands().State().m_settings.m_bFuzzyDrag);
     EXPECT_FALSE(FindMenuAction(w, ID_SCHEME_FUZZY_DRAG)->isChecked());
     Trigger(w, ID_SCHEME_AUTO_RELOAD);
-    EXPECT_TRUE(w->m_bAutoReloadScene);
+    EXPECT_TRUE(w->Commands().State().m_settings.m_bAutoReloadScene);
     EXPECT_TRUE(HostChanges().empty());
     w->resize(400, 500);
     w->close();
@@ -79,6 +79,44 @@ TEST_F(SchemeWindowTest, AdvancedKeysAreKeptWhenTheirEntriesAreRemoved)
     EXPECT_EQ(FindMenuAction(w, ID_SCHEME_DRAG_TO_SCENE), nullptr);
     w->close();
     EXPECT_EQ(ReadSetting(kSection, "m_bDragToScene", "", false), "1");
+}
+
+TEST_F(SchemeWindowTest, EveryToggleFlipsItsCheckMarkAndIsWrittenOnClosing)
+{
+    WriteSetting(kSection, "AdvanceSetting", "1");
+    const struct {
+        int id;
+        const char* key;
+        bool SchemeSettings::*flag;
+    } toggles[] = {
+        {ID_SCHEME_AUTO_RELOAD, "m_bAutoReloadScene", &SchemeSettings::m_bAutoReloadScene},
+        {ID_SCHEME_DRAG_TO_SCENE, "m_bDragToScene", &SchemeSettings::m_bDragToScene},
+        {ID_SCHEME_DRAG_TO_SCENE_MANAGER, "m_bDragToSceneManager", &SchemeSettings::m_bDragToSceneManager},
+        {ID_SCHEME_FUZZY_DRAG, "m_bFuzzyDrag", &SchemeSettings::m_bFuzzyDrag},
+        {ID_SCHEME_DISPLAY_USED, "m_bDisplayUsedInScene", &SchemeSettings::m_bDisplayUsedInScene},
+        {ID_SCHEME_POSTFIX_MATERIAL, "m_bDisplayMltName", &SchemeSettings::m_bDisplayMltName},
+    };
+    CDlgRenderStyleManager* w = Open();
+    for (const auto& t : toggles) {
+        Trigger(w, t.id);
+        EXPECT_TRUE(FindMenuAction(w, t.id)->isChecked()) << t.key;
+        EXPECT_TRUE(w->Commands().State().m_settings.*t.flag) << t.key;
+    }
+    EXPECT_TRUE(HostChanges().empty());
+    w->close();
+    for (const auto& t : toggles) EXPECT_EQ(ReadSetting(kSection, t.key, "", false), "1") << t.key;
+}
+
+TEST_F(SchemeWindowTest, DynamicPreviewShowsNothingAndChangesNothing)
+{
+    WriteSetting(kSection, "AdvanceSetting", "1");
+    CDlgRenderStyleManager* w = Open();
+    ModalScript script;
+    Trigger(w, ID_SCHEME_DYNAMIC_PREVIEW);
+    EXPECT_TRUE(script.messages.empty());
+    EXPECT_EQ(script.unexpected, 0);
+    EXPECT_TRUE(HostChanges().empty());
+    EXPECT_EQ(Labels(TreeOf(w)), (Strings{"A", "  路面", "  绿化", "渲染风格(默认)", "  墙体"}));
 }
 
 TEST_F(SchemeWindowTest, TogglesRebuildTheTree)
@@ -256,7 +294,7 @@ TEST_F(SchemeWindowTest, QuestionsAboutUseHaveAnEmptyCaption)
 TEST_F(SchemeWindowTest, ClosingAsksToUpdateTheScene)
 {
     CDlgRenderStyleManager* w = Open();
-    w->m_bSceneDirty = true;
+    MakeSceneDirty(w);
     {
         ModalScript script;
         script.CancelMessage();
@@ -265,7 +303,7 @@ TEST_F(SchemeWindowTest, ClosingAsksToUpdateTheScene)
         EXPECT_EQ(script.messages[0].text, "配材已经更改，是否更新场景？");
         EXPECT_EQ(script.messages[0].title, "QorVexaTestHost");
     }
-    EXPECT_TRUE(w->m_bSceneDirty);
+    EXPECT_TRUE(w->Commands().State().m_bSceneDirty);
     EXPECT_FALSE(w->isVisible());
     Open();
     {
@@ -274,11 +312,11 @@ TEST_F(SchemeWindowTest, ClosingAsksToUpdateTheScene)
         w->close();
     }
     EXPECT_EQ(HostChanges(), (Strings{"UpdateScene(0)"}));
-    EXPECT_FALSE(w->m_bSceneDirty);
+    EXPECT_FALSE(w->Commands().State().m_bSceneDirty);
 
     // Without a host, OK to the question cannot update: "更新失败!", still dirty.
     Open();
-    w->m_bSceneDirty = true;
+    MakeSceneDirty(w);
     SceneHostScope noHost(nullptr);
     {
         ModalScript script;
@@ -286,7 +324,7 @@ TEST_F(SchemeWindowTest, ClosingAsksToUpdateTheScene)
         w->close();
         EXPECT_EQ(MessageTexts(script), (Strings{"配材已经更改，是否更新场景？", "更新失败!"}));
     }
-    EXPECT_TRUE(w->m_bSceneDirty);
+    EXPECT_TRUE(w->Commands().State().m_bSceneDirty);
 }
 
 TEST_F(SchemeWindowTest, OpenedWithoutAHostShowsAnEmptyTree)
@@ -324,7 +362,7 @@ TEST_F(SchemeWindowTest, DropTargetFindsTheItemUnderAPointAndTakesTheMaterial)
     EXPECT_TRUE(w->ApplyDroppedMaterial(lawn, 1));
     EXPECT_EQ(HostChanges(), (Strings{"SetSchemeModelMaterial(A, 绿化, 1, 0)"}));
     EXPECT_EQ(lawn->data(0, Qt::UserRole).toInt(), 1);
-    EXPECT_TRUE(w->m_bSceneDirty);
+    EXPECT_TRUE(w->Commands().State().m_bSceneDirty);
 }
 
 TEST_F(SchemeWindowTest, EntriesShowTheKeysThatRunThem)
