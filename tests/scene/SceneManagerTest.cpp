@@ -183,6 +183,29 @@ TEST_F(SceneManager, ClosingWritesTheSizeAndTheFiveSwitchesAndKeepsTheWindow)
     EXPECT_EQ(dlg->frameGeometry().size(), outer);
 }
 
+TEST_F(SceneManager, AutomaticUpdateFromTheMenuUpdatesTheSceneAfterEachRelabelAndIsStored)
+{
+    WriteSetting(kSceneSettingsSection, "AdvanceSetting", "1");
+    Open();
+    // Each case clicks the entry once more.
+    struct Case {
+        bool checked;
+        const char* material;  // the new material of 方案A's 沥青 another window reports
+        std::vector<std::string> updates;
+        const char* stored;
+    } cases[] = {{true, "红色", {"UpdateScene(0)"}, "1"}, {false, "灰色", {}, "0"}};
+    for (const Case& c : cases) {
+        Trigger(ID_SCENE_AUTO_RELOAD);
+        EXPECT_EQ(Action(ID_SCENE_AUTO_RELOAD)->isChecked(), c.checked);
+        host.ClearCalls();
+        SendMaterialAssignment(dlg, MaterialAssignment{"方案A", "沥青", "沥青", c.material});
+        EXPECT_EQ(CallTexts("UpdateScene"), c.updates) << c.checked;
+        dlg->close();
+        EXPECT_EQ(Setting("m_bAutoReloadScene"), c.stored);
+        Open();
+    }
+}
+
 TEST_F(SceneManager, AdvancedEntriesAreRemovedUnlessAdvanced)
 {
     const int advanced[] = {ID_SCENE_AUTO_RELOAD, ID_SCENE_SET_SCHEME, ID_SCENE_ASSIGN_MATERIAL,

@@ -299,6 +299,38 @@ TEST_F(SceneMaterialCommands, TheContextMenuOffersBothMaterialCommandsOnAModelNo
               (std::vector<int>{ID_SCENECTX_LOCATE, ID_SCENECTX_ASSIGN_MATERIAL, ID_SCENECTX_ADD_KNOWN_TYPE}));
 }
 
+TEST_F(SceneMaterialCommands, TheContextMenusSchemeAndMaterialEntriesActOnTheClickedNode)
+{
+    {
+        ModalScript script;
+        std::string className, title;
+        script.ChoosePopup(ID_SCENECTX_SET_SCHEME).OnModal([&](QWidget* w) {
+            className = w->metaObject()->className();
+            title = Gbk(w->windowTitle());
+            w->close();
+        });
+        RightClick("道路", StateTreeHit::Label);
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(className, "CDlgRenderStyleManager");
+        EXPECT_EQ(title, "设置节点的配材方案");
+    }
+    {
+        ModalScript script;
+        std::vector<std::string> lines;
+        script.ChoosePopup(ID_SCENECTX_ASSIGN_MATERIAL)
+            .OnModal(AnswerReminder(true, false, &lines))
+            .OnModal(PickMaterial(2));
+        host.ClearCalls();
+        RightClick("路面", StateTreeHit::Label);
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(lines, (std::vector<std::string>{"道路 . 路面", "建筑 . 楼"}));
+        EXPECT_EQ(CallTexts("SetSchemeModelMaterial"),
+                  std::vector<std::string>{"SetSchemeModelMaterial(方案A, 沥青, 2, 0)"});
+        EXPECT_EQ(Label("楼"), "楼 [材质：继承-红色]");
+    }
+    EXPECT_FALSE(Tree()->SelectedItem().isValid());  // the right-clicked items are not selected
+}
+
 TEST_F(SceneMaterialCommands, EditingTheMaterialOfANode)
 {
     host.library[0].m_dTextureWidth = 2.0;
