@@ -236,14 +236,14 @@ struct Fixture {
     {
         // The window's tree from nothing to the whole scene and once more.
         StartSceneWatcher()->root = SceneNodeRecord();
-        window->RebuildTree(std::string());
+        window->Commands().RebuildTree(std::string());
         Drain();
         StartSceneWatcher()->root = host.root;
         size_t base = HeapInUse();
         ResetHeapPeak();
-        window->RebuildTree(std::string());
+        window->Commands().RebuildTree(std::string());
         Drain();
-        window->RebuildTree(std::string());
+        window->Commands().RebuildTree(std::string());
         Drain();
         peakPerNode = static_cast<double>(HeapPeak() - base) / static_cast<double>(nodes);
 
@@ -280,10 +280,10 @@ Fixture& FixtureFor(int size)
     f->window->show();
     f->Tree().viewport()->installEventFilter(&f->windowPaints);
     Drain();
-    f->window->RebuildTree(kFilter);
+    f->window->Commands().RebuildTree(kFilter);
     Drain();
     f->filtered = ShapeOf(f->Tree(), f->Tree().model()->index(0, 0));
-    f->window->RebuildTree(std::string());
+    f->window->Commands().RebuildTree(std::string());
     Drain();
     f->whole = ShapeOf(f->Tree(), f->Tree().model()->index(0, 0));
     f->bare = std::make_unique<QTreeWidget>();
@@ -314,7 +314,7 @@ void Rebuild(benchmark::State& state, bool filtered)
         floorFirst = !floorFirst;
         double floor = 0;
         if (floorFirst) floor = Seconds([&] { BuildBare(*f.bare, shape); });
-        const double mine = Seconds([&] { f.window->RebuildTree(filter); });
+        const double mine = Seconds([&] { f.window->Commands().RebuildTree(filter); });
         if (!floorFirst) floor = Seconds([&] { BuildBare(*f.bare, shape); });
         state.SetIterationTime(mine);
         ours.push_back(mine);
@@ -361,12 +361,12 @@ void SceneTreeSearch(benchmark::State& state)
         floorFirst = !floorFirst;
         double queryFloor = 0, clearFloor = 0;
         if (floorFirst) queryFloor = Seconds([&] { BuildBare(*f.bare, f.filtered); });
-        const double query = Seconds([&] { f.window->Search(kFilter); });
+        const double query = Seconds([&] { f.window->Commands().Search(kFilter); });
         if (!floorFirst) queryFloor = Seconds([&] { BuildBare(*f.bare, f.filtered); });
         if (floorFirst) clearFloor = Seconds([&] { BuildBare(*f.bare, f.whole); });
-        const double clear = Seconds([&] { f.window->Search(std::string()); });
+        const double clear = Seconds([&] { f.window->Commands().Search(std::string()); });
         if (!floorFirst) clearFloor = Seconds([&] { BuildBare(*f.bare, f.whole); });
-        const double rebuild = Seconds([&] { f.window->RebuildTree(std::string()); });
+        const double rebuild = Seconds([&] { f.window->Commands().RebuildTree(std::string()); });
         state.SetIterationTime(query + clear);
         queries.push_back(query);
         clears.push_back(clear);

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "SceneResources.h"
 #include "controls/CStateTreeCtrl.h"
@@ -16,6 +17,7 @@
 #include "frame/Settings.h"
 #include "frame/WindowSize.h"
 #include "frame/WindowSlots.h"
+#include "material/MaterialDropTarget.h"
 #include "platform/GbkText.h"
 #include "platform/MenuTable.h"
 #include "platform/ResourceSwitch.h"
@@ -59,16 +61,20 @@ SceneItem H(const QModelIndex& item) { return SceneTreeAdapter::FromQt(item); }
 
 // Settings kept as check marks of the Settings menu, in the order they are read and written.
 const CDlgSceneManager::SwitchSetting CDlgSceneManager::kSwitchSettings[] = {
-    {"m_bAutoReloadScene", ID_SCENE_AUTO_RELOAD, &SceneManagerState::m_bAutoReloadScene, false},
-    {"m_bShowBoundingBox", ID_SCENE_SHOW_BOUNDING_BOX, &SceneManagerState::m_bShowBoundingBox, false},
-    {"m_bPostfixRenderStyle", ID_SCENE_POSTFIX_SCHEME, &SceneManagerState::m_bPostfixRenderStyle, true},
-    {"m_bPostfixModelType", ID_SCENE_POSTFIX_MODEL_TYPE, &SceneManagerState::m_bPostfixModelType, true},
-    {"m_bPostfixMltType", ID_SCENE_POSTFIX_MATERIAL, &SceneManagerState::m_bPostfixMltType, true},
+    {"m_bAutoReloadScene", ID_SCENE_AUTO_RELOAD, &SceneCommands::AutoReloadScene,
+     &SceneCommands::SetAutoReloadScene, false},
+    {"m_bShowBoundingBox", ID_SCENE_SHOW_BOUNDING_BOX, &SceneCommands::ShowBoundingBox,
+     &SceneCommands::SetShowBoundingBox, false},
+    {"m_bPostfixRenderStyle", ID_SCENE_POSTFIX_SCHEME, &SceneCommands::PostfixScheme,
+     &SceneCommands::SetPostfixScheme, true},
+    {"m_bPostfixModelType", ID_SCENE_POSTFIX_MODEL_TYPE, &SceneCommands::PostfixModelType,
+     &SceneCommands::SetPostfixModelType, true},
+    {"m_bPostfixMltType", ID_SCENE_POSTFIX_MATERIAL, &SceneCommands::PostfixMaterial,
+     &SceneCommands::SetPostfixMaterial, true},
 };
 
 CDlgSceneManager::CDlgSceneManager() : ClxDialog(kSceneManagerDialog, nullptr) {}
 
-// The adapter's items point into m_scene: as a member, it goes first.
 CDlgSceneManager::~CDlgSceneManager() = default;
 
 CDlgSceneManager* CDlgSceneManager::Instance(bool close, bool peek, QWidget* parent)
@@ -82,7 +88,7 @@ std::map<int, QWidget*> CDlgSceneManager::CreateCustomControls(QWidget* client)
     m_combo = new ClxComboBox(client);
     m_adapter = std::make_unique<SceneTreeAdapter>(m_tree);
     ISceneManagerUi& ui = *this;
-    m_commands = std::make_unique<SceneCommands>(ModuleHost(), *this, *m_adapter, ui);
+    m_commands = std::make_unique<SceneCommands>(ModuleHost(), *m_adapter, ui);
     return {{IDC_SCENE_TREE, m_tree}, {IDC_SCENE_SEARCH, m_combo}};
 }
 
@@ -121,8 +127,7 @@ void CDlgSceneManager::ConnectMenuBar()
 bool CDlgSceneManager::OnInitDialog()
 {
     ClxDialog::OnInitDialog();
-    SceneHost* host = ModuleHost().Get();
-    if (host) host->GetMaterialSchemes(&m_schemes, 0);
+    m_commands->ReadSchemes();
 
     LoadPictures();
     ConnectMenuBar();
@@ -137,11 +142,12 @@ bool CDlgSceneManager::OnInitDialog()
     });
 
     for (const SwitchSetting& setting : kSwitchSettings) {
-        this->*setting.flag = ReadBoolSetting(kSceneSettingsSection, setting.key, "0", true);
-        SetMenuChecked(this, setting.commandId, this->*setting.flag);
+        const bool on = ReadBoolSetting(kSceneSettingsSection, setting.key, "0", true);
+        ((*m_commands).*setting.set)(on);
+        SetMenuChecked(this, setting.commandId, on);
     }
 
-    RebuildTree(std::string());
+    m_commands->RebuildTree(std::string());
 
     const std::string categories = ReadSetting(kSceneSettingsSection, "Search", kSceneDefaultSearch, true);
     for (const std::string& piece : SplitList(categories, ';')) m_combo->addItem(FromGbk(piece));
@@ -170,9 +176,9 @@ bool CDlgSceneManager::OnInitDialog()
     winId();  // the window and its frame exist now, so the stored outer size is measured whole
     LoadWindowSize(this, kSceneSettingsSection);
 
-    m_bRemindChange = true;
-    m_bAdvanced = ReadBoolSetting(kSceneSettingsSection, "AdvanceSetting", "0", true);
-    if (!m_bAdvanced) {
+    const bool advanced = ReadBoolSetting(kSceneSettingsSection, "AdvanceSetting", "0", true);
+    m_commands->SetAdvanced(advanced);
+    if (!advanced) {
         RemoveMenuAction(this, ID_SCENE_AUTO_RELOAD);
         RemoveMenuAction(this, ID_SCENE_SET_SCHEME);
         RemoveMenuAction(this, ID_SCENE_ASSIGN_MATERIAL);
@@ -181,7 +187,7 @@ bool CDlgSceneManager::OnInitDialog()
     RemoveMenuAction(this, ID_SCENE_CASCADE_VISIBILITY);
 
     // Without data at opening the category search stays off for the window's life.
-    if (m_bNoData)
+    if (m_commands->IsNoData())
         if (QWidget* box = Control(IDC_SCENE_CATEGORY_SEARCH)) box->setEnabled(false);
     return true;
 }
@@ -190,7 +196,7 @@ void CDlgSceneManager::OnClose()
 {
     SaveWindowSize(this, kSceneSettingsSection);
     for (const SwitchSetting& setting : kSwitchSettings)
-        WriteBoolSetting(kSceneSettingsSection, setting.key, this->*setting.flag);
+        WriteBoolSetting(kSceneSettingsSection, setting.key, ((*m_commands).*setting.isOn)());
     ClxDialog::OnClose();  // hides the window; the object stays in its slot
 }
 
@@ -198,40 +204,7 @@ void CDlgSceneManager::OnClose()
 void CDlgSceneManager::OnOK() {}
 
 // ---------------------------------------------------------------------------------------------
-// The tree
-
-void CDlgSceneManager::RebuildTree(const std::string& filter) { m_commands->RebuildTree(filter); }
-
-void CDlgSceneManager::Search(const std::string& filter) { m_commands->Search(filter); }
-
-void CDlgSceneManager::RefreshLabels()
-{
-    m_commands->RefreshLabels();
-    WriteControls();
-}
-
-void CDlgSceneManager::RefreshImages() { m_commands->RefreshImages(); }
-
-std::string CDlgSceneManager::GetItemNodeName(const QModelIndex& item) const
-{
-    return m_commands->ItemName(H(item));
-}
-
-std::string CDlgSceneManager::GetItemPath(const QModelIndex& item) const { return m_commands->ItemPath(H(item)); }
-
-SceneItemData CDlgSceneManager::GetItemData(const QModelIndex& item) const { return m_adapter->Data(H(item)); }
-
-QModelIndex CDlgSceneManager::FindItemByPath(const std::string& path) const
-{
-    return m_adapter->ToQt(m_commands->FindItemByPath(path));
-}
-
-std::vector<QModelIndex> CDlgSceneManager::CollectItems() const
-{
-    std::vector<QModelIndex> items;
-    for (SceneItem item : m_commands->CollectItems()) items.push_back(m_adapter->ToQt(item));
-    return items;
-}
+// The search controls' values, read before the commands that use them and written back
 
 void CDlgSceneManager::ReadControls()
 {
@@ -248,32 +221,14 @@ void CDlgSceneManager::WriteControls()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Commands
-
-void CDlgSceneManager::LocateNode(const QModelIndex& item, bool testResults)
-{
-    m_commands->LocateNode(H(item), testResults);
-}
-void CDlgSceneManager::ClearBoundingBoxes() { m_commands->ClearBoundingBoxes(); }
-void CDlgSceneManager::UpdateScene() { m_commands->UpdateScene(); }
-void CDlgSceneManager::SetNodeScheme(const QModelIndex& item) { m_commands->SetNodeScheme(H(item)); }
-void CDlgSceneManager::AddAsKnownType(const QModelIndex& item) { m_commands->AddAsKnownType(H(item)); }
-void CDlgSceneManager::FillPickerPairs(const std::string& scheme) { m_commands->FillPickerPairs(scheme); }
-void CDlgSceneManager::AssignNodeMaterial(const QModelIndex& item, int materialId)
-{
-    m_commands->AssignNodeMaterial(H(item), materialId);
-}
-void CDlgSceneManager::EditNodeMaterial(const QModelIndex& item) { m_commands->EditNodeMaterial(H(item)); }
-
-// ---------------------------------------------------------------------------------------------
 // Menus and controls
 
 void CDlgSceneManager::OnCommand(int id)
 {
     for (const SwitchSetting& setting : kSwitchSettings) {
         if (setting.commandId != id) continue;
-        this->*setting.flag = ToggleMenuCheck(this, id);
-        if (setting.relabels) RefreshLabels();
+        ((*m_commands).*setting.set)(ToggleMenuCheck(this, id));
+        if (setting.relabels) WriteControls();  // as after every relabel of the whole tree
         return;
     }
     const SceneItem selected = m_adapter->Selected();
@@ -304,13 +259,13 @@ void CDlgSceneManager::OnCategorySearchClicked()
     ReadControls();
     m_combo->setEnabled(m_bCategorySearch);
     if (QWidget* query = Control(IDC_SCENE_QUERY)) query->setEnabled(m_bCategorySearch);
-    if (!m_bCategorySearch) Search(std::string());
+    if (!m_bCategorySearch) m_commands->Search(std::string());
 }
 
 void CDlgSceneManager::OnQueryClicked()
 {
     ReadControls();
-    if (m_bCategorySearch) Search(m_strSearch);
+    if (m_bCategorySearch) m_commands->Search(m_strSearch);
 }
 
 void CDlgSceneManager::OnSearchFieldQuery()
@@ -318,9 +273,9 @@ void CDlgSceneManager::OnSearchFieldQuery()
     // One Enter reaches the field more than once (and chooses a matching entry too): a query
     // of the text the tree already shows, with nothing rebuilt since, is that same Enter.
     ReadControls();
-    if (m_treeGeneration == m_fieldQueryGeneration && m_strSearch == m_fieldQueryText) return;
+    if (m_commands->TreeGeneration() == m_fieldQueryGeneration && m_strSearch == m_fieldQueryText) return;
     OnQueryClicked();
-    m_fieldQueryGeneration = m_treeGeneration;
+    m_fieldQueryGeneration = m_commands->TreeGeneration();
     m_fieldQueryText = m_strSearch;
 }
 
@@ -331,7 +286,7 @@ void CDlgSceneManager::OnTreeCheckChanged(const QModelIndex& item, int checked)
 
 SceneItem CDlgSceneManager::CommandTargetAt(const QPoint& viewportPos) const
 {
-    if (m_bNoData) return nullptr;
+    if (m_commands->IsNoData()) return nullptr;
     StateTreeHit hit;
     const SceneItem item = H(m_tree->HitTest(viewportPos, &hit));
     const bool onItem =
@@ -341,7 +296,7 @@ SceneItem CDlgSceneManager::CommandTargetAt(const QPoint& viewportPos) const
 
 void CDlgSceneManager::OnTreeDoubleClicked(const QPoint& pos)
 {
-    if (m_bNoData) return;
+    if (m_commands->IsNoData()) return;
     StateTreeHit hit;
     const QModelIndex item = m_tree->HitTest(pos, &hit);
     if (hit == StateTreeHit::StateImage || hit == StateTreeHit::Picture || hit == StateTreeHit::Label)
@@ -364,11 +319,29 @@ void CDlgSceneManager::OnTreeRightClicked(const QPoint& pos)
 
     // The menu runs a nested loop in which the watcher may rebuild the tree.
     const std::string path = m_commands->ItemPath(item);
-    const unsigned generation = m_treeGeneration;
+    const unsigned generation = m_commands->TreeGeneration();
     const ContextCommand* command = FindContextCommand(TrackPopupMenu(menu, QCursor::pos()));
     if (!command) return;
     if (SceneItem chosen = m_commands->ItemAfterNestedLoop(item, path, generation))
         command->run(*m_commands, chosen);
+}
+
+bool CDlgSceneManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_tree || watched != m_tree->viewport()) return ClxDialog::eventFilter(watched, event);
+    const bool handled = HandleMaterialDragEvent(
+        event, [this](const QPoint& pos) { return CommandTargetAt(pos) != nullptr; },
+        [this](const QPoint& pos, int id) {
+            // The assignment opens dialogs: it runs once the drag has let go of the mouse.
+            const SceneItem target = CommandTargetAt(pos);
+            const std::string path = m_commands->ItemPath(target);
+            const unsigned generation = m_commands->TreeGeneration();
+            QTimer::singleShot(0, this, [this, target, path, generation, id] {
+                if (SceneItem item = m_commands->ItemAfterNestedLoop(target, path, generation))
+                    m_commands->AssignNodeMaterial(item, id);
+            });
+        });
+    return handled || ClxDialog::eventFilter(watched, event);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,22 +8,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
-
-#include <QModelIndex>
 
 #include "controls/ClxDialog.h"
 #include "platform/ImageList.h"
 #include "qorvexa/SceneHost.h"
 #include "scene/SceneCommands.h"
-#include "scene/SceneManagerState.h"
 #include "scene/SceneManagerUi.h"
 
 class CStateTreeCtrl;
 class ClxComboBox;
 class SceneTreeAdapter;
 
-class CDlgSceneManager : public ClxDialog, public SceneManagerState, private ISceneManagerUi {
+class CDlgSceneManager : public ClxDialog, private ISceneManagerUi {
     Q_OBJECT
 public:
     CDlgSceneManager();
@@ -33,36 +29,13 @@ public:
     // empties the slot; otherwise the window is created once with parent and shown.
     static CDlgSceneManager* Instance(bool close, bool peek, QWidget* parent);
 
-    // --- the tree (SceneCommands says what each does) ---
-    void RebuildTree(const std::string& filter);
-    void Search(const std::string& filter);
-    void RefreshLabels();
-    void RefreshImages();
-    std::string GetItemNodeName(const QModelIndex& item) const;
-    std::string GetItemPath(const QModelIndex& item) const;
-    // The item's node and strings as the window last read or changed them.
-    SceneItemData GetItemData(const QModelIndex& item) const;
-    QModelIndex FindItemByPath(const std::string& path) const;
-    std::vector<QModelIndex> CollectItems() const;
-
-    // --- commands, each on a tree item ---
-    void LocateNode(const QModelIndex& item, bool testResults);
-    void ClearBoundingBoxes();
-    void UpdateScene();
-    void SetNodeScheme(const QModelIndex& item);
-    void AddAsKnownType(const QModelIndex& item);
-    void FillPickerPairs(const std::string& scheme);
-    void AssignNodeMaterial(const QModelIndex& item, int materialId);
-    void EditNodeMaterial(const QModelIndex& item);
-
     intptr_t OnModuleMessage(unsigned message, const ModulePayload& payload) override;
 
     CStateTreeCtrl* Tree() const { return m_tree; }
+    // The tree control as the commands see it: the items of both are the same.
+    const SceneTreeAdapter& TreeAccess() const { return *m_adapter; }
     SceneCommands& Commands() { return *m_commands; }
-    bool IsNoData() const { return m_bNoData; }
-    bool IsAdvanced() const { return m_bAdvanced; }
-    const std::vector<QorVexa::ID>& BoxedNodes() const { return m_boxedNodes; }
-    const SchemeModelPairs& ChangedTypes() const { return m_changedTypes; }
+    const SceneCommands& Commands() const { return *m_commands; }
 
 protected:
     bool OnInitDialog() override;
@@ -102,10 +75,12 @@ private:
     void ReloadSchemeManager() override;
     void ReloadMaterialList() override;
 
+    // A check mark of the settings menu, stored under key, and the commands' setting it shows.
     struct SwitchSetting {
         const char* key;
         int commandId;
-        bool SceneManagerState::*flag;
+        bool (SceneCommands::*isOn)() const;
+        void (SceneCommands::*set)(bool);
         bool relabels;  // the labels show it
     };
     static const SwitchSetting kSwitchSettings[];
@@ -118,6 +93,7 @@ private:
     // The last query run from the search field, and the tree it made.
     std::string m_fieldQueryText;
     unsigned m_fieldQueryGeneration = ~0u;
-    std::unique_ptr<SceneTreeAdapter> m_adapter;
+    // The adapter's items point into the scene the commands hold: the adapter goes first.
     std::unique_ptr<SceneCommands> m_commands;
+    std::unique_ptr<SceneTreeAdapter> m_adapter;
 };

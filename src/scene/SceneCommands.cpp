@@ -9,11 +9,44 @@
 #include "scene/ScenePaths.h"
 #include "scene/SceneTreeWalk.h"
 
-SceneCommands::SceneCommands(const HostHandle& host, SceneManagerState& state, ISceneTree& tree,
-                             ISceneManagerUi& ui)
-    : m_host(host), m_state(state), m_tree(tree), m_ui(ui)
+SceneCommands::SceneCommands(const HostHandle& host, ISceneTree& tree, ISceneManagerUi& ui)
+    : m_host(host), m_tree(tree), m_ui(ui)
 {
 }
+
+// ---------------------------------------------------------------------------------------------
+// The settings
+
+void SceneCommands::ReadSchemes()
+{
+    if (SceneHost* host = m_host.Get()) host->GetMaterialSchemes(&m_state.m_schemes, 0);
+}
+
+void SceneCommands::SetAdvanced(bool on) { m_state.m_bAdvanced = on; }
+
+void SceneCommands::SetAutoReloadScene(bool on) { m_state.m_bAutoReloadScene = on; }
+
+void SceneCommands::SetShowBoundingBox(bool on) { m_state.m_bShowBoundingBox = on; }
+
+void SceneCommands::SetPostfixScheme(bool on)
+{
+    m_state.m_bPostfixRenderStyle = on;
+    RefreshLabels();
+}
+
+void SceneCommands::SetPostfixModelType(bool on)
+{
+    m_state.m_bPostfixModelType = on;
+    RefreshLabels();
+}
+
+void SceneCommands::SetPostfixMaterial(bool on)
+{
+    m_state.m_bPostfixMltType = on;
+    RefreshLabels();
+}
+
+void SceneCommands::SetRemindBeforeMaterialChange(bool remind) { m_state.m_bRemindChange = remind; }
 
 // ---------------------------------------------------------------------------------------------
 // The tree

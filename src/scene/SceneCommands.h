@@ -1,6 +1,8 @@
 // The scene manager's commands apart from its window: rebuilding and relabelling the tree,
 // locating and hiding nodes, the scheme and material commands with their checks, host calls,
-// reminder, pickers and notices, and the changes the other windows report.
+// reminder, pickers and notices, the settings the menu toggles, and the changes the other windows
+// report. What the manager knows and remembers is its own: the window reads it through the const
+// accessors and changes it only through these methods.
 #pragma once
 
 #include <string>
@@ -14,7 +16,50 @@
 
 class SceneCommands {
 public:
-    SceneCommands(const HostHandle& host, SceneManagerState& state, ISceneTree& tree, ISceneManagerUi& ui);
+    SceneCommands(const HostHandle& host, ISceneTree& tree, ISceneManagerUi& ui);
+
+    // --- what the window reads ---
+    bool IsNoData() const { return m_state.m_bNoData; }  // the tree shows its no-data item
+    bool IsAdvanced() const { return m_state.m_bAdvanced; }
+    // Counts rebuilds, so that an item remembered across a nested loop can be checked.
+    unsigned TreeGeneration() const { return m_state.m_treeGeneration; }
+    // The path selected again after the next rebuild ("更新场景" and automatic updates keep it).
+    const std::string& ReselectPath() const { return m_state.m_strReselect; }
+    // The bounding boxes "居中定位" switched on, in order, repeats kept.
+    const std::vector<QorVexa::ID>& BoxedNodes() const { return m_state.m_boxedNodes; }
+    // The pairs changed since the last scene change (their nodes show PictureChangedType).
+    const SchemeModelPairs& ChangedTypes() const { return m_state.m_changedTypes; }
+    bool AutoReloadScene() const { return m_state.m_bAutoReloadScene; }
+    bool ShowBoundingBox() const { return m_state.m_bShowBoundingBox; }
+    bool PostfixScheme() const { return m_state.m_bPostfixRenderStyle; }
+    bool PostfixModelType() const { return m_state.m_bPostfixModelType; }
+    bool PostfixMaterial() const { return m_state.m_bPostfixMltType; }
+    // Whether a material change runs the node list reminder first.
+    bool RemindsBeforeMaterialChange() const { return m_state.m_bRemindChange; }
+    // What the last runs of the pickers were handed: the pairs the scheme picker shows, the type
+    // it adds and that type's scheme (set while it runs), the material the material picker
+    // preselected, and the nodes the last material change would affect.
+    const SchemeModelPairs& PickerPairs() const { return m_state.m_pickerPairs; }
+    const std::string& TypeToAdd() const { return m_state.m_strTypeToAdd; }
+    const std::string& SchemeOfTypeToAdd() const { return m_state.m_strSchemeOfTypeToAdd; }
+    int PickerPreselection() const { return m_state.m_nPickMaterialId; }
+    const std::vector<std::string>& UsingNodes() const { return m_state.m_usingNodes; }
+
+    // --- the settings: read at opening, then the toggles of the settings menu ---
+    // The host's schemes read again into the copy the labels are made from.
+    void ReadSchemes();
+    // "AdvanceSetting": the context menu's advanced entries.
+    void SetAdvanced(bool on);
+    // "自动更新场景": every relabel after a material change also updates the scene.
+    void SetAutoReloadScene(bool on);
+    // "定位时显示包围框": locating shows the node's bounding box.
+    void SetShowBoundingBox(bool on);
+    // "显示配材方案后缀", "显示模型类型名后缀", "显示材质名后缀": each relabels every item.
+    void SetPostfixScheme(bool on);
+    void SetPostfixModelType(bool on);
+    void SetPostfixMaterial(bool on);
+    // The node list reminder's "不再提醒" clears it; a new window asks again.
+    void SetRemindBeforeMaterialChange(bool remind);
 
     // --- the tree ---
     // Rebuilds every item from the watcher's snapshot (or, without one, the scene in hand); a
@@ -66,8 +111,6 @@ public:
     void SetNodeScheme(SceneItem item);
     // "添加为已知类型": runs the scheme picker so that it adds the node's model type to its scheme.
     void AddAsKnownType(SceneItem item);
-    // The pairs of the scheme the picker shows: every model type of scheme, as the host has them.
-    void FillPickerPairs(const std::string& scheme);
     // "修改关联材质", and a material dropped on the tree: gives the model type of the item's node
     // the material materialId (-1: the user picks it), after the node list reminder.
     void AssignNodeMaterial(SceneItem item, int materialId);
@@ -81,6 +124,8 @@ public:
     void OnMaterialRenamed(const MaterialRename& rename);
 
 private:
+    // The pairs of the scheme the picker shows: every model type of scheme, as the host has them.
+    void FillPickerPairs(const std::string& scheme);
     // Which of an item's cached strings stand in for the host's NodeInfo in its label.
     enum class CachedStrings { All, MaterialOnly };
     std::string ItemLabel(const SceneItemData& data, CachedStrings cached, LabelPostfixes postfixes) const;
@@ -107,11 +152,16 @@ private:
     void RestoreView(const View& view);
     NodeInfoSource NodeInfoOf() const;
     SceneLabelContext LabelContext() const;
+    // The end of "修改关联材质" once every question is answered: the host's scheme gives the pair
+    // materialId, the pair is marked as changed and the other windows are told. library is the
+    // host's library as read before the dialogs.
+    void SetTypeMaterial(SceneHost& host, const std::string& scheme, const std::string& modelType, int materialId,
+                         std::vector<MaterialRecord>& library);
     void NotifyMaterialChange(const std::string& scheme, const std::string& modelType,
                               const std::string& material);
 
     const HostHandle& m_host;
-    SceneManagerState& m_state;
+    SceneManagerState m_state;
     ISceneTree& m_tree;
     ISceneManagerUi& m_ui;
     // The tree's plan holds the scene in hand and the host's latest answers about its nodes.

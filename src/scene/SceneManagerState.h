@@ -1,4 +1,5 @@
-// What the scene resource manager knows and remembers, apart from its window.
+// What the scene resource manager knows and remembers: SceneCommands holds it, and the window
+// reads it through its accessors.
 #pragma once
 
 #include <string>

@@ -33,6 +33,14 @@ protected:
         return n ? n->label : "<no item>";
     }
     int Picture(const std::string& name) const { return tree.Find(name)->picture; }
+    // "更新场景" on the node named name remembers its path for the next rebuild; then nothing
+    // is selected, so that only the remembered path can select it again.
+    void RememberPath(const std::string& name)
+    {
+        tree.Select(Item(name));
+        commands.UpdateScene();
+        tree.Select(nullptr);
+    }
 };
 }  // namespace
 
@@ -44,10 +52,10 @@ TEST_F(SceneCommandsTest, ARebuildFillsTheTreeInOneCallAndSelectsTheRememberedPa
     EXPECT_TRUE(tree.root->expanded);
     EXPECT_EQ(Picture("路面"), PictureOwnMaterial);
     EXPECT_EQ(tree.Find("路面")->data.material, "黑色");
-    EXPECT_FALSE(state.m_bNoData);
+    EXPECT_FALSE(commands.IsNoData());
 
-    state.m_strReselect = "场景.道路.路缘";
-    const unsigned generation = state.m_treeGeneration;
+    RememberPath("路缘");
+    const unsigned generation = commands.TreeGeneration();
     commands.RebuildTree("道");
     EXPECT_EQ(tree.populated, 2);
     EXPECT_EQ(tree.Labels(), (Strings{"场景", "  道路", "    路面", "    路缘", "  地形", "    道路边坡"}));
@@ -62,7 +70,7 @@ TEST_F(SceneCommandsTest, AnEmptySceneGivesTheNoDataItemThatNoCommandActsOn)
     host.root = RecordingHost::Node(1, "场景", SchemeNode);
     PublishScene();
     commands.RebuildTree(std::string());
-    EXPECT_TRUE(state.m_bNoData);
+    EXPECT_TRUE(commands.IsNoData());
     EXPECT_EQ(tree.Labels(), Strings{"<no data>"});
     EXPECT_EQ(tree.root->picture, PictureNoData);
     const SceneItem root = tree.Root();
@@ -109,7 +117,7 @@ TEST_F(SceneCommandsTest, ChangingATypesMaterialThroughTheReminderAndThePicker)
     commands.AssignNodeMaterial(Item("路面"), -1);
     ASSERT_EQ(ui.reminders.size(), 1u);
     EXPECT_EQ(ui.reminders[0].lines, (Strings{"道路 . 路面", "建筑 . 楼"}));
-    EXPECT_EQ(state.m_usingNodes, ui.reminders[0].lines);
+    EXPECT_EQ(commands.UsingNodes(), ui.reminders[0].lines);
     EXPECT_EQ(ui.reminders[0].title, "模型节点列表");
     EXPECT_EQ(ui.reminders[0].prompt, "以上节点都使用了此模型类型，修改材质会影响这些节点，确认修改吗？");
     EXPECT_EQ(ui.preselected, std::vector<int>{1});  // the node's current material
@@ -117,7 +125,7 @@ TEST_F(SceneCommandsTest, ChangingATypesMaterialThroughTheReminderAndThePicker)
     EXPECT_EQ(Notices(), Strings{"方案A|沥青|沥青|灰色"});
     EXPECT_EQ(ui.schemeReloads, 1);
     EXPECT_EQ(ui.materialReloads, 0);
-    EXPECT_EQ(state.m_changedTypes, (SchemeModelPairs{{"方案A", "沥青"}}));
+    EXPECT_EQ(commands.ChangedTypes(), (SchemeModelPairs{{"方案A", "沥青"}}));
 }
 
 TEST_F(SceneCommandsTest, TheRemindersAnswerDecidesTheChangeAndWhetherItIsAskedAgain)
@@ -126,13 +134,13 @@ TEST_F(SceneCommandsTest, TheRemindersAnswerDecidesTheChangeAndWhetherItIsAskedA
         bool confirmed, noRemind;
     } cases[] = {{true, false}, {false, false}, {true, true}, {false, true}};
     for (const Case& c : cases) {
-        state.m_bRemindChange = true;
+        commands.SetRemindBeforeMaterialChange(true);
         ui.reminders.clear();
         host.ClearCalls();
         ui.reminderAnswer = ReminderAnswer{c.confirmed, c.noRemind};
         commands.AssignNodeMaterial(Item("路面"), 3);
         EXPECT_EQ(Changes().size(), c.confirmed ? 1u : 0u) << c.confirmed << c.noRemind;
-        EXPECT_EQ(state.m_bRemindChange, !c.noRemind);
+        EXPECT_EQ(commands.RemindsBeforeMaterialChange(), !c.noRemind);
         commands.AssignNodeMaterial(Item("路面"), 2);
         EXPECT_EQ(ui.reminders.size(), c.noRemind ? 1u : 2u);
     }
@@ -147,7 +155,7 @@ TEST_F(SceneCommandsTest, LeavingThePickerWithoutAChoiceChangesNothing)
     EXPECT_TRUE(Changes().empty());
     EXPECT_TRUE(ui.changes.empty());
     EXPECT_EQ(ui.schemeReloads, 0);
-    EXPECT_TRUE(state.m_changedTypes.empty());
+    EXPECT_TRUE(commands.ChangedTypes().empty());
 }
 
 TEST_F(SceneCommandsTest, ATypeTheSchemeLacksIsAddedWithAMaterialMadeWhileThePickerWasOpen)
@@ -211,9 +219,10 @@ TEST_F(SceneCommandsTest, SetNodeSchemeAsksThePickerForTheNodesSchemeOnly)
         {"道路", nullptr},
     };
     for (const Case& c : cases) {
+        commands.SetNodeScheme(Item("道路边坡"));  // a picker run for another node first
+        ASSERT_EQ(commands.PickerPairs(), (SchemeModelPairs{{"方案B", "沥青"}}));
         ui.informs.clear();
         ui.schemeRequests.clear();
-        state.m_pickerPairs = {{"方案B", "沥青"}};  // left from an earlier node
         commands.SetNodeScheme(c.node ? Item(c.node) : nullptr);
         EXPECT_EQ(ui.informs, c.message ? Strings{c.message} : Strings{}) << (c.node ? c.node : "none");
         EXPECT_EQ(ui.schemeRequests.size(), c.message ? 0u : 1u);
@@ -227,22 +236,21 @@ TEST_F(SceneCommandsTest, AddAsKnownTypeHandsThePickerTheTypeAndKeepsThePairsItS
 {
     ui.schemeResult.pairs = {{"方案A", "沥青"}, {"方案A", "石材"}};
     std::string typeDuringPicker;
-    ui.duringModal = [&] { typeDuringPicker = state.m_strTypeToAdd; };
+    ui.duringModal = [&] { typeDuringPicker = commands.TypeToAdd(); };
     commands.AddAsKnownType(Item("路缘"));
     ASSERT_EQ(ui.schemeRequests.size(), 1u);
     EXPECT_EQ(ui.schemeRequests[0].pairs, (UsedModelSet{{"方案A", "沥青"}}));
     EXPECT_EQ(ui.schemeRequests[0].typeToAdd, "石材");
     EXPECT_EQ(ui.schemeRequests[0].schemeOfType, "方案A");
     EXPECT_EQ(typeDuringPicker, "石材");
-    EXPECT_TRUE(state.m_strTypeToAdd.empty());
-    EXPECT_TRUE(state.m_strSchemeOfTypeToAdd.empty());
-    EXPECT_EQ(state.m_pickerPairs, ui.schemeResult.pairs);
+    EXPECT_TRUE(commands.TypeToAdd().empty());
+    EXPECT_TRUE(commands.SchemeOfTypeToAdd().empty());
+    EXPECT_EQ(commands.PickerPairs(), ui.schemeResult.pairs);
 }
 
 TEST_F(SceneCommandsTest, AMaterialChangeRelabelsTheTypesNodesAndMarksThem)
 {
-    state.m_bPostfixMltType = true;
-    commands.RefreshLabels();
+    commands.SetPostfixMaterial(true);
     EXPECT_EQ(Label("楼"), "楼 [材质：继承-黑色]");
     const int repaints = tree.repaints;
     commands.OnTypeMaterialChanged(MaterialAssignment{"方案A", "沥青", "沥青", "红色"});
@@ -258,19 +266,19 @@ TEST_F(SceneCommandsTest, AMaterialChangeRelabelsTheTypesNodesAndMarksThem)
     commands.OnTypeMaterialChanged(MaterialAssignment{"方案A", "沥青", "石材", "白色"});
     EXPECT_EQ(tree.Find("路面")->data.material, "");
     EXPECT_EQ(tree.Find("路缘")->data.material, "白色");
-    EXPECT_EQ(state.m_changedTypes, (SchemeModelPairs{{"方案A", "沥青"}, {"方案A", "石材"}}));
+    EXPECT_EQ(commands.ChangedTypes(), (SchemeModelPairs{{"方案A", "沥青"}, {"方案A", "石材"}}));
 }
 
 TEST_F(SceneCommandsTest, ARenamedMaterialIsRelabelledAndWithAutomaticUpdateTheSceneUpdated)
 {
-    state.m_bPostfixMltType = true;
-    state.m_bAutoReloadScene = true;
+    commands.SetPostfixMaterial(true);
+    commands.SetAutoReloadScene(true);
     tree.Select(Item("楼"));
     commands.OnMaterialRenamed(MaterialRename{"黑色", "墨色"});
     EXPECT_EQ(Label("路面"), "路面 [材质：墨色]");
     EXPECT_EQ(Label("楼"), "楼 [材质：继承-墨色]");
     EXPECT_EQ(Changes(), Strings{"UpdateScene(0)"});
-    EXPECT_EQ(state.m_strReselect, "场景.建筑.楼");
+    EXPECT_EQ(commands.ReselectPath(), "场景.建筑.楼");
 
     host.ClearCalls();
     commands.OnMaterialRenamed(MaterialRename{"没有的", "新的"});  // nothing to relabel
@@ -335,11 +343,11 @@ TEST_F(SceneCommandsTest, ClearingASearchAsksOnlyAboutTheNodesTheFilteredRebuild
     commands.Search(std::string());
     EXPECT_EQ(host.Count("GetNodeInfo"), 0);
     // The remembered path is selected again, as after a rebuild.
-    state.m_strReselect = "场景.道路.路缘";
-    const unsigned generation = state.m_treeGeneration;
+    RememberPath("路缘");
+    const unsigned generation = commands.TreeGeneration();
     commands.Search("道");
     EXPECT_EQ(tree.selected, tree.Find("路缘"));
-    EXPECT_NE(state.m_treeGeneration, generation);
+    EXPECT_NE(commands.TreeGeneration(), generation);
 }
 
 TEST_F(SceneCommandsTest, ASearchAsksTheHostAgainOnceTheSceneOrACommandChangedWhatItSaid)
@@ -348,11 +356,7 @@ TEST_F(SceneCommandsTest, ASearchAsksTheHostAgainOnceTheSceneOrACommandChangedWh
         const char* what;
         std::function<void()> change;
     } cases[] = {
-        {"postfixes",
-         [this] {
-             state.m_bPostfixMltType = true;
-             commands.RefreshLabels();
-         }},
+        {"postfixes", [this] { commands.SetPostfixMaterial(true); }},
         {"material renamed",
          [this] {
              commands.OnMaterialRenamed(MaterialRename{"黑色", "乌黑"});
@@ -382,7 +386,7 @@ TEST_F(SceneCommandsTest, ASearchAsksTheHostAgainOnceTheSceneOrACommandChangedWh
         commands.RebuildTree("道");
         EXPECT_EQ(searched, Shown(tree)) << c.what;
         EXPECT_EQ(tree.Find("路面")->data.material, "红色") << c.what;
-        state.m_bPostfixMltType = false;
+        commands.SetPostfixMaterial(false);
         SetUpRoadScene(host);
         PublishScene();
     }

@@ -211,7 +211,7 @@ void SceneLogicFixture::PublishScene()
 
 void SceneLogicFixture::Open()
 {
-    host.GetMaterialSchemes(&state.m_schemes, 0);
+    commands.ReadSchemes();
     commands.RebuildTree(std::string());
     host.ClearCalls();
 }

@@ -114,9 +114,8 @@ struct SceneLogicFixture {
 
     RecordingHost host;
     SceneHostScope hostScope;  // the host before the test comes back after it
-    SceneManagerState state;
     FakeSceneTree tree;
     FakeSceneUi ui;
     HostHandle hostHandle{&host};
-    SceneCommands commands{hostHandle, state, tree, ui};
+    SceneCommands commands{hostHandle, tree, ui};
 };

@@ -24,6 +24,7 @@
 #include "platform/ModuleDialog.h"
 #include "qorvexa/SceneHost.h"
 #include "scene/CDlgSceneManager.h"
+#include "scene/SceneTreeAdapter.h"
 #include "support/ModalScript.h"
 #include "support/RecordingHost.h"
 #include "support/SceneHostScope.h"
@@ -61,11 +62,26 @@ protected:
     }
 
     CStateTreeCtrl* Tree() const { return dlg->Tree(); }
+    SceneCommands& Commands() const { return dlg->Commands(); }
+    // The commands' item of a tree control item, and back.
+    static SceneItem H(const QModelIndex& item) { return SceneTreeAdapter::FromQt(item); }
+    QModelIndex Q(SceneItem item) const { return dlg->TreeAccess().ToQt(item); }
+    // Every item, depth first, each item's children before the item.
+    std::vector<QModelIndex> AllItems() const
+    {
+        std::vector<QModelIndex> items;
+        for (SceneItem item : Commands().CollectItems()) items.push_back(Q(item));
+        return items;
+    }
+    std::string NodeName(const QModelIndex& item) const { return Commands().ItemName(H(item)); }
+    std::string Path(const QModelIndex& item) const { return Commands().ItemPath(H(item)); }
+    QModelIndex ItemAt(const std::string& path) const { return Q(Commands().FindItemByPath(path)); }
+    SceneItemData DataOf(const QModelIndex& item) const { return dlg->TreeAccess().Data(H(item)); }
 
     QModelIndex Item(const std::string& name) const
     {
-        for (const QModelIndex& item : dlg->CollectItems())
-            if (dlg->GetItemNodeName(item) == name) return item;
+        for (const QModelIndex& item : AllItems())
+            if (NodeName(item) == name) return item;
         return QModelIndex();
     }
     std::string Label(const std::string& name) const

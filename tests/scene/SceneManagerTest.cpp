@@ -26,7 +26,7 @@ TEST_F(SceneManager, OpensWithTheSceneTreeSortedPicturedAndTicked)
     EXPECT_EQ(ChildLabels(root), (std::vector<std::string>{"CAD图形", "道路", "地形", "建筑"}));
     EXPECT_EQ(ChildLabels(Item("道路")), (std::vector<std::string>{"路面", "路缘"}));
     EXPECT_FALSE(Tree()->isExpanded(Item("道路")));
-    for (const QModelIndex& item : dlg->CollectItems()) EXPECT_EQ(CStateTreeCtrl::StateOf(item), StateChecked);
+    for (const QModelIndex& item : AllItems()) EXPECT_EQ(CStateTreeCtrl::StateOf(item), StateChecked);
     EXPECT_EQ(Picture("场景"), PictureNoScheme);
     EXPECT_EQ(Picture("道路"), PictureOwnScheme);
     EXPECT_EQ(Picture("建筑"), PictureInheritedScheme);
@@ -35,7 +35,7 @@ TEST_F(SceneManager, OpensWithTheSceneTreeSortedPicturedAndTicked)
     EXPECT_EQ(Picture("路缘"), PictureNoMaterial);
     EXPECT_EQ(Item("路面").data(kPictureRole).toInt(), PictureOwnMaterial);
     EXPECT_FALSE(Item("路面").data(Qt::DecorationRole).value<QIcon>().isNull());
-    EXPECT_FALSE(dlg->IsNoData());
+    EXPECT_FALSE(Commands().IsNoData());
     // One host query per node while building, and the schemes once.
     EXPECT_EQ(host.Count("GetNodeInfo"), 9);
     EXPECT_EQ(host.Count("GetMaterialSchemes"), 1);
@@ -65,7 +65,7 @@ TEST_F(SceneManager, AnEmptySceneShowsTheNoDataItemAndDisablesTheSearchForGood)
     EXPECT_EQ(Tree()->model()->rowCount(only), 0);
     EXPECT_EQ(CStateTreeCtrl::PictureOf(only), PictureNoData);
     EXPECT_EQ(CStateTreeCtrl::StateOf(only), StateUnchecked);
-    EXPECT_TRUE(dlg->IsNoData());
+    EXPECT_TRUE(Commands().IsNoData());
     EXPECT_FALSE(dlg->findChild<QCheckBox*>(IdName(IDC_SCENE_CATEGORY_SEARCH))->isEnabled());
 
     // Locating and menus have nothing to act on.
@@ -84,7 +84,7 @@ TEST_F(SceneManager, AnEmptySceneShowsTheNoDataItemAndDisablesTheSearchForGood)
     // Data arriving later fills the tree; the search stays off for this window's life.
     host.root.children.push_back(RecordingHost::Node(3, "道路", SchemeNode));
     PublishScene();
-    EXPECT_FALSE(dlg->IsNoData());
+    EXPECT_FALSE(Commands().IsNoData());
     EXPECT_EQ(ChildLabels(Tree()->model()->index(0, 0)), (std::vector<std::string>{"道路"}));
     EXPECT_FALSE(dlg->findChild<QCheckBox*>(IdName(IDC_SCENE_CATEGORY_SEARCH))->isEnabled());
 }
@@ -95,11 +95,11 @@ TEST_F(SceneManager, WithoutAnyHostTheWindowOpensEmptyAndCommandsDoNothing)
     if (SceneSnapshot* s = StartSceneWatcher()) s->root = SceneNodeRecord();  // an earlier test's scene
     host.ClearCalls();
     Open();
-    EXPECT_TRUE(dlg->IsNoData());
+    EXPECT_TRUE(Commands().IsNoData());
     for (int id : {ID_SCENE_LOCATE, ID_SCENE_UPDATE, ID_SCENE_CLEAR_BOXES, ID_SCENE_POSTFIX_SCHEME}) Trigger(id);
     SendMaterialAssignment(dlg, MaterialAssignment{"方案A", "沥青", "沥青", "红色"});
     SendModuleMessage(dlg, WM_SCENE_CHANGED);
-    EXPECT_TRUE(dlg->IsNoData());
+    EXPECT_TRUE(Commands().IsNoData());
     EXPECT_TRUE(host.calls.empty());
 }
 
@@ -119,7 +119,7 @@ TEST_F(SceneManager, AHostAnsweringFalseEverywhereGivesPlainNames)
     Trigger(ID_SCENE_SHOW_BOUNDING_BOX);
     Tree()->SelectItem(Item("路面"));
     Trigger(ID_SCENE_LOCATE);
-    EXPECT_EQ(dlg->BoxedNodes().size(), 1u);  // the menu bar does not test the host's answers
+    EXPECT_EQ(Commands().BoxedNodes().size(), 1u);  // the menu bar does not test the host's answers
 }
 
 TEST_F(SceneManager, OpeningWritesEveryMissingSettingWithItsDefault)
@@ -183,6 +183,29 @@ TEST_F(SceneManager, ClosingWritesTheSizeAndTheFiveSwitchesAndKeepsTheWindow)
     EXPECT_EQ(dlg->frameGeometry().size(), outer);
 }
 
+TEST_F(SceneManager, AutomaticUpdateFromTheMenuUpdatesTheSceneAfterEachRelabelAndIsStored)
+{
+    WriteSetting(kSceneSettingsSection, "AdvanceSetting", "1");
+    Open();
+    // Each case clicks the entry once more.
+    struct Case {
+        bool checked;
+        const char* material;  // the new material of 方案A's 沥青 another window reports
+        std::vector<std::string> updates;
+        const char* stored;
+    } cases[] = {{true, "红色", {"UpdateScene(0)"}, "1"}, {false, "灰色", {}, "0"}};
+    for (const Case& c : cases) {
+        Trigger(ID_SCENE_AUTO_RELOAD);
+        EXPECT_EQ(Action(ID_SCENE_AUTO_RELOAD)->isChecked(), c.checked);
+        host.ClearCalls();
+        SendMaterialAssignment(dlg, MaterialAssignment{"方案A", "沥青", "沥青", c.material});
+        EXPECT_EQ(CallTexts("UpdateScene"), c.updates) << c.checked;
+        dlg->close();
+        EXPECT_EQ(Setting("m_bAutoReloadScene"), c.stored);
+        Open();
+    }
+}
+
 TEST_F(SceneManager, AdvancedEntriesAreRemovedUnlessAdvanced)
 {
     const int advanced[] = {ID_SCENE_AUTO_RELOAD, ID_SCENE_SET_SCHEME, ID_SCENE_ASSIGN_MATERIAL,
@@ -198,7 +221,7 @@ TEST_F(SceneManager, AdvancedEntriesAreRemovedUnlessAdvanced)
     CDlgSceneManager::Instance(true, false, nullptr);
     WriteSetting(kSceneSettingsSection, "AdvanceSetting", "1");
     Open();
-    EXPECT_TRUE(dlg->IsAdvanced());
+    EXPECT_TRUE(Commands().IsAdvanced());
     for (int id : advanced) EXPECT_NE(Action(id), nullptr) << id;
     EXPECT_EQ(Gbk(Action(ID_SCENE_EDIT_MATERIAL)->text()), "修改关联材质参数");
     EXPECT_EQ(Action(ID_SCENE_CASCADE_VISIBILITY), nullptr);
@@ -249,7 +272,7 @@ TEST_F(SceneManager, PostfixTogglesRelabelEveryItem)
     EXPECT_FALSE(Action(ID_SCENE_POSTFIX_MODEL_TYPE)->isChecked());
     EXPECT_EQ(Label("路面"), "路面 [材质：黑色]");
     // Names and paths never carry postfixes.
-    EXPECT_EQ(dlg->GetItemPath(Item("路面")), "场景.道路.路面");
+    EXPECT_EQ(Path(Item("路面")), "场景.道路.路面");
 }
 
 TEST_F(SceneManager, UnknownModelTypesAreMarkedInTheTypePostfix)

@@ -147,10 +147,10 @@ TEST_F(SceneMaterialCommands, TheChecksBeforeAnyChange)
 {
     ModalScript script;
     script.AcceptMessage().AcceptMessage().AcceptMessage().AcceptMessage();
-    dlg->AssignNodeMaterial(QModelIndex(), -1);
-    dlg->AssignNodeMaterial(Item("道路"), -1);
-    dlg->AssignNodeMaterial(Item("路缘"), -1);  // no material
-    dlg->AssignNodeMaterial(Item("路面"), 1);   // the one it has
+    Commands().AssignNodeMaterial(nullptr, -1);
+    Commands().AssignNodeMaterial(H(Item("道路")), -1);
+    Commands().AssignNodeMaterial(H(Item("路缘")), -1);  // no material
+    Commands().AssignNodeMaterial(H(Item("路面")), 1);   // the one it has
     EXPECT_EQ(MessageTexts(script),
               (std::vector<std::string>{"没有选择任何节点！", "此节点不是模型节点", "没有材质，无法进行设置",
                                         "节点已经应用了此材质！"}));
@@ -172,12 +172,12 @@ TEST_F(SceneMaterialCommands, ChangingTheMaterialOfATypeThroughTheMenu)
     Trigger(ID_SCENE_ASSIGN_MATERIAL);
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(lines, (std::vector<std::string>{"道路 . 路面", "建筑 . 楼"}));
-    EXPECT_EQ(dlg->m_usingNodes, lines);
+    EXPECT_EQ(Commands().UsingNodes(), lines);
     EXPECT_EQ(title, "模型节点列表");
     EXPECT_EQ(prompt, "以上节点都使用了此模型类型，修改材质会影响这些节点，确认修改吗？");
     EXPECT_EQ(pickerTitle, "选择关联材质（双击进行选择）");
     EXPECT_EQ(preselected, std::vector<int>{1});  // the node's current material
-    EXPECT_EQ(dlg->m_nPickMaterialId, 1);
+    EXPECT_EQ(Commands().PickerPreselection(), 1);
     EXPECT_EQ(CallTexts("SetSchemeModelMaterial"),
               std::vector<std::string>{"SetSchemeModelMaterial(方案A, 沥青, 2, 0)"});
     EXPECT_EQ(host.Count("AddSchemeModel"), 0);
@@ -200,7 +200,7 @@ TEST_F(SceneMaterialCommands, DoNotRemindHoldsEvenWhenThatChangeWasCancelled)
         Trigger(ID_SCENE_ASSIGN_MATERIAL);
         EXPECT_TRUE(script.Finished());
     }
-    EXPECT_FALSE(dlg->m_bRemindChange);
+    EXPECT_FALSE(Commands().RemindsBeforeMaterialChange());
     EXPECT_EQ(host.Count("SetSchemeModelMaterial"), 0);
     EXPECT_EQ(Label("路面"), "路面 [材质：黑色]");
     {
@@ -228,7 +228,7 @@ TEST_F(SceneMaterialCommands, LeavingThePickerWithoutAChoiceChangesNothing)
     EXPECT_EQ(host.Count("SetSchemeModelMaterial") + host.Count("AddSchemeModel"), 0);
     EXPECT_EQ(Label("路面"), "路面 [材质：黑色]");
     EXPECT_EQ(SchemeSink::reloads, 0);
-    EXPECT_TRUE(dlg->ChangedTypes().empty());
+    EXPECT_TRUE(Commands().ChangedTypes().empty());
 }
 
 TEST_F(SceneMaterialCommands, ATypeTheSchemeLacksIsAdded)
@@ -237,10 +237,10 @@ TEST_F(SceneMaterialCommands, ATypeTheSchemeLacksIsAdded)
     host.library.push_back(Material(4, "白色"));
     host.changed = true;
     SceneWatcherTick();  // the tree reads the node again
-    dlg->m_bRemindChange = false;
+    Commands().SetRemindBeforeMaterialChange(false);
     ModalScript script;
     script.OnModal(PickMaterial(2));
-    dlg->AssignNodeMaterial(Item("路缘"), -1);
+    Commands().AssignNodeMaterial(H(Item("路缘")), -1);
     EXPECT_EQ(CallTexts("AddSchemeModel"), std::vector<std::string>{"AddSchemeModel(方案A, 石材, 2, 0)"});
     EXPECT_EQ(Label("路缘"), "路缘 [材质：红色]");
 }
@@ -299,6 +299,38 @@ TEST_F(SceneMaterialCommands, TheContextMenuOffersBothMaterialCommandsOnAModelNo
               (std::vector<int>{ID_SCENECTX_LOCATE, ID_SCENECTX_ASSIGN_MATERIAL, ID_SCENECTX_ADD_KNOWN_TYPE}));
 }
 
+TEST_F(SceneMaterialCommands, TheContextMenusSchemeAndMaterialEntriesActOnTheClickedNode)
+{
+    {
+        ModalScript script;
+        std::string className, title;
+        script.ChoosePopup(ID_SCENECTX_SET_SCHEME).OnModal([&](QWidget* w) {
+            className = w->metaObject()->className();
+            title = Gbk(w->windowTitle());
+            w->close();
+        });
+        RightClick("道路", StateTreeHit::Label);
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(className, "CDlgRenderStyleManager");
+        EXPECT_EQ(title, "设置节点的配材方案");
+    }
+    {
+        ModalScript script;
+        std::vector<std::string> lines;
+        script.ChoosePopup(ID_SCENECTX_ASSIGN_MATERIAL)
+            .OnModal(AnswerReminder(true, false, &lines))
+            .OnModal(PickMaterial(2));
+        host.ClearCalls();
+        RightClick("路面", StateTreeHit::Label);
+        EXPECT_TRUE(script.Finished());
+        EXPECT_EQ(lines, (std::vector<std::string>{"道路 . 路面", "建筑 . 楼"}));
+        EXPECT_EQ(CallTexts("SetSchemeModelMaterial"),
+                  std::vector<std::string>{"SetSchemeModelMaterial(方案A, 沥青, 2, 0)"});
+        EXPECT_EQ(Label("楼"), "楼 [材质：继承-红色]");
+    }
+    EXPECT_FALSE(Tree()->SelectedItem().isValid());  // the right-clicked items are not selected
+}
+
 TEST_F(SceneMaterialCommands, EditingTheMaterialOfANode)
 {
     host.library[0].m_dTextureWidth = 2.0;
@@ -336,5 +368,5 @@ TEST_F(SceneMaterialCommands, AnEditLeftWithoutOkChangesNothing)
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(host.Count("UpdateMaterial"), 0);
     EXPECT_EQ(SchemeSink::reloads, 0);
-    EXPECT_TRUE(dlg->ChangedTypes().empty());
+    EXPECT_TRUE(Commands().ChangedTypes().empty());
 }

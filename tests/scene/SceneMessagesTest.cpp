@@ -36,7 +36,7 @@ TEST_F(SceneMessages, ANewMaterialOfATypeRelabelsEveryNodeOfThatTypeInTheScheme)
     EXPECT_EQ(Picture("楼"), PictureChangedType);
     EXPECT_EQ(Picture("道路边坡"), PictureOwnMaterial);
     EXPECT_EQ(Picture("道路"), PictureOwnScheme);
-    EXPECT_EQ(dlg->ChangedTypes(), (SchemeModelPairs{{"方案A", "沥青"}}));
+    EXPECT_EQ(Commands().ChangedTypes(), (SchemeModelPairs{{"方案A", "沥青"}}));
     EXPECT_EQ(host.Count("UpdateScene"), 0);  // automatic update is off
 }
 
@@ -47,7 +47,7 @@ TEST_F(SceneMessages, MovingAMaterialToAnotherTypeClearsTheOldTypeAndSetsTheNew)
     EXPECT_EQ(Label("楼"), "楼");
     EXPECT_EQ(Label("路缘"), "路缘 [材质：白色]");
     EXPECT_EQ(Label("道路边坡"), "道路边坡 [材质：灰色]");
-    EXPECT_EQ(dlg->ChangedTypes(), (SchemeModelPairs{{"方案A", "沥青"}, {"方案A", "石材"}}));
+    EXPECT_EQ(Commands().ChangedTypes(), (SchemeModelPairs{{"方案A", "沥青"}, {"方案A", "石材"}}));
     EXPECT_EQ(Picture("路缘"), PictureChangedType);
     EXPECT_EQ(Picture("路面"), PictureChangedType);
     EXPECT_EQ(Picture("道路边坡"), PictureOwnMaterial);
@@ -60,7 +60,7 @@ TEST_F(SceneMessages, AnEmptySchemeOrAnUnknownPairChangesNothing)
     EXPECT_TRUE(host.calls.empty());
     Assign("方案C", "沥青", "沥青", "红色");
     EXPECT_EQ(Label("路面"), "路面 [材质：黑色]");
-    EXPECT_TRUE(dlg->ChangedTypes().empty());
+    EXPECT_TRUE(Commands().ChangedTypes().empty());
     EXPECT_EQ(host.Count("UpdateScene"), 0);
     SendModuleMessage(dlg, WM_TYPE_MATERIAL_CHANGED);  // no record at all
     SendModuleMessage(dlg, WM_MATERIAL_RENAMED);
@@ -69,7 +69,7 @@ TEST_F(SceneMessages, AnEmptySchemeOrAnUnknownPairChangesNothing)
     SendModuleMessage(dlg, WM_MATERIAL_RENAMED,
                       ModulePayload(MaterialAssignment{"方案A", "沥青", "沥青", "红色"}));
     EXPECT_EQ(Label("路面"), "路面 [材质：黑色]");
-    EXPECT_TRUE(dlg->ChangedTypes().empty());
+    EXPECT_TRUE(Commands().ChangedTypes().empty());
     EXPECT_EQ(host.Count("UpdateScene"), 0);
 }
 
@@ -85,7 +85,7 @@ TEST_F(SceneMessages, WithAutomaticUpdateTheSceneIsUpdatedAndTheSelectionKept)
     Tree()->SelectItem(QModelIndex());
     PublishScene();  // the host reports the change: the remembered node is selected again
     ASSERT_TRUE(Tree()->SelectedItem().isValid());
-    EXPECT_EQ(dlg->GetItemPath(Tree()->SelectedItem()), "场景.建筑.楼");
+    EXPECT_EQ(Path(Tree()->SelectedItem()), "场景.建筑.楼");
 }
 
 TEST_F(SceneMessages, ARenamedMaterialIsRelabelledWhereverItIsUsed)
@@ -94,7 +94,7 @@ TEST_F(SceneMessages, ARenamedMaterialIsRelabelledWhereverItIsUsed)
     EXPECT_EQ(Label("路面"), "路面 [材质：墨黑]");
     EXPECT_EQ(Label("楼"), "楼 [材质：继承-墨黑]");
     EXPECT_EQ(Label("道路边坡"), "道路边坡 [材质：灰色]");
-    EXPECT_EQ(dlg->ChangedTypes(), (SchemeModelPairs{{"方案A", "沥青"}}));
+    EXPECT_EQ(Commands().ChangedTypes(), (SchemeModelPairs{{"方案A", "沥青"}}));
     EXPECT_EQ(Picture("路面"), PictureChangedType);
     // The new name is cached: a later rename of the old name finds nothing.
     Rename("黑色", "别的");

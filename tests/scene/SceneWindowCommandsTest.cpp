@@ -20,7 +20,7 @@ TEST_F(SceneWindowCommands, LocateFromTheMenuBarRecordsTheBoxWhateverTheHostAnsw
     Trigger(ID_SCENE_LOCATE);  // boxes off: the box is removed
     EXPECT_EQ(CallTexts("CenterOnNode"), (std::vector<std::string>{"CenterOnNode(id:10, 0)"}));
     EXPECT_EQ(CallTexts("ShowBoundingBox"), (std::vector<std::string>{"ShowBoundingBox(id:10, 0)"}));
-    EXPECT_TRUE(dlg->BoxedNodes().empty());
+    EXPECT_TRUE(Commands().BoxedNodes().empty());
 
     Trigger(ID_SCENE_SHOW_BOUNDING_BOX);
     host.Fail("CenterOnNode");
@@ -29,8 +29,8 @@ TEST_F(SceneWindowCommands, LocateFromTheMenuBarRecordsTheBoxWhateverTheHostAnsw
     Trigger(ID_SCENE_LOCATE);
     EXPECT_EQ(host.Ops(), (std::vector<std::string>{"CenterOnNode", "ShowBoundingBox"}));
     EXPECT_EQ(CallTexts("ShowBoundingBox"), (std::vector<std::string>{"ShowBoundingBox(id:10, 1)"}));
-    ASSERT_EQ(dlg->BoxedNodes().size(), 1u);
-    EXPECT_EQ(dlg->BoxedNodes()[0], RecordingHost::MakeId(10));
+    ASSERT_EQ(Commands().BoxedNodes().size(), 1u);
+    EXPECT_EQ(Commands().BoxedNodes()[0], RecordingHost::MakeId(10));
 }
 
 TEST_F(SceneWindowCommands, LocateFromTheContextMenuTestsTheHostsAnswers)
@@ -60,7 +60,7 @@ TEST_F(SceneWindowCommands, LocateFromTheContextMenuTestsTheHostsAnswers)
         for (const std::string& op : host.Ops())
             if (op == "CenterOnNode" || op == "ShowBoundingBox") ops.push_back(op);
         EXPECT_EQ(ops, c.ops) << (c.failing ? c.failing : "none");
-        EXPECT_EQ(dlg->BoxedNodes().size(), c.boxes) << (c.failing ? c.failing : "none");
+        EXPECT_EQ(Commands().BoxedNodes().size(), c.boxes) << (c.failing ? c.failing : "none");
     }
     EXPECT_FALSE(Tree()->SelectedItem().isValid());  // the right-clicked item is not selected
     EXPECT_EQ(host.CallsOf("CenterOnNode").back().Text(), "CenterOnNode(id:10, 0)");
@@ -118,7 +118,7 @@ TEST_F(SceneWindowCommands, DoubleClickOnAnItemLocatesIt)
         EXPECT_EQ(CallTexts("CenterOnNode"), (std::vector<std::string>{"CenterOnNode(id:12, 0)"}))
             << static_cast<int>(part);
     }
-    EXPECT_TRUE(dlg->BoxedNodes().empty());  // results tested: a failed box is not recorded
+    EXPECT_TRUE(Commands().BoxedNodes().empty());  // results tested: a failed box is not recorded
     host.ClearCalls();
     QTest::mouseDClick(Tree()->viewport(), Qt::LeftButton, {}, PartPoint("楼", StateTreeHit::Right));
     EXPECT_EQ(host.Count("CenterOnNode"), 0);
@@ -137,7 +137,7 @@ TEST_F(SceneWindowCommands, ClearBoundingBoxesRemovesEachRecordedBoxOnce)
     EXPECT_EQ(CallTexts("ShowBoundingBox"),
               (std::vector<std::string>{"ShowBoundingBox(id:10, 0)", "ShowBoundingBox(id:12, 0)",
                                         "ShowBoundingBox(id:10, 0)"}));
-    EXPECT_TRUE(dlg->BoxedNodes().empty());
+    EXPECT_TRUE(Commands().BoxedNodes().empty());
     host.ClearCalls();
     Trigger(ID_SCENE_CLEAR_BOXES);
     EXPECT_EQ(host.Count("ShowBoundingBox"), 0);
@@ -153,7 +153,7 @@ TEST_F(SceneWindowCommands, UpdateSceneReselectsTheSelectedNodeAfterTheRebuild)
     host.root.children[0].children.push_back(RecordingHost::Node(14, "护栏", ModelNode));
     PublishScene();
     ASSERT_TRUE(Tree()->SelectedItem().isValid());
-    EXPECT_EQ(dlg->GetItemPath(Tree()->SelectedItem()), "场景.道路.路缘");
+    EXPECT_EQ(Path(Tree()->SelectedItem()), "场景.道路.路缘");
     EXPECT_TRUE(Item("护栏").isValid());
 }
 
@@ -200,9 +200,9 @@ TEST_F(SceneWindowCommands, SceneChangeRebuildsAndReselectsTheDeepestSurvivingNo
     host.SetInfo(10, "方案A", "沥青", "红色", 1, true, false);
     PublishScene();
     ASSERT_TRUE(Tree()->SelectedItem().isValid());
-    EXPECT_EQ(dlg->GetItemPath(Tree()->SelectedItem()), "场景.道路");
+    EXPECT_EQ(Path(Tree()->SelectedItem()), "场景.道路");
     EXPECT_FALSE(Item("路缘").isValid());
-    EXPECT_TRUE(dlg->ChangedTypes().empty());
+    EXPECT_TRUE(Commands().ChangedTypes().empty());
     EXPECT_EQ(Picture("路面"), PictureOwnMaterial);  // marks last until the scene changes
     EXPECT_TRUE(Tree()->isVisible());
 
@@ -315,13 +315,13 @@ TEST_F(SceneWindowCommands, OddNamesAndDeepScenesAreShownAndFound)
     ASSERT_TRUE(Item(invalid).isValid());
     EXPECT_TRUE(Item(invalid).data().toString().contains(QChar(0xFFFD)));
     EXPECT_EQ(Item(longName).data().toString().size(), 10000);
-    const QModelIndex bottom = dlg->FindItemByPath(deepPath);
+    const QModelIndex bottom = ItemAt(deepPath);
     ASSERT_TRUE(bottom.isValid());
-    EXPECT_EQ(dlg->GetItemNodeName(bottom), "层49");
-    EXPECT_EQ(dlg->GetItemPath(bottom), deepPath);
+    EXPECT_EQ(NodeName(bottom), "层49");
+    EXPECT_EQ(Path(bottom), deepPath);
     Tree()->SelectItem(bottom);
     PublishScene();
-    EXPECT_EQ(dlg->GetItemPath(Tree()->SelectedItem()), deepPath);
+    EXPECT_EQ(Path(Tree()->SelectedItem()), deepPath);
 
     // The filter compares bytes: an invalid name is matched by its own leading bytes.
     auto* box = dlg->findChild<QCheckBox*>(IdName(IDC_SCENE_CATEGORY_SEARCH));
@@ -342,12 +342,12 @@ TEST_F(SceneWindowCommands, AVeryDeepSceneIsBuiltWithoutRecursionTrouble)
     host.root.children.push_back(std::move(chain));
     PublishScene();
     Open();
-    std::vector<QModelIndex> items = dlg->CollectItems();
+    std::vector<QModelIndex> items = AllItems();
     EXPECT_EQ(items.size(), 9u + 10000u);
     EXPECT_EQ(items.back(), Tree()->model()->index(0, 0));  // children before their parent
     std::string path = "场景";
     for (int i = 0; i < 10000; ++i) path += ".n";
-    EXPECT_EQ(dlg->GetItemPath(dlg->FindItemByPath(path)), path);
+    EXPECT_EQ(Path(ItemAt(path)), path);
 }
 
 namespace {
@@ -554,8 +554,8 @@ TEST_F(SceneWindowCommands, ClearingASearchKeepsTheExpansionAndTheSelection)
     QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, PartPoint("路缘", StateTreeHit::Label));
     auto expanded = [&] {
         std::vector<std::string> out;
-        for (const QModelIndex& item : dlg->CollectItems())
-            if (Tree()->isExpanded(item)) out.push_back(dlg->GetItemNodeName(item));
+        for (const QModelIndex& item : AllItems())
+            if (Tree()->isExpanded(item)) out.push_back(NodeName(item));
         return out;
     };
     const std::vector<std::string> before = expanded();
@@ -582,7 +582,7 @@ TEST_F(SceneWindowCommands, ClearingASearchKeepsTheExpansionAndTheSelection)
         }
         EXPECT_EQ(expanded(), before) << c.what;
         ASSERT_TRUE(Tree()->SelectedItem().isValid()) << c.what;
-        EXPECT_EQ(dlg->GetItemNodeName(Tree()->SelectedItem()), c.selectedAfter) << c.what;
+        EXPECT_EQ(NodeName(Tree()->SelectedItem()), c.selectedAfter) << c.what;
         if (c.byCheckBox) QTest::mouseClick(search.box, Qt::LeftButton);
         // Back to the state before the search for the next case.
         QTest::mouseClick(Tree()->viewport(), Qt::LeftButton, {}, PartPoint("路缘", StateTreeHit::Label));

@@ -90,7 +90,7 @@ TEST_F(SchemePicker, SetNodeSchemeShowsTheNodesSchemeWithSuffixesAndNoMenu)
     EXPECT_EQ(seen.title, "设置节点的配材方案");
     EXPECT_FALSE(seen.hasMenuBar);
     EXPECT_EQ(seen.labels, (Strings{"方案A", "  沥青[名字：黑色]"}));  // 方案B is not the node's
-    EXPECT_EQ(dlg->m_pickerPairs, (SchemeModelPairs{{"方案A", "沥青"}}));
+    EXPECT_EQ(Commands().PickerPairs(), (SchemeModelPairs{{"方案A", "沥青"}}));
     EXPECT_EQ(host.Count("AddSchemeModel"), 0);
 }
 
@@ -112,7 +112,7 @@ TEST_F(SchemePicker, SetNodeSchemeMessages)
         Tree()->SelectItem(c.node ? Item(c.node) : QModelIndex());
         ModalScript script;
         script.AcceptMessage();
-        dlg->SetNodeScheme(c.node ? Item(c.node) : QModelIndex());
+        Commands().SetNodeScheme(H(c.node ? Item(c.node) : QModelIndex()));
         EXPECT_EQ(MessageTexts(script), Strings{c.message});
         EXPECT_EQ(script.messages[0].title, "QorVexaTestHost");
         EXPECT_EQ(script.unexpected, 0);
@@ -151,11 +151,11 @@ TEST_F(SchemePicker, AddAsKnownTypeAddsTheTypeToTheNodesScheme)
     EXPECT_EQ(CallTexts("AddSchemeModel"), (Strings{"AddSchemeModel(方案A, 石材, 7, 0)"}));
     EXPECT_EQ(seen.labels, (Strings{"方案A", "  沥青[名字：黑色]", "  石材[名字：黑色]"}));
     EXPECT_EQ(seen.selected, "石材[名字：黑色]");
-    EXPECT_TRUE(dlg->m_strTypeToAdd.empty());
+    EXPECT_TRUE(Commands().TypeToAdd().empty());
     // The picker hands back the pairs it showed, the added one with them.
-    EXPECT_EQ(dlg->m_pickerPairs, (SchemeModelPairs{{"方案A", "沥青"}, {"方案A", "石材"}}));
+    EXPECT_EQ(Commands().PickerPairs(), (SchemeModelPairs{{"方案A", "沥青"}, {"方案A", "石材"}}));
     // The scene manager relabelled the node; the modeless scheme manager reloaded.
-    EXPECT_EQ(dlg->GetItemData(Item("路缘")).material, "黑色");
+    EXPECT_EQ(DataOf(Item("路缘")).material, "黑色");
     EXPECT_EQ(TreeLabels(modeless), (Strings{"方案A", "  沥青", "  石材", "方案B", "  沥青"}));
 }
 
@@ -167,7 +167,7 @@ TEST_F(SchemePicker, AddAsKnownTypeToASchemeWithoutModelTypes)
     ModalScript script;
     PickerSeen seen;
     ExpectPicker(script, &seen);
-    dlg->AddAsKnownType(Item("路缘"));
+    Commands().AddAsKnownType(H(Item("路缘")));
     EXPECT_TRUE(script.Finished());
     EXPECT_EQ(CallTexts("AddSchemeModel"), (Strings{"AddSchemeModel(方案C, 石材, 7, 0)"}));
     EXPECT_EQ(seen.labels, (Strings{"方案C", "  石材[名字：黑色]"}));
@@ -211,8 +211,7 @@ TEST_F(SchemePicker, SoftwareTypeOneTitleAlsoInThePicker)
 TEST_F(SchemePicker, PickerContextMenusAndChangesReachTheHostAtOnce)
 {
     Open();
-    dlg->m_pickerPairs = {{"方案A", "沥青"}};
-    CDlgRenderStyleManager picker(dlg, SchemePickerRequest{dlg->m_pickerPairs, "", ""});
+    CDlgRenderStyleManager picker(dlg, SchemePickerRequest{UsedModelSet{{"方案A", "沥青"}}, "", ""});
     picker.Create(dlg);
     picker.show();
     QApplication::processEvents();
@@ -239,7 +238,7 @@ TEST_F(SchemePicker, PickerContextMenusAndChangesReachTheHostAtOnce)
     host.ClearCalls();
     EXPECT_TRUE(picker.ApplyDroppedMaterial(model, 8));
     EXPECT_EQ(CallTexts("SetSchemeModelMaterial"), (Strings{"SetSchemeModelMaterial(方案A, 沥青, 8, 0)"}));
-    EXPECT_EQ(dlg->GetItemData(Item("路面")).material, "灰色");
+    EXPECT_EQ(DataOf(Item("路面")).material, "灰色");
     EXPECT_EQ(Gbk(model->text(0)), "沥青[名字：灰色]");
 
     // A watcher tick rebuilds the scene manager's tree; the picker goes on.

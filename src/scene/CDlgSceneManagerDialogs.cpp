@@ -1,18 +1,13 @@
-// The dialogs and notices the scene manager's commands ask for, and the materials dropped on
-// its tree from the material manager.
-#include <QTimer>
-
-#include "controls/CStateTreeCtrl.h"
+// The scene manager window's side of its commands (ISceneManagerUi): the messages, the node
+// list reminder, the pickers and the editor it runs, and the notices to the other windows.
 #include "dialogs/CDlgMltChangeReminder.h"
 #include "frame/ModuleMessages.h"
 #include "frame/WindowSlots.h"
 #include "material/CDlgObjectSetting_Material.h"
-#include "material/MaterialDropTarget.h"
 #include "material/MaterialPickerOwner.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceSwitch.h"
 #include "scene/CDlgSceneManager.h"
-#include "scene/SceneTreeAdapter.h"
 #include "scheme/CDlgRenderStyleManager.h"
 
 void CDlgSceneManager::Inform(const std::string& text) { ShowMessageBox(this, text); }
@@ -29,7 +24,6 @@ ReminderAnswer CDlgSceneManager::RemindNodes(const ReminderRequest& request)
 
 int CDlgSceneManager::PickMaterial(int preselectId)
 {
-    m_nPickMaterialId = preselectId;
     return RunMaterialPicker(this, MakePickRequest(this, preselectId)).pickedId;
 }
 
@@ -57,22 +51,4 @@ void CDlgSceneManager::ReloadMaterialList()
 {
     if (CModuleDialog* materials = SlotWindow(WindowSlot::MaterialManager))
         SendModuleMessage(materials, WM_RELOAD_MATERIAL_LIST);
-}
-
-bool CDlgSceneManager::eventFilter(QObject* watched, QEvent* event)
-{
-    if (!m_tree || watched != m_tree->viewport()) return ClxDialog::eventFilter(watched, event);
-    const bool handled = HandleMaterialDragEvent(
-        event, [this](const QPoint& pos) { return CommandTargetAt(pos) != nullptr; },
-        [this](const QPoint& pos, int id) {
-            // The assignment opens dialogs: it runs once the drag has let go of the mouse.
-            const SceneItem target = CommandTargetAt(pos);
-            const std::string path = m_commands->ItemPath(target);
-            const unsigned generation = m_treeGeneration;
-            QTimer::singleShot(0, this, [this, target, path, generation, id] {
-                if (SceneItem item = m_commands->ItemAfterNestedLoop(target, path, generation))
-                    m_commands->AssignNodeMaterial(item, id);
-            });
-        });
-    return handled || ClxDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,6 @@
-// The scene manager's scheme and material commands: the scheme picker on a node's scheme,
-// giving a model type another material (by menu, or by a material dropped on the tree) and
-// editing a node's material.
+// SceneCommands' scheme and material commands: the scheme picker on a node's scheme, giving a
+// model type another material (by menu, or by a material dropped on the tree) and editing a
+// node's material.
 #include "frame/ModuleState.h"
 #include "material/MaterialRecordOps.h"
 #include "scene/SceneCommands.h"
@@ -131,22 +131,28 @@ void SceneCommands::AssignNodeMaterial(SceneItem item, int materialId)
     }
 
     if (materialId == -1) {
+        m_state.m_nPickMaterialId = currentId;
         materialId = m_ui.PickMaterial(currentId);
         if (materialId == -1) return;
     }
     if (materialId == currentId) return;
+    SetTypeMaterial(*host, data.scheme, data.modelType, materialId, library);
+}
 
-    SchemeEntry& entry = m_state.m_schemes[data.scheme];
-    if (entry.m_modelMaterials.find(data.modelType) == entry.m_modelMaterials.end())
-        host->AddSchemeModel(data.scheme, data.modelType, materialId, 0);
-    else host->SetSchemeModelMaterial(data.scheme, data.modelType, materialId, 0);
-    m_state.m_changedTypes.insert({data.scheme, data.modelType});
+void SceneCommands::SetTypeMaterial(SceneHost& host, const std::string& scheme, const std::string& modelType,
+                                    int materialId, std::vector<MaterialRecord>& library)
+{
+    SchemeEntry& entry = m_state.m_schemes[scheme];
+    if (entry.m_modelMaterials.find(modelType) == entry.m_modelMaterials.end())
+        host.AddSchemeModel(scheme, modelType, materialId, 0);
+    else host.SetSchemeModelMaterial(scheme, modelType, materialId, 0);
+    m_state.m_changedTypes.insert({scheme, modelType});
 
     // A material added while the picker was open is not in the library read before it.
     int index = FindMaterialIndexById(library, materialId);
-    if (index < 0 && host->GetMaterialLibrary(&library, 0)) index = FindMaterialIndexById(library, materialId);
+    if (index < 0 && host.GetMaterialLibrary(&library, 0)) index = FindMaterialIndexById(library, materialId);
     const std::string newName = index < 0 ? std::string() : library[static_cast<size_t>(index)].m_strName;
-    NotifyMaterialChange(data.scheme, data.modelType, newName);
+    NotifyMaterialChange(scheme, modelType, newName);
 }
 
 void SceneCommands::EditNodeMaterial(SceneItem item)
