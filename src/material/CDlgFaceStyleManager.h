@@ -22,9 +22,7 @@
 
 class QAbstractItemView;
 class QItemSelectionModel;
-class QListView;
 class QProgressDialog;
-class QTreeView;
 class MaterialListModel;
 class MaterialIconView;
 class MaterialReportView;
