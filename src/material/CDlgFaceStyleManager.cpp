@@ -1,13 +1,16 @@
-// The material manager's window: opening, settings, views, title and closing. The list's
-// contents are in FaceStyleManagerList.cpp, the menus and what the commands ask of the window in
-// FaceStyleManagerUi.cpp, the rules in MaterialCommands.
+// The material manager's window: its controls (menus, the list's views, the progress and the
+// dialogs the commands ask for), its settings and title, and the wiring of each menu entry and
+// control to its MaterialCommands method.
 #include "material/CDlgFaceStyleManager.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QUrl>
 
@@ -18,11 +21,15 @@
 #include "frame/WindowSize.h"
 #include "frame/WindowSlots.h"
 #include "frame/WindowTitle.h"
+#include "material/CDlgFaceManagerMltDeL.h"
+#include "material/CDlgObjectSetting_Material.h"
 #include "material/MaterialListModel.h"
 #include "material/MaterialListViews.h"
 #include "material/MaterialRecordOps.h"
 #include "platform/GbkText.h"
 #include "platform/MenuTable.h"
+#include "platform/MessageBox.h"
+#include "platform/ResourceSwitch.h"
 
 namespace {
 const char* const kSection = "FaceStyleManager";
@@ -51,11 +58,17 @@ const FlagKey kFlags[] = {
 };
 }  // namespace
 
-CDlgFaceStyleManager::CDlgFaceStyleManager(QWidget* owner) : ClxDialog(kMaterialManagerDialog, owner) {}
+CDlgFaceStyleManager::CDlgFaceStyleManager(QWidget* owner) : ClxDialog(kMaterialManagerDialog, owner)
+{
+    connect(&m_loader, &MaterialListLoader::progressed, this, &CDlgFaceStyleManager::ShowLoadProgress);
+    connect(&m_loader, &MaterialListLoader::progressEnded, this, &CDlgFaceStyleManager::EndLoadProgress);
+}
 
 CDlgFaceStyleManager::CDlgFaceStyleManager(QWidget* owner, const MaterialPickRequest& request)
-    : ClxDialog(kMaterialManagerDialog, owner), m_request(request), m_haveRequest(true)
+    : CDlgFaceStyleManager(owner)
 {
+    m_request = request;
+    m_haveRequest = true;
 }
 
 CDlgFaceStyleManager::~CDlgFaceStyleManager()
@@ -77,21 +90,34 @@ bool CDlgFaceStyleManager::FirstMaterialId(int& id) { return ::FirstMaterialId(M
 
 std::map<int, QWidget*> CDlgFaceStyleManager::CreateCustomControls(QWidget* client)
 {
-    m_model = new MaterialListModel(this);
-    m_model->SetImageLists(&m_bigImages, &m_smallImages);
     m_listBox = new QWidget(client);
     m_listBox->installEventFilter(this);
-    m_iconView = new MaterialIconView(this, m_listBox);
-    m_reportView = new MaterialReportView(this, m_listBox);
-    m_iconView->setModel(m_model);
-    m_reportView->setModel(m_model);
+    m_iconView = new MaterialIconView(m_listBox);
+    m_reportView = new MaterialReportView(m_listBox);
+    m_iconView->setModel(ListModel());
+    m_reportView->setModel(ListModel());
     m_selection = m_iconView->selectionModel();
     m_reportView->setSelectionModel(m_selection);
 
+    const auto mayDrag = [this] { return m_commands.CanStartDrag(); };
+    const auto dragStarted = [this](int row) { m_commands.BeginDrag(row); };
+    const auto dragFinished = [this] { m_commands.EndDrag(); };
+    m_iconView->SetMayDrag(mayDrag);
+    m_reportView->SetMayDrag(mayDrag);
+    connect(m_iconView, &MaterialIconView::dragStarted, this, dragStarted);
+    connect(m_iconView, &MaterialIconView::dragFinished, this, dragFinished);
+    connect(m_reportView, &MaterialReportView::dragStarted, this, dragStarted);
+    connect(m_reportView, &MaterialReportView::dragFinished, this, dragFinished);
     for (QAbstractItemView* v :
          {static_cast<QAbstractItemView*>(m_iconView), static_cast<QAbstractItemView*>(m_reportView)}) {
         // One delegate per view: a delegate's signals reach every view that uses it.
-        v->setItemDelegate(new MaterialLabelDelegate(this, v));
+        auto* labels = new MaterialLabelDelegate(v);
+        connect(labels, &MaterialLabelDelegate::labelEditBegun, this,
+                [this](int row) { m_commands.BeginLabelEdit(row); });
+        connect(labels, &MaterialLabelDelegate::labelEditEnded, this, &CDlgFaceStyleManager::EndLabelEdit);
+        connect(labels, &MaterialLabelDelegate::labelEditCancelled, this,
+                [this] { m_commands.CancelLabelEdit(); });
+        v->setItemDelegate(labels);
         v->setSelectionMode(QAbstractItemView::ExtendedSelection);
         v->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
         v->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -144,17 +170,12 @@ bool CDlgFaceStyleManager::OnInitDialog()
     DecidePickerMode();
     for (MenuKey key : {MenuKey::Delete, MenuKey::Rename}) AddWindowKey(this, key, [this, key] { OnKey(key); });
 
-    const MaterialManagerFlags& flags = m_commands.Flags();
-    ListView view = BigIcons;
-    if (flags.bigIcon) view = BigIcons;
-    else if (flags.smallIcon) view = SmallIcons;
-    else if (flags.report) view = Report;
     // The columns exist in every view; their first widths come from the list's client width.
     const int w = ListClientWidth();
     m_reportView->setColumnWidth(0, w / 2);
     for (int c = 1; c < 5; ++c) m_reportView->setColumnWidth(c, w / 5);
     m_iconView->setGridSize(QSize(kBigIconSize + 15, kBigIconSize + 50));
-    SetListView(view);
+    SetListView(m_commands.Flags().View());
     UpdateDragState();
 
     ReloadMaterialList();
@@ -165,11 +186,12 @@ bool CDlgFaceStyleManager::OnInitDialog()
 
 void CDlgFaceStyleManager::LoadFlags()
 {
-    MaterialManagerFlags& flags = m_commands.Flags();
+    MaterialManagerFlags flags;
     for (const FlagKey& f : kFlags) {
         flags.*f.member = ReadBoolSetting(kSection, f.key, f.def, true);
         SetMenuChecked(this, f.menuId, flags.*f.member);
     }
+    m_commands.SetFlags(flags);
 }
 
 void CDlgFaceStyleManager::SaveFlags()
@@ -186,7 +208,7 @@ void CDlgFaceStyleManager::DecidePickerMode()
         SetMenuBar(nullptr);
         delete bar;
     }
-    m_model->SetEditable(false);
+    ListModel()->SetEditable(false);
 }
 
 void CDlgFaceStyleManager::ApplyTitle()
@@ -199,25 +221,25 @@ void CDlgFaceStyleManager::ApplyTitle()
 
 QAbstractItemView* CDlgFaceStyleManager::CurrentView() const
 {
-    return m_view == Report ? static_cast<QAbstractItemView*>(m_reportView)
-                            : static_cast<QAbstractItemView*>(m_iconView);
+    return m_view == MaterialView::Report ? static_cast<QAbstractItemView*>(m_reportView)
+                                          : static_cast<QAbstractItemView*>(m_iconView);
 }
 
-void CDlgFaceStyleManager::SetListView(ListView view)
+void CDlgFaceStyleManager::SetListView(MaterialView view)
 {
     m_view = view;
-    m_model->SetBigImages(view == BigIcons);
+    ListModel()->SetBigImages(view == MaterialView::BigIcons);
     // Big icons share one grid cell size; small icons are each as wide as their label, up to a cap.
-    m_iconView->setUniformItemSizes(view != SmallIcons);
-    m_iconView->setWordWrap(view != SmallIcons);
+    m_iconView->setUniformItemSizes(view != MaterialView::SmallIcons);
+    m_iconView->setWordWrap(view != MaterialView::SmallIcons);
     if (auto* d = qobject_cast<MaterialLabelDelegate*>(m_iconView->itemDelegate()))
-        d->SetMaxWidth(view == SmallIcons ? kSmallItemMaxWidth : 0);
-    if (view == BigIcons) {
+        d->SetMaxWidth(view == MaterialView::SmallIcons ? kSmallItemMaxWidth : 0);
+    if (view == MaterialView::BigIcons) {
         m_iconView->setViewMode(QListView::IconMode);
         m_iconView->setFlow(QListView::LeftToRight);
         m_iconView->setIconSize(QSize(kBigIconSize, kBigIconSize));
         m_iconView->setGridSize(QSize(kBigIconSize + 15, kBigIconSize + 50));
-    } else if (view == SmallIcons) {
+    } else if (view == MaterialView::SmallIcons) {
         m_iconView->setViewMode(QListView::ListMode);
         m_iconView->setFlow(QListView::TopToBottom);
         m_iconView->setGridSize(QSize());
@@ -229,19 +251,20 @@ void CDlgFaceStyleManager::SetListView(ListView view)
     m_iconView->setResizeMode(QListView::Adjust);
 
     QAbstractItemView* shown = CurrentView();
-    QAbstractItemView* other = view == Report ? static_cast<QAbstractItemView*>(m_iconView)
-                                              : static_cast<QAbstractItemView*>(m_reportView);
+    QAbstractItemView* other = view == MaterialView::Report ? static_cast<QAbstractItemView*>(m_iconView)
+                                                            : static_cast<QAbstractItemView*>(m_reportView);
     other->setObjectName(QString());
     other->hide();
     shown->setObjectName(QString::number(IDC_MATERIAL_LIST));
     shown->setGeometry(m_listBox->rect());
     shown->show();
-    m_iconView->SetManagerViewMode(view);
-    m_reportView->SetManagerViewMode(view);
-    if (view == Report) {
+    m_iconView->SetManagerViewMode(static_cast<int>(view));
+    m_reportView->SetManagerViewMode(static_cast<int>(view));
+    if (view == MaterialView::Report) {
         // A selection made in an icon view covers the label only; the report marks whole rows.
         for (int row : SelectedItems())
-            m_selection->select(m_model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            m_selection->select(ListModel()->index(row, 0),
+                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 }
 
@@ -257,8 +280,8 @@ void CDlgFaceStyleManager::SetAllColumnWidths(int width)
 
 void CDlgFaceStyleManager::UpdateDragState()
 {
-    const bool on = CanStartDrag();
-    m_model->SetDraggable(on);
+    const bool on = m_commands.CanStartDrag();
+    ListModel()->SetDraggable(on);
     for (QAbstractItemView* v :
          {static_cast<QAbstractItemView*>(m_iconView), static_cast<QAbstractItemView*>(m_reportView)}) {
         v->setDragEnabled(on);
@@ -267,28 +290,6 @@ void CDlgFaceStyleManager::UpdateDragState()
         // drops); a picker only picks.
         v->setAcceptDrops(!m_commands.IsPicker());
     }
-}
-
-void CDlgFaceStyleManager::DragStarted(int item)
-{
-    m_dragging = true;
-    m_dragItem = item;
-}
-
-void CDlgFaceStyleManager::DragFinished() { m_dragging = false; }
-
-std::vector<int> CDlgFaceStyleManager::SelectedItems() const
-{
-    std::vector<int> rows;
-    if (!m_selection) return rows;
-    std::vector<bool> seen(static_cast<size_t>(m_model->Count()), false);
-    for (const QModelIndex& i : m_selection->selectedIndexes())
-        if (i.row() >= 0 && i.row() < m_model->Count() && !seen[static_cast<size_t>(i.row())]) {
-            seen[static_cast<size_t>(i.row())] = true;
-        }
-    for (size_t r = 0; r < seen.size(); ++r)
-        if (seen[r]) rows.push_back(static_cast<int>(r));
-    return rows;
 }
 
 int CDlgFaceStyleManager::FirstSelectedItem() const
@@ -302,13 +303,13 @@ void CDlgFaceStyleManager::SelectMaterialId(int id)
     const int item = ItemOfMaterialId(id);
     if (item < 0) return;
     // Selected, not focused or scrolled to.
-    m_selection->select(m_model->index(item, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_selection->select(ListModel()->index(item, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 int CDlgFaceStyleManager::ItemOfMaterialId(int id) const
 {
-    for (int i = 0; i < m_model->Count(); ++i)
-        if (m_model->Row(i).id == id) return i;
+    for (int i = 0; i < ListModel()->Count(); ++i)
+        if (ListModel()->Row(i).id == id) return i;
     return -1;
 }
 
@@ -409,7 +410,7 @@ void CDlgFaceStyleManager::OnListDoubleClicked(QAbstractItemView* view, const QP
         m_commands.PickerDoubleClick(hit.row(), selected);
         return;
     }
-    m_commands.RunEditCommand(MaterialModify);
+    m_commands.ModifyMaterial();
 }
 
 void CDlgFaceStyleManager::OnOK()
@@ -442,4 +443,182 @@ intptr_t CDlgFaceStyleManager::OnModuleMessage(unsigned message, const ModulePay
         return 0;
     }
     return ClxDialog::OnModuleMessage(message, payload);
+}
+
+QRgb CDlgFaceStyleManager::ThumbnailBackground() const
+{
+    return CurrentView()->palette().color(QPalette::Base).rgb();
+}
+
+// Each entry runs one command; a switch of the settings menu flips its mark first, and the
+// command follows the new state.
+void CDlgFaceStyleManager::OnCommand(int id)
+{
+    switch (id) {
+    case ID_MTL_AUTO_RELOAD: m_commands.SetAutoReload(ToggleMenuCheck(this, id)); break;
+    case ID_MTL_DRAG_TO_SCENE: m_commands.SetDragToScene(ToggleMenuCheck(this, id)); break;
+    case ID_MTL_DRAG_TO_RENDER_MANAGER:
+        m_commands.SetDragToRenderManager(ToggleMenuCheck(this, id));
+        UpdateDragState();
+        break;
+    case ID_MTL_DRAG_TO_SCENE_MANAGER:
+        m_commands.SetDragToSceneManager(ToggleMenuCheck(this, id));
+        UpdateDragState();
+        break;
+    case ID_MTL_FUZZY_DRAG: m_commands.SetFuzzyDrag(ToggleMenuCheck(this, id)); break;
+    case ID_MTL_DISPLAY_USED: m_commands.ShowOnlyUsedMaterials(ToggleMenuCheck(this, id)); break;
+    case ID_MTL_BIG_ICON:
+    case ID_MTL_SMALL_ICON:
+    case ID_MTL_REPORT: SwitchView(id); break;
+    case ID_MTL_ADD:
+    case ID_MTLCTX_ADD: m_commands.AddMaterial(); break;
+    case ID_MTL_COPY:
+    case ID_MTLCTX_COPY: m_commands.CopyMaterial(); break;
+    case ID_MTL_MODIFY:
+    case ID_MTLCTX_MODIFY: m_commands.ModifyMaterial(); break;
+    case ID_MTL_DELETE:
+    case ID_MTLCTX_DELETE: m_commands.DeleteMaterial(); break;
+    case ID_MTL_UPDATE_SCENE:
+    case ID_MTLCTX_UPDATE_SCENE: m_commands.UpdateScene(); break;
+    default: break;  // the dynamic previews have no behaviour
+    }
+}
+
+void CDlgFaceStyleManager::SwitchView(int commandId)
+{
+    QAction* item = FindMenuAction(this, commandId);
+    const bool marked = item && item->isChecked();
+    if (!marked) {
+        // A checkable entry flips its own mark when triggered; the marks are set here as a set.
+        SetMenuChecked(this, ID_MTL_BIG_ICON, commandId == ID_MTL_BIG_ICON);
+        SetMenuChecked(this, ID_MTL_SMALL_ICON, commandId == ID_MTL_SMALL_ICON);
+        SetMenuChecked(this, ID_MTL_REPORT, commandId == ID_MTL_REPORT);
+        m_commands.ShowAs(commandId == ID_MTL_BIG_ICON     ? MaterialView::BigIcons
+                          : commandId == ID_MTL_SMALL_ICON ? MaterialView::SmallIcons
+                                                           : MaterialView::Report);
+        SetListView(m_commands.Flags().View());
+    } else {
+        SetMenuChecked(this, commandId, true);
+    }
+    if (commandId == ID_MTL_REPORT) SetAllColumnWidths(ListClientWidth());
+}
+
+bool CDlgFaceStyleManager::IsContextEntryShown(const MenuEntry& e, bool onSelected) const
+{
+    const bool itemEntry = e.id == ID_MTLCTX_COPY || e.id == ID_MTLCTX_MODIFY || e.id == ID_MTLCTX_DELETE ||
+                           e.id == ID_MTLCTX_DYNAMIC_PREVIEW;
+    if (itemEntry && !onSelected) return false;
+    return e.id != ID_MTLCTX_DYNAMIC_PREVIEW || m_advanceSetting;
+}
+
+// A key runs the context menu's entry for it as a right click on the selection would; F2 edits
+// the label of the one selected material. A picker offers neither.
+void CDlgFaceStyleManager::OnKey(MenuKey key)
+{
+    if (m_commands.IsPicker()) return;
+    const std::vector<int> selected = SelectedItems();
+    if (key == MenuKey::Rename) {
+        if (selected.size() == 1) CurrentView()->edit(ListModel()->index(selected.front(), 0));
+        return;
+    }
+    const MenuEntry* e = FindMenuEntryWithKey(kMaterialContextMenu, kMaterialContextMenuCount, key);
+    if (e && IsContextEntryShown(*e, !selected.empty())) OnCommand(e->id);
+}
+
+void CDlgFaceStyleManager::ShowContextMenu(QAbstractItemView* view, const QPoint& pos)
+{
+    if (m_commands.IsPicker()) return;
+    const QModelIndex hit = view->indexAt(pos);
+    const bool onSelected = hit.isValid() && m_selection->isSelected(hit.siblingAtColumn(0));
+    QMenu menu(this);
+    for (int i = 0; i < kMaterialContextMenuCount; ++i)
+        if (IsContextEntryShown(kMaterialContextMenu[i], onSelected)) AddMenuEntry(&menu, kMaterialContextMenu[i]);
+    const int chosen = TrackPopupMenu(menu, view->viewport()->mapToGlobal(pos));
+    if (chosen) OnCommand(chosen);
+}
+
+void CDlgFaceStyleManager::EndLabelEdit(int row, int id, const QString& text)
+{
+    // An editor closed by a rebuild of the list, or by the window going away, renames nothing.
+    if (m_destroying || m_loader.IsReloading()) {
+        m_commands.CancelLabelEdit();
+        return;
+    }
+    m_commands.EndLabelEdit(row, id, ToGbkKeeping(text, m_commands.OldLabel()));
+}
+
+int CDlgFaceStyleManager::Message(const std::string& text, MessageCaption caption, MessageButtons buttons,
+                                  MessageIcon icon)
+{
+    return ShowMessageBox(this, text, caption, buttons, icon);
+}
+
+MaterialEditorResult CDlgFaceStyleManager::RunEditor(const MaterialEditorRequest& request)
+{
+    MaterialEditorResult result;
+    QPointer<CDlgFaceStyleManager> alive(this);
+    CResourceSwitch resources;
+    CDlgObjectSetting_Material editor(request, this);
+    result.accepted = editor.DoModal() == IDOK;
+    result.record = editor.m_material;
+    result.windowGone = !alive;
+    return result;
+}
+
+DeleteReminderAnswer CDlgFaceStyleManager::RunDeleteReminder(bool inUse)
+{
+    DeleteReminderAnswer answer;
+    QPointer<CDlgFaceStyleManager> alive(this);
+    CResourceSwitch resources;
+    CDlgFaceManagerMltDeL reminder(inUse, this);
+    reminder.DoModal();
+    answer.confirmed = reminder.m_bConfirmed;
+    answer.dontRemind = reminder.m_bDontRemind != 0;
+    answer.windowGone = !alive;
+    return answer;
+}
+
+QProgressDialog* CDlgFaceStyleManager::NewProgressDialog(const char* label, int total)
+{
+    auto* progress = new QProgressDialog(this);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setCancelButton(nullptr);
+    progress->setMinimumDuration(0);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setWindowTitle(windowTitle());
+    progress->setLabelText(FromGbk(label));
+    progress->setRange(0, total);
+    progress->show();
+    return progress;
+}
+
+void CDlgFaceStyleManager::ShowLoadProgress(int shown, int total)
+{
+    if (!m_loadProgress) m_loadProgress = NewProgressDialog("正在载入材质...", total);
+    m_loadProgress->setValue(shown);
+}
+
+void CDlgFaceStyleManager::EndLoadProgress()
+{
+    if (m_loadProgress) delete m_loadProgress.data();
+}
+
+bool CDlgFaceStyleManager::Progress(int done, int total)
+{
+    QPointer<CDlgFaceStyleManager> alive(this);  // events run in here (a modal progress runs them too)
+    if (!m_progress) m_progress = NewProgressDialog("正在添加材质...", total);
+    m_progress->setValue(done);
+    if (alive) QCoreApplication::processEvents();
+    return !alive.isNull();
+}
+
+void CDlgFaceStyleManager::ProgressEnd()
+{
+    if (m_progress) delete m_progress.data();
+}
+
+void CDlgFaceStyleManager::ClosePickerLater()
+{
+    QTimer::singleShot(0, this, [this] { close(); });
 }

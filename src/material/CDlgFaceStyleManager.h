@@ -1,6 +1,8 @@
 // The material/texture manager: the host's material library as big icons, small icons or a
-// report; also the modal material picker of the scene and scheme managers. Its rules are in
-// MaterialCommands; the window wires its menus, views and dialogs to them.
+// report; also the modal material picker of the scene and scheme managers. The window holds the
+// controls and wires each menu entry and control to one MaterialCommands method; the list's
+// contents come from its MaterialListLoader, which the commands reach through a
+// MaterialListAdapter.
 #pragma once
 
 #include <QPointer>
@@ -11,7 +13,8 @@
 #include "controls/ClxDialog.h"
 #include "frame/ModuleState.h"
 #include "material/MaterialCommands.h"
-#include "material/MaterialListAccess.h"
+#include "material/MaterialListAdapter.h"
+#include "material/MaterialListLoader.h"
 #include "material/MaterialManagerUi.h"
 #include "material/MaterialPickerOwner.h"
 #include "platform/ImageList.h"
@@ -19,21 +22,16 @@
 
 class QAbstractItemView;
 class QItemSelectionModel;
-class QListView;
 class QProgressDialog;
-class QTreeView;
 class MaterialListModel;
 class MaterialIconView;
 class MaterialReportView;
 struct MenuEntry;
 enum class MenuKey;
 
-class CDlgFaceStyleManager : public ClxDialog, private IMaterialList, private IMaterialManagerUi {
+class CDlgFaceStyleManager : public ClxDialog, private IMaterialManagerUi {
     Q_OBJECT
 public:
-    // The view of the list: 0 big icons, 1 small icons, 2 report (the list's "viewMode").
-    enum ListView { BigIcons = 0, SmallIcons = 1, Report = 2 };
-
     // Without a request the owner's class alone decides whether the window is a picker.
     explicit CDlgFaceStyleManager(QWidget* owner = nullptr);
     // A picker for owner, opened with what the owner hands over.
@@ -51,9 +49,9 @@ public:
     MaterialPickResult PickResult() const { return m_commands.PickResult(); }
 
     // The list, both image lists and the library afresh from the host.
-    void ReloadMaterialList();
+    void ReloadMaterialList() { m_commands.ReloadList(); }
     // Columns 1-4 of item from the file at path (left as they are when it cannot be opened).
-    void FillReportColumns(int item, const std::string& path);
+    void FillReportColumns(int item, const std::string& path) { m_loader.FillReportColumns(item, path); }
     // A menu-bar or context-menu command.
     void OnCommand(int id);
 
@@ -63,21 +61,13 @@ public:
     QAbstractItemView* CurrentView() const;
     // What the list shows beneath its pictures: a texture with alpha is drawn over it.
     QRgb ThumbnailBackground() const;
-    MaterialListModel* ListModel() const { return m_model; }
-    ListView CurrentListView() const { return m_view; }
-    std::vector<int> SelectedItems() const override;  // ascending
-    int FirstSelectedItem() const;                    // -1 without a selection
+    MaterialListModel* ListModel() const { return m_loader.Model(); }
+    MaterialView CurrentListView() const { return m_view; }
+    std::vector<int> SelectedItems() const { return m_listAccess.SelectedItems(); }  // ascending
+    int FirstSelectedItem() const;                                                   // -1 without a selection
     // Picture i of the big (100 x 100) and small (32 x 32) lists belongs to material i.
-    const CImageList& BigImages() const { return m_bigImages; }
-    const CImageList& SmallImages() const { return m_smallImages; }
-
-    // Label editing (the list's own editor): begin keeps the old text, end decides the rename.
-    void BeginLabelEdit(int item);
-    void EndLabelEdit(int item, int id, const QString& text);
-    // A drag of item begins (only when a drag flag allows it) and ends.
-    bool CanStartDrag() const { return m_commands.CanStartDrag(); }
-    void DragStarted(int item);
-    void DragFinished();
+    const CImageList& BigImages() const { return m_loader.BigImages(); }
+    const CImageList& SmallImages() const { return m_loader.SmallImages(); }
 
 protected:
     bool OnInitDialog() override;
@@ -92,17 +82,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // --- IMaterialList ---
-    int Count() const override;
-    const MaterialListRow& Row(int item) const override;
-    void SetName(int item, const std::string& name) override;
-    void RemoveItem(int item) override;
-    void AppendMaterial(const MaterialRecord& material) override;
-    bool RedrawItem(int item, const std::string& path) override;
-    void ShowRows(std::vector<MaterialListRow>& rows) override;
-    bool PicturesMatch(size_t librarySize) const override;
-    void Reload() override { ReloadMaterialList(); }
-    void Repaint() override;
     // --- IMaterialManagerUi ---
     int Message(const std::string& text, MessageCaption caption, MessageButtons buttons,
                 MessageIcon icon) override;
@@ -113,6 +92,9 @@ private:
     void ProgressEnd() override;
     // A progress dialog of this window over total steps, shown at once.
     QProgressDialog* NewProgressDialog(const char* label, int total);
+    // The loader's progress through a long reload.
+    void ShowLoadProgress(int shown, int total);
+    void EndLoadProgress();
     // Files dragged from the file manager onto the list; true when the event was handled.
     bool FileDragEvent(QEvent* event);
     void AddDroppedFiles(const std::vector<std::string>& paths);
@@ -121,12 +103,13 @@ private:
     void SaveFlags();
     void ApplyTitle();
     void DecidePickerMode();
-    void SetListView(ListView view);
+    void SetListView(MaterialView view);
     void SetAllColumnWidths(int width);
     int ListClientWidth() const;
     void UpdateDragState();
     void SwitchView(int commandId);
-    void ToggleFilter();
+    // The label editor of the list closed on row holding text.
+    void EndLabelEdit(int row, int id, const QString& text);
     bool IsContextEntryShown(const MenuEntry& entry, bool onSelected) const;
     void ShowContextMenu(QAbstractItemView* view, const QPoint& pos);
     void OnKey(MenuKey key);
@@ -134,25 +117,21 @@ private:
     void SelectMaterialId(int id);
     int ItemOfMaterialId(int id) const;
 
-    MaterialCommands m_commands{ModuleHost(), *this, *this};
-    CImageList m_bigImages{QSize(100, 100)};
-    CImageList m_smallImages{QSize(32, 32)};
+    MaterialListLoader m_loader{ModuleHost(), [this] { return ThumbnailBackground(); }};
+    MaterialListAdapter m_listAccess{m_loader, [this] { return CurrentView(); }};
+    MaterialCommands m_commands{ModuleHost(), m_listAccess, *this};
     static constexpr int kBigIconSize = 100;
     static constexpr int kSmallIconSize = 32;
     static constexpr int kSmallItemMaxWidth = 220;  // pixels: picture and label of a small icon
     bool m_advanceSetting = false;                  // the advanced menu entries exist
     MaterialPickRequest m_request;
     bool m_haveRequest = false;
-    MaterialListModel* m_model = nullptr;
     QWidget* m_listBox = nullptr;  // control 10012: holds the views
     MaterialIconView* m_iconView = nullptr;
     MaterialReportView* m_reportView = nullptr;
     QItemSelectionModel* m_selection = nullptr;
-    ListView m_view = BigIcons;
-    bool m_reloading = false;
-    bool m_reloadAgain = false;
-    bool m_dragging = false;
-    int m_dragItem = -1;
+    MaterialView m_view = MaterialView::BigIcons;
     bool m_destroying = false;
-    QPointer<QProgressDialog> m_progress;  // of the files being added
+    QPointer<QProgressDialog> m_progress;      // of the files being added
+    QPointer<QProgressDialog> m_loadProgress;  // of a long reload
 };

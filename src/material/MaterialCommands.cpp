@@ -30,6 +30,31 @@ MaterialCommands::MaterialCommands(const HostHandle& host, IMaterialList& list, 
 {
 }
 
+MaterialView MaterialManagerFlags::View() const
+{
+    if (bigIcon) return MaterialView::BigIcons;
+    if (smallIcon) return MaterialView::SmallIcons;
+    if (report) return MaterialView::Report;
+    return MaterialView::BigIcons;
+}
+
+bool MaterialCommands::AddMaterial() { return RunEditCommand(MaterialAdd); }
+
+bool MaterialCommands::CopyMaterial() { return RunEditCommand(MaterialCopy); }
+
+bool MaterialCommands::ModifyMaterial() { return RunEditCommand(MaterialModify); }
+
+bool MaterialCommands::DeleteMaterial() { return RunEditCommand(MaterialDelete); }
+
+void MaterialCommands::ShowAs(MaterialView view)
+{
+    m_flags.bigIcon = view == MaterialView::BigIcons;
+    m_flags.smallIcon = view == MaterialView::SmallIcons;
+    m_flags.report = view == MaterialView::Report;
+}
+
+void MaterialCommands::ReloadList() { m_list.Reload(m_library); }
+
 bool MaterialCommands::RunEditCommand(MaterialEditMode mode)
 {
     m_editMode = mode;
@@ -156,7 +181,7 @@ bool MaterialCommands::CommitEditedMaterial(MaterialEditMode mode, const Materia
         if (!host->GetTextureFolder(&folder)) return false;
         if (!m_list.RedrawItem(item, TextureFilePath(folder, record.m_strTexture))) return false;
         // Another window changed the library meanwhile: pictures and materials are rebuilt together.
-        if (!m_list.PicturesMatch(m_library.size())) m_list.Reload();
+        if (!m_list.PicturesMatch(m_library.size())) m_list.Reload(m_library);
     }
     m_list.Repaint();
     if (m_flags.autoReload) {
@@ -249,11 +274,12 @@ void MaterialCommands::RenameInPlace(int item, const std::string& newName)
     }
     std::vector<MaterialRecord> library;
     if (host->GetMaterialLibrary(&library, 0)) m_library = std::move(library);
-    if (!m_list.PicturesMatch(m_library.size())) m_list.Reload();
+    if (!m_list.PicturesMatch(m_library.size())) m_list.Reload(m_library);
 }
 
 void MaterialCommands::ShowOnlyUsedMaterials(bool on)
 {
+    m_flags.displayUsed = on;
     SceneHost* host = m_host.Get();
     std::string folder;
     auto describe = [&](MaterialListRow& row, int libraryIndex) {
@@ -317,6 +343,12 @@ void MaterialCommands::SceneFollowUp()
 {
     if (m_flags.autoReload) UpdateScene();
     else m_sceneDirty = true;
+}
+
+void MaterialCommands::BeginDrag(int item)
+{
+    m_dragging = true;
+    m_dragItem = item;
 }
 
 bool MaterialCommands::CanStartDrag() const

@@ -13,6 +13,9 @@
 #include "material/MaterialPickerOwner.h"
 #include "qorvexa/SceneHost.h"
 
+// How the list shows its items (the list's "viewMode").
+enum class MaterialView { BigIcons = 0, SmallIcons = 1, Report = 2 };
+
 // The nine switches of the window's menu, stored in the settings file.
 struct MaterialManagerFlags {
     bool autoReload = false;
@@ -24,46 +27,54 @@ struct MaterialManagerFlags {
     bool bigIcon = true;
     bool smallIcon = false;
     bool report = false;
+
+    // The view the three view switches choose (big icons when none is on).
+    MaterialView View() const;
 };
 
 class MaterialCommands {
 public:
     MaterialCommands(const HostHandle& host, IMaterialList& list, IMaterialManagerUi& ui);
 
-    MaterialManagerFlags& Flags() { return m_flags; }
-    const MaterialManagerFlags& Flags() const { return m_flags; }
-    // The window's copy of the host's library; picture i of the list belongs to material i.
-    std::vector<MaterialRecord>& Library() { return m_library; }
-    const std::vector<MaterialRecord>& Library() const { return m_library; }
-    bool SceneDirty() const { return m_sceneDirty; }
-    MaterialEditMode EditMode() const { return m_editMode; }
-    // Whether deleting a material the scene uses (or does not use) asks first.
-    bool Reminds(bool inUse) const { return inUse ? m_remindInUse : m_remindUnused; }
-    void SetReminds(bool inUse, bool on) { (inUse ? m_remindInUse : m_remindUnused) = on; }
-
-    // Add, Copy, Modify or Delete; all but Add need exactly one selected item.
-    bool RunEditCommand(MaterialEditMode mode);
+    // --- the user's commands ---
+    // "添加材质": the editor on a new material.
+    bool AddMaterial();
+    // "复制材质", "修改材质": the editor on a copy of, or on, the one selected material.
+    bool CopyMaterial();
+    bool ModifyMaterial();
+    // "删除材质": the one selected material, with its checks and reminder.
+    bool DeleteMaterial();
     // "更新场景": the host updates the scene, which is then up to date.
     void UpdateScene();
-    // When the scene is behind: asks whether to update it, and does on OK.
-    void ScenePrompt();
-    // The list shows only the materials the scene uses, or the whole library again.
+    // The switches of the settings menu.
+    void SetAutoReload(bool on) { m_flags.autoReload = on; }
+    void SetDragToScene(bool on) { m_flags.dragToScene = on; }
+    void SetDragToRenderManager(bool on) { m_flags.dragToRenderManager = on; }
+    void SetDragToSceneManager(bool on) { m_flags.dragToSceneManager = on; }
+    void SetFuzzyDrag(bool on) { m_flags.fuzzyDrag = on; }
+    // "只显示在用材质": the list shows only the materials the scene uses, or the whole library again.
     void ShowOnlyUsedMaterials(bool on);
-
-    // How the editor runs for item (-1: a new material) in mode.
-    MaterialEditorRequest EditorRequest(MaterialEditMode mode, int item);
-    // The editor's first record for item (-1: a new material) in mode.
-    bool PrepareEditorRecord(MaterialEditMode mode, int item, MaterialRecord& record) const;
-    std::string MakeUniqueMaterialName(MaterialEditMode mode, const std::string& base) const;
-    // The editor stored record in the host (in mode): the list shows it.
-    bool CommitEditedMaterial(MaterialEditMode mode, const MaterialRecord& record);
+    // The view menu: the list shows its items as view.
+    void ShowAs(MaterialView view);
+    // When the scene is behind: asks whether to update it, and does on OK (on leaving the window).
+    void ScenePrompt();
+    // The library, the pictures and the items afresh from the host (another window changed them).
+    void ReloadList();
 
     // Label editing: begin keeps the old text, end decides what the new text does to the item
-    // that showed material id.
+    // that showed material id. An edit cancelled (its item gone, or the list rebuilt or going
+    // away under it) renames nothing.
     void BeginLabelEdit(int item);
-    const std::string& OldLabel() const { return m_oldLabel; }
     void EndLabelEdit(int item, int id, const std::string& newName);
+    void CancelLabelEdit() { m_oldLabel.clear(); }
+    // The text of the label being edited (empty when none is).
+    const std::string& OldLabel() const { return m_oldLabel; }
 
+    // A drag of the material of item from the list begins, and ends.
+    void BeginDrag(int item);
+    void EndDrag() { m_dragging = false; }
+    bool Dragging() const { return m_dragging; }
+    int DraggedItem() const { return m_dragItem; }
     // A drag may start only outside a picker and when a drop target accepts materials.
     bool CanStartDrag() const;
 
@@ -87,18 +98,38 @@ public:
     void PickerClosing();
     MaterialPickResult PickResult() const { return m_result; }
 
-    // The position in the library of the material that item shows (its picture index, checked
-    // against its id), or -1.
-    int LibraryIndexOfItem(int item) const;
+    // --- the state the window shows and keeps ---
+    const MaterialManagerFlags& Flags() const { return m_flags; }
+    // The switches as the settings file holds them.
+    void SetFlags(const MaterialManagerFlags& flags) { m_flags = flags; }
+    // The window's copy of the host's library; picture i of the list belongs to material i.
+    const std::vector<MaterialRecord>& Library() const { return m_library; }
+    bool SceneDirty() const { return m_sceneDirty; }
+    // The last of add, copy, modify and delete run.
+    MaterialEditMode EditMode() const { return m_editMode; }
+    // Whether deleting a material the scene uses (or does not use) asks first.
+    bool Reminds(bool inUse) const { return inUse ? m_remindInUse : m_remindUnused; }
+    void SetReminds(bool inUse, bool on) { (inUse ? m_remindInUse : m_remindUnused) = on; }
+
+    // How the editor runs for item (-1: a new material) in mode.
+    MaterialEditorRequest EditorRequest(MaterialEditMode mode, int item);
+    // The editor's first record for item (-1: a new material) in mode.
+    bool PrepareEditorRecord(MaterialEditMode mode, int item, MaterialRecord& record) const;
 
 private:
+    // Add, Copy, Modify or Delete; all but Add need exactly one selected item.
+    bool RunEditCommand(MaterialEditMode mode);
     bool RunEditor(MaterialEditMode mode, int item);
     bool RunDelete(int item);
+    std::string MakeUniqueMaterialName(MaterialEditMode mode, const std::string& base) const;
+    // The editor stored record in the host (in mode): the list shows it.
+    bool CommitEditedMaterial(MaterialEditMode mode, const MaterialRecord& record);
     void RenameInPlace(int item, const std::string& newName);
     // After a change the scene uses: updated at once, or marked as behind.
     void SceneFollowUp();
-    // The library again from the host; the list is rebuilt when its pictures no longer match.
-    void RereadLibrary();
+    // The position in the library of the material that item shows (its picture index, checked
+    // against its id), or -1.
+    int LibraryIndexOfItem(int item) const;
 
     const HostHandle& m_host;
     IMaterialList& m_list;
@@ -110,6 +141,8 @@ private:
     bool m_remindUnused = true;
     bool m_remindInUse = true;
     std::string m_oldLabel;
+    bool m_dragging = false;
+    int m_dragItem = -1;
     bool m_picker = false;
     MaterialPickRequest m_request;
     MaterialPickResult m_result;

@@ -28,8 +28,9 @@ public:
     virtual void ShowRows(std::vector<MaterialListRow>& rows) = 0;
     // True when both picture lists hold one picture per material of a library of that size.
     virtual bool PicturesMatch(size_t librarySize) const = 0;
-    // The library, the pictures and the items afresh from the host.
-    virtual void Reload() = 0;
+    // The host's library into library (emptied when there is none), then the pictures and the
+    // items afresh from it.
+    virtual void Reload(std::vector<MaterialRecord>& library) = 0;
     // The items are drawn again.
     virtual void Repaint() = 0;
 };

@@ -7,18 +7,12 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "material/CDlgFaceStyleManager.h"
-#include "material/MaterialListModel.h"
-
-MaterialLabelDelegate::MaterialLabelDelegate(CDlgFaceStyleManager* manager, QObject* parent)
-    : QStyledItemDelegate(parent), m_manager(manager)
-{
-}
+MaterialLabelDelegate::MaterialLabelDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
 QWidget* MaterialLabelDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                              const QModelIndex& index) const
 {
-    m_manager->BeginLabelEdit(index.row());
+    emit labelEditBegun(index.row());
     return QStyledItemDelegate::createEditor(parent, option, index);
 }
 
@@ -30,7 +24,8 @@ void MaterialLabelDelegate::destroyEditor(QWidget* editor, const QModelIndex& in
     const int row = index.row();
     const int id = index.isValid() ? index.data(Qt::UserRole).toInt() : -1;
     QStyledItemDelegate::destroyEditor(editor, index);
-    if (index.isValid()) m_manager->EndLabelEdit(row, id, text);
+    if (index.isValid()) emit labelEditEnded(row, id, text);
+    else emit labelEditCancelled();
 }
 
 QSize MaterialLabelDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -54,14 +49,18 @@ bool MaterialLabelDelegate::eventFilter(QObject* watched, QEvent* event)
     return QStyledItemDelegate::eventFilter(watched, event);
 }
 
-void StartMaterialDrag(QAbstractItemView* view, CDlgFaceStyleManager* manager)
+namespace {
+// Drags the material of the view's current item when mayDrag allows it; started and finished
+// hear of it (finished only while the view still exists).
+void StartMaterialDrag(QAbstractItemView* view, const std::function<bool()>& mayDrag,
+                       const std::function<void(int)>& started, const std::function<void()>& finished)
 {
     const QModelIndex index = view->currentIndex();
-    if (!index.isValid() || !manager->CanStartDrag()) return;
+    if (!index.isValid() || !mayDrag || !mayDrag()) return;
     QMimeData* data = view->model()->mimeData({index.siblingAtColumn(0)});
     if (!data) return;
-    manager->DragStarted(index.row());
-    QPointer<CDlgFaceStyleManager> alive(manager);
+    started(index.row());
+    QPointer<QAbstractItemView> alive(view);
     auto* drag = new QDrag(view);
     drag->setMimeData(data);
     const QPixmap picture = index.siblingAtColumn(0).data(Qt::DecorationRole).value<QPixmap>();
@@ -70,13 +69,11 @@ void StartMaterialDrag(QAbstractItemView* view, CDlgFaceStyleManager* manager)
         drag->setHotSpot(QPoint(0, 0));
     }
     drag->exec(Qt::CopyAction);
-    if (alive) manager->DragFinished();
+    if (alive) finished();
 }
+}  // namespace
 
-MaterialIconView::MaterialIconView(CDlgFaceStyleManager* manager, QWidget* parent)
-    : QListView(parent), m_manager(manager)
-{
-}
+MaterialIconView::MaterialIconView(QWidget* parent) : QListView(parent) {}
 
 QRect MaterialIconView::visualRect(const QModelIndex& index) const
 {
@@ -85,11 +82,16 @@ QRect MaterialIconView::visualRect(const QModelIndex& index) const
     return r;
 }
 
-void MaterialIconView::startDrag(Qt::DropActions) { StartMaterialDrag(this, m_manager); }
-
-MaterialReportView::MaterialReportView(CDlgFaceStyleManager* manager, QWidget* parent)
-    : QTreeView(parent), m_manager(manager)
+void MaterialIconView::startDrag(Qt::DropActions)
 {
+    StartMaterialDrag(
+        this, m_mayDrag, [this](int row) { emit dragStarted(row); }, [this] { emit dragFinished(); });
 }
 
-void MaterialReportView::startDrag(Qt::DropActions) { StartMaterialDrag(this, m_manager); }
+MaterialReportView::MaterialReportView(QWidget* parent) : QTreeView(parent) {}
+
+void MaterialReportView::startDrag(Qt::DropActions)
+{
+    StartMaterialDrag(
+        this, m_mayDrag, [this](int row) { emit dragStarted(row); }, [this] { emit dragFinished(); });
+}

@@ -1,18 +1,19 @@
 // The views of the material list (icons and report) and the delegate behind in-place renaming.
+// They know no window: they report label edits and drags by signals, and ask a callback whether
+// a drag may start.
 #pragma once
 
 #include <QListView>
 #include <QStyledItemDelegate>
 #include <QTreeView>
+#include <functional>
 
-class CDlgFaceStyleManager;
-
-// Edits an item's label with the view's own line edit; whatever ends the edit (Enter, Escape,
-// focus loss), the manager gets the text the box held then and decides what happens.
+// Edits an item's label with the view's own line edit. Whatever ends the edit (Enter, Escape,
+// focus loss), it reports the text the box held then, and the listener decides what happens.
 class MaterialLabelDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    MaterialLabelDelegate(CDlgFaceStyleManager* manager, QObject* parent);
+    explicit MaterialLabelDelegate(QObject* parent);
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
@@ -21,36 +22,46 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void SetMaxWidth(int pixels) { m_maxWidth = pixels; }
 
+signals:
+    // The editor opens on row.
+    void labelEditBegun(int row) const;
+    // The editor on row (showing material id when it opened) closed holding text.
+    void labelEditEnded(int row, int id, const QString& text) const;
+    // The editor closed after its item went away.
+    void labelEditCancelled() const;
+
 protected:
     // Enter ends the edit at once (Qt's own delegate does it a turn of the event loop later).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CDlgFaceStyleManager* m_manager;
     int m_maxWidth = 0;
 };
 
-// Starts a drag of the material under the press only when the manager allows it.
-void StartMaterialDrag(QAbstractItemView* view, CDlgFaceStyleManager* manager);
-
 // Both views carry the manager's "viewMode" (0 big icons, 1 small icons, 2 report). It shadows
-// QListView's own property of that name, whose values mean something else.
+// QListView's own property of that name, whose values mean something else. Each starts a drag of
+// the material under the press only when its "may drag" callback allows it.
 class MaterialIconView : public QListView {
     Q_OBJECT
     Q_PROPERTY(int viewMode READ ManagerViewMode WRITE SetManagerViewMode)
 public:
-    MaterialIconView(CDlgFaceStyleManager* manager, QWidget* parent);
+    explicit MaterialIconView(QWidget* parent);
     int ManagerViewMode() const { return m_viewMode; }
     void SetManagerViewMode(int mode) { m_viewMode = mode; }
+    void SetMayDrag(std::function<bool()> mayDrag) { m_mayDrag = std::move(mayDrag); }
     // Small icons stand in columns as wide as their widest label; each item is drawn, hit and
     // edited only as wide as its own label needs.
     QRect visualRect(const QModelIndex& index) const override;
+
+signals:
+    void dragStarted(int row);
+    void dragFinished();  // not when the view went away during the drag
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
-    CDlgFaceStyleManager* m_manager;
+    std::function<bool()> m_mayDrag;
     int m_viewMode = 0;
 };
 
@@ -58,14 +69,19 @@ class MaterialReportView : public QTreeView {
     Q_OBJECT
     Q_PROPERTY(int viewMode READ ManagerViewMode WRITE SetManagerViewMode)
 public:
-    MaterialReportView(CDlgFaceStyleManager* manager, QWidget* parent);
+    explicit MaterialReportView(QWidget* parent);
     int ManagerViewMode() const { return m_viewMode; }
     void SetManagerViewMode(int mode) { m_viewMode = mode; }
+    void SetMayDrag(std::function<bool()> mayDrag) { m_mayDrag = std::move(mayDrag); }
+
+signals:
+    void dragStarted(int row);
+    void dragFinished();  // not when the view went away during the drag
 
 protected:
     void startDrag(Qt::DropActions supportedActions) override;
 
 private:
-    CDlgFaceStyleManager* m_manager;
+    std::function<bool()> m_mayDrag;
     int m_viewMode = 2;
 };

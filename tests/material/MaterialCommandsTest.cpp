@@ -31,6 +31,17 @@ protected:
             return MaterialEditorResult{true, record, false};
         };
     }
+    // The edit menu's command for mode.
+    bool RunEdit(MaterialEditMode mode)
+    {
+        switch (mode) {
+        case MaterialAdd: return commands.AddMaterial();
+        case MaterialCopy: return commands.CopyMaterial();
+        case MaterialModify: return commands.ModifyMaterial();
+        case MaterialDelete: return commands.DeleteMaterial();
+        }
+        return false;
+    }
     std::vector<int> ids;
 };
 }  // namespace
@@ -56,7 +67,7 @@ TEST_F(MaterialCommandsTest, CopyModifyDeleteNeedExactlyOneSelectedItemAddNeedsN
         ui.messages.clear();
         ui.editorRequests.clear();
         list.selected = c.selected;
-        commands.RunEditCommand(c.mode);
+        RunEdit(c.mode);
         if (c.text) {
             ASSERT_EQ(ui.messages.size(), 1u) << c.mode;
             EXPECT_EQ(ui.messages[0].text, c.text);
@@ -83,10 +94,10 @@ TEST_F(MaterialCommandsTest, TheEditorStartsFromAProposedNameOrTheSelectedMateri
         names.push_back(record.m_strName + "|" + record.m_strTexture);
         return MaterialEditorResult{};
     };
-    commands.RunEditCommand(MaterialAdd);
+    commands.AddMaterial();
     list.selected = {1};
-    commands.RunEditCommand(MaterialCopy);
-    commands.RunEditCommand(MaterialModify);
+    commands.CopyMaterial();
+    commands.ModifyMaterial();
     EXPECT_EQ(names, (Strings{"新建材质_1|", "Brick_1|brick.png", "Brick|brick.png"}));
     EXPECT_EQ(commands.EditMode(), MaterialModify);
 }
@@ -95,7 +106,7 @@ TEST_F(MaterialCommandsTest, AStoredNewMaterialGetsItsOwnItemAndPicture)
 {
     ThreeMaterials();
     EditorStores("D");
-    commands.RunEditCommand(MaterialAdd);
+    commands.AddMaterial();
     EXPECT_EQ(list.Names(), (Strings{"A", "B", "C", "D"}));
     ASSERT_EQ(commands.Library().size(), 4u);
     EXPECT_EQ(list.ImagesOfRows().back(), commands.Library().back().m_nId);
@@ -115,7 +126,7 @@ TEST_F(MaterialCommandsTest, AModifiedMaterialIsRedrawnFromItsFileAndMarksAUsing
         MaterialLogicFixture f;
         const int id = f.AddMaterial("Wall", "wall.png");
         f.Open();
-        f.commands.Flags().autoReload = c.autoReload;
+        f.commands.SetAutoReload(c.autoReload);
         f.host.usedMaterialNames = {c.used ? "Wall2" : "Other"};
         f.list.selected = {0};
         f.ui.editor = [&f](const MaterialEditorRequest& request, MaterialRecord& record) {
@@ -124,7 +135,7 @@ TEST_F(MaterialCommandsTest, AModifiedMaterialIsRedrawnFromItsFileAndMarksAUsing
             request.stored(record);
             return MaterialEditorResult{true, record, false};
         };
-        f.commands.RunEditCommand(MaterialModify);
+        f.commands.ModifyMaterial();
         EXPECT_EQ(f.list.Names(), Strings{"Wall2"});
         EXPECT_EQ(f.list.redrawn, Strings{f.host.textureFolder + "/wall.png"});
         EXPECT_EQ(f.commands.Library().at(0).m_strName, "Wall2");  // read again from the host
@@ -143,7 +154,7 @@ TEST_F(MaterialCommandsTest, AnEditorLeftWithoutStoringChangesNothing)
     ui.editor = [](const MaterialEditorRequest&, MaterialRecord& record) {
         return MaterialEditorResult{false, record, false};
     };
-    commands.RunEditCommand(MaterialModify);
+    commands.ModifyMaterial();
     EXPECT_FALSE(commands.SceneDirty());
     EXPECT_EQ(list.Names(), (Strings{"A", "B", "C"}));
     EXPECT_EQ(list.repaints, 0);
@@ -159,7 +170,7 @@ TEST_F(MaterialCommandsTest, AModifiedMaterialWhosePicturesNoLongerMatchTheLibra
         request.stored(record);
         return MaterialEditorResult{true, record, false};
     };
-    commands.RunEditCommand(MaterialModify);
+    commands.ModifyMaterial();
     EXPECT_EQ(list.reloads, 1);
     EXPECT_EQ(list.Names(), (Strings{"A", "B", "C", "Added elsewhere"}));
 }
@@ -169,7 +180,7 @@ TEST_F(MaterialCommandsTest, AMaterialNamedByAModelTypeIsNeverDeleted)
     ThreeMaterials();
     host.schemes["方案"].m_modelMaterials["路灯"] = "B";
     list.selected = {1};
-    commands.RunEditCommand(MaterialDelete);
+    commands.DeleteMaterial();
     ASSERT_EQ(ui.Texts(), Strings{"材质被模型类型引用，无法删除此材质！"});
     EXPECT_EQ(ui.messages[0].caption, MessageCaption::Application);
     EXPECT_TRUE(ui.remindersInUse.empty());
@@ -202,7 +213,7 @@ TEST_F(MaterialCommandsTest, TheReminderAsksPerKindOfMaterialAndItsSwitchSticks)
         f.commands.SetReminds(c.inUse, c.remind);
         f.ui.reminderAnswers = {c.answer};
         f.list.selected = {1};
-        f.commands.RunEditCommand(MaterialDelete);
+        f.commands.DeleteMaterial();
         const std::string what =
             std::to_string(c.inUse) + std::to_string(c.remind) + std::to_string(c.answer.confirmed);
         EXPECT_EQ(f.ui.remindersInUse, c.asked ? std::vector<bool>{c.inUse} : std::vector<bool>{}) << what;
@@ -223,14 +234,14 @@ TEST_F(MaterialCommandsTest, DeletingMovesTheLaterPicturesDownAndDeletesAFileNoO
     AddMaterial("Shares A", "A.png");
     Open();
     list.selected = {1};
-    commands.RunEditCommand(MaterialDelete);
+    commands.DeleteMaterial();
     EXPECT_EQ(list.Names(), (Strings{"A", "C", "Shares A"}));
     EXPECT_EQ(list.ImagesOfRows(), (std::vector<int>{ids[0], ids[2], commands.Library().back().m_nId}));
     EXPECT_EQ(commands.Library().size(), 3u);
     EXPECT_FALSE(FileInFolder("B.png"));
     // A file another material still names stays.
     list.selected = {0};
-    commands.RunEditCommand(MaterialDelete);
+    commands.DeleteMaterial();
     EXPECT_TRUE(FileInFolder("A.png"));
     EXPECT_EQ(list.Names(), (Strings{"C", "Shares A"}));
 }
@@ -244,9 +255,9 @@ TEST_F(MaterialCommandsTest, AListRebuiltDuringTheReminderDeletesTheSameMaterial
         host.library.insert(host.library.begin(), MaterialRecord{});
         host.library.front().m_nId = 99;
         host.library.front().m_strName = "New";
-        list.Reload();
+        commands.ReloadList();
     };
-    commands.RunEditCommand(MaterialDelete);
+    commands.DeleteMaterial();
     EXPECT_EQ(host.CallsOf("DeleteMaterial").at(0).args, (Strings{std::to_string(ids[2]), "0"}));
     EXPECT_EQ(list.Names(), (Strings{"New", "A", "B"}));
     // B is gone meanwhile: nothing is deleted.
@@ -254,9 +265,9 @@ TEST_F(MaterialCommandsTest, AListRebuiltDuringTheReminderDeletesTheSameMaterial
     list.selected = {2};
     ui.duringReminder = [this] {
         host.library.pop_back();
-        list.Reload();
+        commands.ReloadList();
     };
-    EXPECT_FALSE(commands.RunEditCommand(MaterialDelete));
+    EXPECT_FALSE(commands.DeleteMaterial());
     EXPECT_EQ(host.Count("DeleteMaterial"), 0);
     EXPECT_TRUE(FileInFolder("A.png"));
 }
@@ -266,7 +277,7 @@ TEST_F(MaterialCommandsTest, AWindowGoneDuringTheReminderDeletesNothing)
     ThreeMaterials();
     list.selected = {0};
     ui.reminderAnswers = {DeleteReminderAnswer{true, true, true}};
-    EXPECT_FALSE(commands.RunEditCommand(MaterialDelete));
+    EXPECT_FALSE(commands.DeleteMaterial());
     EXPECT_EQ(host.Count("DeleteMaterial"), 0);
     EXPECT_TRUE(FileInFolder("A.png"));
 }
@@ -277,7 +288,7 @@ TEST_F(MaterialCommandsTest, WithoutATextureFolderTheMaterialIsStillDeletedAndNo
     host.Fail("GetTextureFolder");
     commands.SetReminds(false, false);
     list.selected = {0};
-    commands.RunEditCommand(MaterialDelete);
+    commands.DeleteMaterial();
     EXPECT_EQ(host.Count("DeleteMaterial"), 1);
     EXPECT_EQ(list.Names(), (Strings{"B", "C"}));
     EXPECT_TRUE(FileInFolder("A.png"));
@@ -349,7 +360,7 @@ TEST_F(MaterialCommandsTest, TheScenePromptAsksOnlyWhenTheSceneIsBehind)
     host.usedMaterialNames = {"A"};
     commands.SetReminds(true, false);
     list.selected = {0};
-    commands.RunEditCommand(MaterialDelete);
+    commands.DeleteMaterial();
     ASSERT_TRUE(commands.SceneDirty());
     ui.answers = {IDCANCEL};
     commands.ScenePrompt();
@@ -377,18 +388,20 @@ TEST_F(MaterialCommandsTest, TheInUseFilterShowsTheUsedMaterialsOrTheWholeLibrar
 TEST_F(MaterialCommandsTest, APickerClearsItsSwitchesAndNeverDrags)
 {
     ThreeMaterials();
-    MaterialManagerFlags& flags = commands.Flags();
-    flags.autoReload = flags.dragToRenderManager = flags.dragToSceneManager = flags.displayUsed = true;
-    flags.bigIcon = false;
-    flags.report = true;
+    MaterialManagerFlags set;
+    set.autoReload = set.dragToRenderManager = set.dragToSceneManager = set.displayUsed = true;
+    set.bigIcon = false;
+    set.report = true;
+    commands.SetFlags(set);
     EXPECT_TRUE(commands.CanStartDrag());
     commands.EnterPickerMode(MakePickRequest(nullptr, ids[1]));
     EXPECT_TRUE(commands.IsPicker());
     EXPECT_EQ(commands.PickRequest().preselectId, ids[1]);
+    const MaterialManagerFlags& flags = commands.Flags();
     EXPECT_FALSE(flags.autoReload || flags.dragToRenderManager || flags.dragToSceneManager || flags.displayUsed ||
                  flags.report || flags.smallIcon);
     EXPECT_TRUE(flags.bigIcon);
-    flags.dragToSceneManager = true;
+    commands.SetDragToSceneManager(true);
     EXPECT_FALSE(commands.CanStartDrag());
 }
 

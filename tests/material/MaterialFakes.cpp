@@ -32,12 +32,11 @@ bool FakeMaterialList::RedrawItem(int, const std::string& path)
     return redrawWorks;
 }
 
-void FakeMaterialList::Reload()
+void FakeMaterialList::Reload(std::vector<MaterialRecord>& library)
 {
     ++reloads;
     rows.clear();
     pictures.clear();
-    std::vector<MaterialRecord>& library = commands->Library();
     library.clear();
     if (SceneHost* host = GetSceneHost()) host->GetMaterialLibrary(&library, 0);
     for (const MaterialRecord& m : library) AppendMaterial(m);
@@ -99,7 +98,6 @@ MaterialLogicFixture::MaterialLogicFixture()
 {
     hostScope.Install(&host);
     host.textureFolder = ToGbk(folder.path());
-    list.commands = &commands;
 }
 
 std::string MaterialLogicFixture::WriteFile(const std::string& name)
@@ -124,7 +122,7 @@ int MaterialLogicFixture::AddMaterial(const std::string& name, const std::string
 
 void MaterialLogicFixture::Open()
 {
-    list.Reload();
+    commands.ReloadList();
     list.reloads = 0;
     host.ClearCalls();
 }

@@ -30,14 +30,13 @@ public:
     bool RedrawItem(int item, const std::string& path) override;
     void ShowRows(std::vector<MaterialListRow>& shown) override { rows = shown; }
     bool PicturesMatch(size_t librarySize) const override { return librarySize == pictures.size(); }
-    void Reload() override;
+    void Reload(std::vector<MaterialRecord>& library) override;
     void Repaint() override { ++repaints; }
 
     // Tests' helpers.
     std::vector<std::string> Names() const;
     std::vector<int> ImagesOfRows() const;
 
-    MaterialCommands* commands = nullptr;  // Reload fills its library
     std::vector<MaterialListRow> rows;
     std::vector<int> pictures;
     std::vector<int> selected;

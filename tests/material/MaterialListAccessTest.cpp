@@ -1,30 +1,49 @@
-// The plain-record list the command tests use and the material manager's own list answer the
-// command logic alike: each case runs over both, on the library of the same host.
+// The plain-record list the command tests use and the adapter on the material manager's own
+// loader and view answer the command logic alike: each case runs over both, on the library of the
+// same host.
 #include <gtest/gtest.h>
 
+#include <QItemSelectionModel>
 #include <algorithm>
 #include <type_traits>
 
 #include "MaterialFakes.h"
 #include "MaterialFixture.h"
+#include "material/MaterialListAdapter.h"
+#include "material/MaterialListLoader.h"
+#include "material/MaterialListViews.h"
 #include "support/HostRecords.h"
+#include "support/ModelFaults.h"
 
 namespace {
 
 struct FakeSide {
-    FakeSide() { list.commands = &commands; }
     IMaterialList& List() { return list; }
+    void SelectRows(const std::vector<int>& rows) { list.selected = rows; }
 
     FakeMaterialList list;
-    FakeMaterialUi ui;
-    MaterialCommands commands{ModuleHost(), list, ui};  // the fixture's host, as the window's
 };
 
+// The list as the window builds it: the loader on the module's host (the fixture's), its model
+// under Qt's item model checks, shown in the icon view whose selection the adapter reads.
 struct WidgetSide {
-    // The window keeps its list access private to the commands it owns.
-    IMaterialList& List() { return (IMaterialList&)*dlg; }
+    WidgetSide()
+    {
+        view.setModel(loader.Model());
+        view.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    }
+    IMaterialList& List() { return adapter; }
+    void SelectRows(const std::vector<int>& rows)
+    {
+        QItemSelectionModel* s = view.selectionModel();
+        s->clearSelection();
+        for (int r : rows) s->select(loader.Model()->index(r, 0), QItemSelectionModel::Select);
+    }
 
-    std::unique_ptr<CDlgFaceStyleManager> dlg;
+    MaterialIconView view{nullptr};
+    MaterialListLoader loader{ModuleHost(), [this] { return view.palette().color(QPalette::Base).rgb(); }};
+    ModelFaults faults{loader.Model()};
+    MaterialListAdapter adapter{loader, [this] { return &view; }};
 };
 
 template <class Side>
@@ -36,14 +55,9 @@ protected:
         AddLibraryMaterial("砖墙", WritePicture("brick.png", Qt::red));
         AddLibraryMaterial("沥青", WritePicture("asphalt.png", Qt::black));
         AddLibraryMaterial("草地", WritePicture("grass.png", Qt::green));
-        if constexpr (std::is_same_v<Side, WidgetSide>) side.dlg = OpenManager();
-        else side.list.Reload();
+        List().Reload(library);
     }
-    void SelectRows(const std::vector<int>& rows)
-    {
-        if constexpr (std::is_same_v<Side, WidgetSide>) Select(*side.dlg, rows);
-        else side.list.selected = rows;
-    }
+    void SelectRows(const std::vector<int>& rows) { side.SelectRows(rows); }
     // Each item as name|id, in list order.
     std::vector<std::string> Items()
     {
@@ -63,8 +77,16 @@ protected:
         EXPECT_FALSE(List().PicturesMatch(static_cast<size_t>(List().Count()) + 1));
     }
     IMaterialList& List() { return side.List(); }
+    // Each material of the library handed back as name|id.
+    std::vector<std::string> LibraryItems() const
+    {
+        std::vector<std::string> out;
+        for (const MaterialRecord& m : library) out.push_back(m.m_strName + "|" + std::to_string(m.m_nId));
+        return out;
+    }
 
     Side side;
+    std::vector<MaterialRecord> library;  // what the last reload handed back
 };
 
 using Sides = ::testing::Types<FakeSide, WidgetSide>;
@@ -111,9 +133,24 @@ TYPED_TEST(MaterialListAccess, ReloadAfterEditsShowsTheLibraryAgain)
     IMaterialList& l = this->List();
     l.RemoveItem(1);
     this->AddLibraryMaterial("木", this->WritePicture("wood.png", Qt::yellow));
-    l.Reload();
+    l.Reload(this->library);
     EXPECT_EQ(this->Items(), (std::vector<std::string>{"砖墙|1", "沥青|2", "草地|3", "木|4"}));
     this->ExpectPicturesOnePerItem();
+}
+
+TYPED_TEST(MaterialListAccess, ReloadHandsBackTheHostsLibraryOrNoneWhenTheHostRefuses)
+{
+    const std::vector<std::string> all{"砖墙|1", "沥青|2", "草地|3"};
+    EXPECT_EQ(this->LibraryItems(), all);
+    this->host.Fail("GetMaterialLibrary");
+    this->List().Reload(this->library);
+    EXPECT_TRUE(this->LibraryItems().empty());
+    EXPECT_TRUE(this->Items().empty());
+    this->ExpectPicturesOnePerItem();
+    this->host.Heal("GetMaterialLibrary");
+    this->List().Reload(this->library);
+    EXPECT_EQ(this->LibraryItems(), all);
+    EXPECT_EQ(this->Items(), all);
 }
 
 }  // namespace

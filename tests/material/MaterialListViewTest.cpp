@@ -13,6 +13,7 @@
 #include "MaterialResources.h"
 #include "frame/ModuleMessages.h"
 #include "material/MaterialListModel.h"
+#include "material/MaterialListViews.h"
 #include "platform/FileOps.h"
 #include "platform/MenuTable.h"
 #include "support/TestSupport.h"
@@ -160,4 +161,43 @@ TEST_F(MaterialListView, TheReportSortsByAClickedHeaderAndTheCommandsFollowTheRo
     AddLibraryMaterial("B石", "small.png");
     SendModuleMessage(m.get(), WM_RELOAD_MATERIAL_LIST);
     EXPECT_EQ(Names(*m), (std::vector<std::string>{"C砖", "B石", "b路面", "a草"}));
+}
+
+// The list's views know no window: whatever ends a label edit, Enter or Escape, they tell who
+// listens which row and material it was and the text the box held, and rename nothing themselves.
+TEST(MaterialListViewAlone, ALabelEditReportsItsRowMaterialAndText)
+{
+    MaterialListModel model;
+    std::vector<MaterialListRow> rows(2);
+    rows[0].name = "Brick";
+    rows[0].id = 7;
+    rows[1].name = "Stone";
+    rows[1].id = 8;
+    model.Append(rows);
+    MaterialIconView view(nullptr);
+    view.setModel(&model);
+    view.setEditTriggers(QAbstractItemView::EditKeyPressed);
+    auto* labels = new MaterialLabelDelegate(&view);
+    view.setItemDelegate(labels);
+    std::vector<std::string> heard;
+    QObject::connect(labels, &MaterialLabelDelegate::labelEditBegun,
+                     [&](int row) { heard.push_back("begun " + std::to_string(row)); });
+    QObject::connect(labels, &MaterialLabelDelegate::labelEditEnded, [&](int row, int id, const QString& text) {
+        heard.push_back("ended " + std::to_string(row) + " " + std::to_string(id) + " " + Gbk(text));
+    });
+    view.resize(300, 200);
+    view.show();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        heard.clear();
+        view.setCurrentIndex(model.index(1, 0));
+        QTest::keyClick(&view, Qt::Key_F2);
+        auto* box = view.viewport()->findChild<QLineEdit*>();
+        ASSERT_TRUE(box) << key;
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("Clay"));
+        QTest::keyClick(box, key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(heard, (std::vector<std::string>{"begun 1", "ended 1 8 Clay"})) << key;
+        EXPECT_EQ(Gbk(model.index(1, 0).data().toString()), "Stone") << key;
+    }
 }

@@ -338,7 +338,7 @@ TEST_F(MaterialManager, AdvancedEntriesExistOnlyWithTheSetting)
     EXPECT_EQ(popups[0]->menu()->actions().size(), 2);
     EXPECT_EQ(popups[3]->menu()->actions().size(), 1);
     // The settings of removed entries are still read and written.
-    m->Commands().Flags().fuzzyDrag = true;
+    m->Commands().SetFuzzyDrag(true);
     m->close();
     EXPECT_EQ(ReadSetting("FaceStyleManager", "m_bFuzzyDrag", "", false), "1");
 
@@ -391,7 +391,7 @@ TEST_F(MaterialManager, ClosingSavesSizeAndFlagsEscapeSavesNothing)
 {
     auto m = OpenManager();
     m->resize(640, 480);
-    m->Commands().Flags().autoReload = true;
+    m->Commands().SetAutoReload(true);
     QTest::keyClick(m.get(), Qt::Key_Escape);
     EXPECT_FALSE(m->isVisible());
     EXPECT_EQ(ReadSetting("FaceStyleManager", "m_bAutoReload", "", false), "0");

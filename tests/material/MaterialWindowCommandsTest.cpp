@@ -464,6 +464,34 @@ TEST_F(MaterialWindowCommands, ContextMenuEntriesDependOnTheItemUnderTheClick)
                                 ID_MTLCTX_DYNAMIC_PREVIEW, ID_MTLCTX_UPDATE_SCENE}));
 }
 
+// The context menu's add, copy and modify open the editor as the edit menu's entries do: on a new
+// material, on a copy of the material under the click, on that material.
+TEST_F(MaterialWindowCommands, TheContextMenusEditorEntriesOpenTheEditor)
+{
+    SixMaterials();
+    auto m = OpenManager();
+    QAbstractItemView* view = m->CurrentView();
+    Select(*m, {1});
+    const QPoint onItem = view->visualRect(view->model()->index(1, 0)).center();
+    struct Case {
+        int id;
+        const char* proposed;
+    } cases[] = {{ID_MTLCTX_ADD, "新建材质_0"}, {ID_MTLCTX_COPY, "M1_0"}, {ID_MTLCTX_MODIFY, "M1"}};
+    for (const Case& c : cases) {
+        std::string proposed;
+        ModalScript script;
+        script.ChoosePopup(c.id).OnModal([&](QWidget* w) {
+            proposed = Gbk(NameBox(w)->text());
+            static_cast<QDialog*>(w)->reject();
+        });
+        QContextMenuEvent click(QContextMenuEvent::Mouse, onItem, view->viewport()->mapToGlobal(onItem));
+        QApplication::sendEvent(view->viewport(), &click);
+        EXPECT_TRUE(script.Finished()) << c.id;
+        EXPECT_EQ(proposed, c.proposed) << c.id;
+    }
+    EXPECT_EQ(host.Count("AddMaterial") + host.Count("UpdateMaterial"), 0);  // closed without OK
+}
+
 TEST_F(MaterialWindowCommands, DoubleClickOnAnItemModifiesIt)
 {
     SixMaterials();

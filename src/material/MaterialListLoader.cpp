@@ -1,21 +1,13 @@
-// The material manager's list: built from the host's library with a thumbnail pair per material,
-// and the report columns; the list as the commands see it.
-#include <QAbstractItemView>
+#include "material/MaterialListLoader.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QProgressDialog>
 #include <algorithm>
 #include <deque>
-#include <set>
 
-#include "frame/ModuleState.h"
-#include "material/CDlgFaceStyleManager.h"
-#include "material/MaterialListModel.h"
 #include "material/MaterialRecordOps.h"
 #include "material/MaterialThumbnails.h"
-#include "platform/FileOps.h"
-#include "platform/GbkText.h"
 
 namespace {
 // A reload that has taken this long shows its progress (and lets the rest of the program run).
@@ -40,7 +32,13 @@ void Describe(MaterialListRow& row, const std::string& path)
 }
 }  // namespace
 
-void CDlgFaceStyleManager::ReloadMaterialList()
+MaterialListLoader::MaterialListLoader(const HostHandle& host, std::function<QRgb()> background, QObject* parent)
+    : QObject(parent), m_host(host), m_background(std::move(background)), m_model(new MaterialListModel(this))
+{
+    m_model->SetImageLists(&m_bigImages, &m_smallImages);
+}
+
+void MaterialListLoader::Reload(std::vector<MaterialRecord>& kept)
 {
     if (m_reloading) {
         // Asked again while the list is being built (from another window, during the progress
@@ -48,16 +46,15 @@ void CDlgFaceStyleManager::ReloadMaterialList()
         m_reloadAgain = true;
         return;
     }
-    QPointer<CDlgFaceStyleManager> alive(this);
+    QPointer<MaterialListLoader> alive(this);
     m_reloading = true;
     do {
         m_reloadAgain = false;
         m_model->Clear();
         m_bigImages.Clear();
         m_smallImages.Clear();
-        SceneHost* host = ModuleHost().Get();
+        SceneHost* host = m_host.Get();
         std::vector<MaterialRecord> library;
-        std::vector<MaterialRecord>& kept = m_commands.Library();
         if (!host || !host->GetMaterialLibrary(&library, 0)) {
             kept.clear();
             break;
@@ -67,7 +64,7 @@ void CDlgFaceStyleManager::ReloadMaterialList()
         QElapsedTimer clock;
         clock.start();
         qint64 lastStep = 0;
-        QPointer<QProgressDialog> progress;
+        bool progressShown = false;
         std::vector<MaterialListRow> pending;
         const std::vector<MaterialRecord> materials = kept;  // stays put while events run
         // Material i's thumbnails are drawn on the drawer's thread while the host reads the
@@ -97,8 +94,8 @@ void CDlgFaceStyleManager::ReloadMaterialList()
         };
         for (size_t i = 0; i < materials.size(); ++i) {
             // A texture shared with one being drawn is kept in the cache first, and found there.
-            PendingThumbnails next = BeginMaterialThumbnails(
-                ModuleHost().Get(), materials[i], ThumbnailBackground(), [&](const std::string& key) {
+            PendingThumbnails next =
+                BeginMaterialThumbnails(m_host.Get(), materials[i], m_background(), [&](const std::string& key) {
                     if (std::any_of(drawing.begin(), drawing.end(),
                                     [&](const PendingThumbnails& d) { return d.key == key; }))
                         landAll();
@@ -118,14 +115,16 @@ void CDlgFaceStyleManager::ReloadMaterialList()
             lastStep = now;
             landDrawn();
             m_model->Append(pending);
-            if (!progress) progress = NewProgressDialog("正在载入材质...", static_cast<int>(materials.size()));
-            progress->setValue(static_cast<int>(landed));  // the rows shown
+            progressShown = true;
+            emit progressed(static_cast<int>(landed), static_cast<int>(materials.size()));  // the rows shown
+            if (!alive) return;
             QCoreApplication::processEvents();
-            if (!alive) return;  // the window was closed for good meanwhile
+            if (!alive) return;  // the list's window was closed for good meanwhile
             if (m_reloadAgain) break;
         }
         landAll();
-        if (progress) delete progress.data();
+        if (progressShown) emit progressEnded();
+        if (!alive) return;
         if (m_reloadAgain) continue;
         m_model->Append(pending);
     } while (m_reloadAgain);
@@ -133,26 +132,11 @@ void CDlgFaceStyleManager::ReloadMaterialList()
     m_model->SetImageLists(&m_bigImages, &m_smallImages);
 }
 
-QProgressDialog* CDlgFaceStyleManager::NewProgressDialog(const char* label, int total)
-{
-    auto* progress = new QProgressDialog(this);
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setCancelButton(nullptr);
-    progress->setMinimumDuration(0);
-    progress->setAutoClose(false);
-    progress->setAutoReset(false);
-    progress->setWindowTitle(windowTitle());
-    progress->setLabelText(FromGbk(label));
-    progress->setRange(0, total);
-    progress->show();
-    return progress;
-}
-
-void CDlgFaceStyleManager::AppendMaterial(const MaterialRecord& material)
+void MaterialListLoader::Append(const MaterialRecord& material)
 {
     // A material whose texture and placeholder both cannot be read still gets its own (drawn)
     // pictures, so that picture i keeps belonging to material i.
-    const MaterialThumbnails t = MakeMaterialThumbnails(ModuleHost().Get(), material, ThumbnailBackground());
+    const MaterialThumbnails t = MakeMaterialThumbnails(m_host.Get(), material, m_background());
     const int image = m_bigImages.Add(t.big);
     m_smallImages.Add(t.small);
     MaterialListRow row = RowFor(material, image);
@@ -160,42 +144,29 @@ void CDlgFaceStyleManager::AppendMaterial(const MaterialRecord& material)
     m_model->Append(row);
 }
 
-void CDlgFaceStyleManager::FillReportColumns(int item, const std::string& path)
+void MaterialListLoader::FillReportColumns(int item, const std::string& path)
 {
     if (item < 0 || item >= m_model->Count()) return;
     MaterialReportColumns columns = m_model->Row(item).columns;
     if (DescribePictureFile(path, &columns)) m_model->SetColumns(item, columns);
 }
 
-int CDlgFaceStyleManager::Count() const { return m_model->Count(); }
-
-const MaterialListRow& CDlgFaceStyleManager::Row(int item) const { return m_model->Row(item); }
-
-void CDlgFaceStyleManager::SetName(int item, const std::string& name) { m_model->SetName(item, name); }
-
-void CDlgFaceStyleManager::ShowRows(std::vector<MaterialListRow>& rows)
+void MaterialListLoader::ShowRows(std::vector<MaterialListRow>& rows)
 {
     m_model->Clear();
     m_model->Append(rows);
 }
 
-bool CDlgFaceStyleManager::PicturesMatch(size_t librarySize) const
+bool MaterialListLoader::PicturesMatch(size_t librarySize) const
 {
     return static_cast<int>(librarySize) == m_bigImages.Count() && m_bigImages.Count() == m_smallImages.Count();
 }
 
-QRgb CDlgFaceStyleManager::ThumbnailBackground() const
-{
-    return CurrentView()->palette().color(QPalette::Base).rgb();
-}
-
-void CDlgFaceStyleManager::Repaint() { CurrentView()->viewport()->update(); }
-
-bool CDlgFaceStyleManager::RedrawItem(int item, const std::string& path)
+bool MaterialListLoader::Redraw(int item, const std::string& path)
 {
     const int image = m_model->Row(item).image;
     MaterialThumbnails t;
-    if (!MakeFileThumbnails(path, &t, ThumbnailBackground())) return false;
+    if (!MakeFileThumbnails(path, &t, m_background())) return false;
     m_bigImages.Replace(image, t.big);
     m_smallImages.Replace(image, t.small);
     m_model->ImageChanged(image);
@@ -203,7 +174,7 @@ bool CDlgFaceStyleManager::RedrawItem(int item, const std::string& path)
     return true;
 }
 
-void CDlgFaceStyleManager::RemoveItem(int item)
+void MaterialListLoader::Remove(int item)
 {
     const int p = m_model->Row(item).image;
     m_bigImages.Remove(p);
