@@ -11,6 +11,7 @@ namespace {
 const char* const kNameTaken = "无法恢复文件“%1”：已有同名文件。";
 const char* const kNotInTrash = "无法恢复文件“%1”：回收站中已没有此文件。";
 const char* const kMoveFailed = "无法恢复文件“%1”：移回原处失败。";
+const char* const kDeletedForGood = "（贴图文件已彻底删除，无法恢复）";
 
 std::string WithPath(const char* text, const std::string& path)
 {
@@ -24,8 +25,8 @@ std::string WithPath(const char* text, const std::string& path)
 QString InfoFileOf(const QString& trashPath)
 {
     const QFileInfo file(trashPath);
-    return QDir(file.absolutePath() + QStringLiteral("/../info"))
-        .filePath(file.fileName() + QStringLiteral(".trashinfo"));
+    return QDir::cleanPath(file.path() + QStringLiteral("/../info/") + file.fileName() +
+                           QStringLiteral(".trashinfo"));
 }
 }  // namespace
 
@@ -35,7 +36,18 @@ bool TrashFile(const std::string& path, TrashedFile* where)
     result.path = path;
     QString inTrash;
     if (QFile::moveToTrash(NativePath(path), &inTrash)) {
-        result.trashPath = inTrash;
+        // Where no trash folder could be made, Qt still moves the file, into "files" and "info"
+        // folders of the current folder, and answers that relative path: the file is deleted
+        // from there, and the folders go again when that leaves them empty.
+        if (QFileInfo(inTrash).isAbsolute()) {
+            result.trashPath = inTrash;
+        } else {
+            const QString info = InfoFileOf(inTrash);
+            QFile::remove(inTrash);
+            QFile::remove(info);
+            QDir().rmdir(QFileInfo(inTrash).path());
+            QDir().rmdir(QFileInfo(info).path());
+        }
     } else if (!DeleteFileAt(path)) {
         if (where) *where = result;
         return false;
@@ -63,3 +75,5 @@ std::string TrashRestoreText(TrashRestore result, const std::string& path)
     }
     return std::string();
 }
+
+std::string TrashStepNote(const TrashedFile& file) { return file.InTrash() ? std::string() : kDeletedForGood; }

@@ -26,3 +26,6 @@ enum class TrashRestore {
 TrashRestore RestoreTrashedFile(const TrashedFile& file);
 // The message for a restore that did not happen (GBK); empty for Restored.
 std::string TrashRestoreText(TrashRestore result, const std::string& path);
+// What the text of a step that deleted file adds (GBK): nothing while the file is in the trash,
+// else that it is gone for good.
+std::string TrashStepNote(const TrashedFile& file);

@@ -100,17 +100,11 @@ bool WaterCommands::AddFromDialog(const std::string& title, const std::string& p
     const WaterNameAnswer answer = m_ui.AskName({WaterNameMode::Add, title, preset});
     if (answer.result == IDCANCEL) return true;
     if (answer.result != IDOK) return false;
-    // The new style's parameters are the source's, as the lists have them before the add.
-    WaterStyle added;
-    WaterAreaModel::FindStyle(answer.source, &added, m_model.Styles());
-    added.m_strName = answer.name;
-    added.m_bSystemDefault = 0;
-    added.m_modelNames.clear();
     // A refused check counts as done: the dialog has already refused empty and duplicate names.
     const WaterEditResult result = m_model.AddStyle(answer.name, answer.source);
     if (result == WaterEditResult::NotTaken) return false;
     if (result == WaterEditResult::Done)
-        History().Push(MakeAddWaterStyleStep(m_host.Get(), added, answer.source, copy));
+        History().Push(MakeAddWaterStyleStep(m_host.Get(), answer.name, answer.source, copy));
     m_ui.RebuildTree();
     return true;
 }
@@ -150,8 +144,12 @@ bool WaterCommands::DeleteStyle()
     if (m_model.CollectStyleModels(name, nullptr) >= 1)
         return m_ui.Inform("水域风格关联了水域模型，无法删除！"), true;
     if (RefusedWhileLive(name, "正在动态调整此水域风格，无法删除!")) return true;
+    // The values to bring back on undo, as the host has them now (the lists may be older than
+    // the last parameter edit).
     WaterStyle deleted;
-    WaterAreaModel::FindStyle(name, &deleted, m_model.Styles());
+    std::vector<WaterStyle> current;
+    SceneHost* host = m_host.Get();
+    WaterAreaModel::FindStyle(name, &deleted, host && host->GetWaterStyles(&current) ? current : m_model.Styles());
     const WaterEditResult result = m_model.DeleteStyle(name);
     if (result == WaterEditResult::NotTaken) return false;
     if (result == WaterEditResult::Done) History().Push(MakeDeleteWaterStyleStep(m_host.Get(), deleted));

@@ -23,6 +23,32 @@ const char* const kModelStyleJoin = "的风格为";
 
 std::string Quoted(const std::string& name) { return "“" + name + "”"; }
 
+bool SameParameter(const WaterStyleParameter& p, const WaterStyleParameter& q, bool values)
+{
+    return p.m_strName == q.m_strName && p.m_fMin == q.m_fMin && p.m_fMax == q.m_fMax &&
+           p.m_nIndex == q.m_nIndex && (!values || p.m_fValue == q.m_fValue);
+}
+
+// The same parameters, each found by its index unless inOrder asks for the same positions too.
+bool SameParameters(const WaterStyle& a, const WaterStyle& b, bool inOrder, bool values)
+{
+    if (a.m_params.size() != b.m_params.size()) return false;
+    for (size_t i = 0; i < a.m_params.size(); ++i) {
+        const WaterStyleParameter& p = a.m_params[i];
+        const WaterStyleParameter* q = &b.m_params[i];
+        if (!inOrder) {
+            q = nullptr;
+            for (const WaterStyleParameter& candidate : b.m_params)
+                if (candidate.m_nIndex == p.m_nIndex) {
+                    q = &candidate;
+                    break;
+                }
+        }
+        if (!q || !SameParameter(p, *q, values)) return false;
+    }
+    return true;
+}
+
 StepResult FromEdit(WaterEditResult result)
 {
     switch (result) {
@@ -72,9 +98,8 @@ StepResult SendParameters(SceneHost& host, const std::string& name, const WaterS
 
 class AddStyleStep : public ModuleStep {
 public:
-    AddStyleStep(SceneHost* host, const WaterStyle& added, const std::string& source, bool copy)
-        : ModuleStep(host, (copy ? kCopyText : kAddText) + Quoted(added.m_strName)), m_added(added),
-          m_source(source)
+    AddStyleStep(SceneHost* host, const std::string& name, const std::string& source, bool copy)
+        : ModuleStep(host, (copy ? kCopyText : kAddText) + Quoted(name)), m_name(name), m_source(source)
     {
     }
 
@@ -82,23 +107,30 @@ protected:
     StepResult Back(SceneHost& host) override
     {
         FreshLists lists(host);
-        const std::string& name = m_added.m_strName;
-        // Only the style as the add made it goes again: no model took it, nobody tuned it.
-        if (lists->StyleKind(name) != WaterStyleKind::Ordinary || lists->CollectStyleModels(name, nullptr) != 0 ||
-            !HasParameters(*lists, name, m_added) || Adjusting(name))
+        // A style that a model has taken since is no longer the add's alone.
+        if (lists->StyleKind(m_name) != WaterStyleKind::Ordinary ||
+            lists->CollectStyleModels(m_name, nullptr) != 0 || Adjusting(m_name))
             return StepResult::SceneChanged;
-        return FromEdit(lists->DeleteStyle(name));
+        // Its values as they are now come back with the redo.
+        m_hasValues = WaterAreaModel::FindStyle(m_name, &m_values, lists->Styles());
+        return FromEdit(lists->DeleteStyle(m_name));
     }
     StepResult Forth(SceneHost& host) override
     {
         FreshLists lists(host);
-        return FromEdit(lists->AddStyle(m_added.m_strName, m_source));
+        WaterStyle source;
+        const bool copied = WaterAreaModel::FindStyle(m_source, &source, lists->Styles());
+        const StepResult added = FromEdit(lists->AddStyle(m_name, m_source));
+        if (added != StepResult::Done || !copied || !m_hasValues || SameWaterParameters(source, m_values))
+            return added;
+        return SendParameters(host, m_name, m_values);
     }
     void Relabel() override { RebuildWaterManager(); }
 
 private:
-    WaterStyle m_added;
-    std::string m_source;
+    std::string m_name, m_source;
+    WaterStyle m_values;
+    bool m_hasValues = false;
 };
 
 class RenameStyleStep : public ModuleStep {
@@ -137,14 +169,13 @@ protected:
         FreshLists lists(host);
         const std::string& name = m_deleted.m_strName;
         if (lists->HasStyle(name)) return StepResult::SceneChanged;
-        // The host makes a style only as a copy: of one with the same parameters, whose values
-        // are then set to the deleted style's.
+        // The host makes a style only as a copy: of one with the same parameters (in the same
+        // order when there is one), whose values are then set to the deleted style's.
         const WaterStyle* source = nullptr;
-        for (const WaterStyle& s : lists->Styles())
-            if (SameParameterShape(s)) {
-                source = &s;
-                break;
-            }
+        for (bool inOrder : {true, false}) {
+            for (const WaterStyle& s : lists->Styles())
+                if (!source && SameParameterShape(s, inOrder)) source = &s;
+        }
         if (!source) return StepResult::SceneChanged;
         const bool sameValues = SameWaterParameters(*source, m_deleted);
         const StepResult added = FromEdit(lists->AddStyle(name, source->m_strName));
@@ -163,16 +194,9 @@ protected:
     void Relabel() override { RebuildWaterManager(); }
 
 private:
-    bool SameParameterShape(const WaterStyle& s) const
+    bool SameParameterShape(const WaterStyle& s, bool inOrder) const
     {
-        const std::vector<WaterStyleParameter>& a = s.m_params;
-        const std::vector<WaterStyleParameter>& b = m_deleted.m_params;
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
-            if (a[i].m_strName != b[i].m_strName || a[i].m_fMin != b[i].m_fMin || a[i].m_fMax != b[i].m_fMax ||
-                a[i].m_nIndex != b[i].m_nIndex)
-                return false;
-        return true;
+        return SameParameters(s, m_deleted, inOrder, false);
     }
     WaterStyle m_deleted;
 };
@@ -226,23 +250,12 @@ private:
 };
 }  // namespace
 
-bool SameWaterParameters(const WaterStyle& a, const WaterStyle& b)
-{
-    if (a.m_params.size() != b.m_params.size()) return false;
-    for (size_t i = 0; i < a.m_params.size(); ++i) {
-        const WaterStyleParameter& p = a.m_params[i];
-        const WaterStyleParameter& q = b.m_params[i];
-        if (p.m_strName != q.m_strName || p.m_fMin != q.m_fMin || p.m_fMax != q.m_fMax ||
-            p.m_nIndex != q.m_nIndex || p.m_fValue != q.m_fValue)
-            return false;
-    }
-    return true;
-}
+bool SameWaterParameters(const WaterStyle& a, const WaterStyle& b) { return SameParameters(a, b, false, true); }
 
-std::unique_ptr<ModuleStep> MakeAddWaterStyleStep(SceneHost* host, const WaterStyle& added,
+std::unique_ptr<ModuleStep> MakeAddWaterStyleStep(SceneHost* host, const std::string& name,
                                                   const std::string& source, bool copy)
 {
-    return std::make_unique<AddStyleStep>(host, added, source, copy);
+    return std::make_unique<AddStyleStep>(host, name, source, copy);
 }
 
 std::unique_ptr<ModuleStep> MakeRenameWaterStyleStep(SceneHost* host, const std::string& oldName,

@@ -10,8 +10,8 @@
 #include "frame/ModuleHistory.h"
 #include "qorvexa/SceneHost.h"
 
-// A style added (copy false) or copied from source; added carries the parameters it was given.
-std::unique_ptr<ModuleStep> MakeAddWaterStyleStep(SceneHost* host, const WaterStyle& added,
+// A style added (copy false) or copied from source under name.
+std::unique_ptr<ModuleStep> MakeAddWaterStyleStep(SceneHost* host, const std::string& name,
                                                   const std::string& source, bool copy);
 std::unique_ptr<ModuleStep> MakeRenameWaterStyleStep(SceneHost* host, const std::string& oldName,
                                                      const std::string& newName);
@@ -23,5 +23,5 @@ std::unique_ptr<ModuleStep> MakeWaterParameterStep(SceneHost* host, const WaterS
 std::unique_ptr<ModuleStep> MakeWaterModelStyleStep(SceneHost* host, const std::string& model,
                                                     const std::string& fromStyle, const std::string& toStyle);
 
-// The same parameters: names, ranges, indices and values, in the same order.
+// The same parameters, each found by its index: names, ranges and values.
 bool SameWaterParameters(const WaterStyle& a, const WaterStyle& b);
