@@ -22,6 +22,8 @@
 #include "scheme/CDlgRenderStyleManager.h"
 #include "support/ModalScript.h"
 #include "support/TestSupport.h"
+#include "water/CDlgObjectSetting_Water.h"
+#include "water/WaterLiveSlot.h"
 
 namespace {
 // A test name of a case's description.
@@ -381,4 +383,56 @@ TEST_F(WaterUndoTest, ARefusedRedoSaysSoAndLosesNothing)
                                                              "操作。\n撤销记录已清空。"});
     EXPECT_NE(Item("空风格"), nullptr);
     EXPECT_FALSE(EntryEnabled(ID_HISTORY_REDO));
+}
+
+TEST_F(WaterUndoTest, LiveValuesKeptWithOkAreOneStepAndAStyleUnderAdjustmentIsNotTakenBack)
+{
+    const auto adjustLive = [this] {
+        Select("清水");
+        ModalScript script;
+        script.OnModal(PressOk());  // the reminder: 湖泊 uses the style
+        RunMenu(ID_WATER_ADJUST_LIVE);
+        EXPECT_TRUE(script.Finished());
+        return LiveWaterWindow();
+    };
+    CDlgObjectSetting_Water* live = adjustLive();
+    ASSERT_NE(live, nullptr);
+    auto* slider = live->findChild<QSlider*>(IdName(IDC_WATER_PARAMETER_SLIDER_0));
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_End);
+    QTest::keyClick(slider, Qt::Key_Home);
+    QTest::keyClick(slider, Qt::Key_End);
+    live->findChild<QPushButton*>(IdName(IDOK))->click();
+    FlushDeletes();
+    EXPECT_EQ(EntryText(ID_HISTORY_UNDO), "撤销 修改水域风格参数“清水”");
+    EXPECT_EQ(History().Stack().count(), 1);  // one step for every move
+
+    live = adjustLive();
+    ASSERT_NE(live, nullptr);
+    host.ClearCalls();
+    ModalScript script;
+    script.AcceptMessage();
+    Undo();
+    EXPECT_EQ(MessageTexts(script),
+              std::vector<std::string>{"无法撤销：修改水域风格参数“清水”\n场景已改变，这一步涉及的"
+                                       "内容已不同于当时。\n撤销记录已清空。"});
+    EXPECT_EQ(host.Count("SetWaterStyleParameter"), 0);
+    live->findChild<QPushButton*>(IdName(IDCANCEL))->click();
+    FlushDeletes();
+}
+
+TEST_F(WaterUndoTest, LiveValuesCancelledAreNoStep)
+{
+    Select("清水");
+    ModalScript script;
+    script.OnModal(PressOk());
+    RunMenu(ID_WATER_ADJUST_LIVE);
+    CDlgObjectSetting_Water* live = LiveWaterWindow();
+    ASSERT_NE(live, nullptr);
+    auto* slider = live->findChild<QSlider*>(IdName(IDC_WATER_PARAMETER_SLIDER_0));
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_End);
+    live->findChild<QPushButton*>(IdName(IDCANCEL))->click();
+    FlushDeletes();
+    EXPECT_FALSE(History().Stack().canUndo());
 }
