@@ -59,6 +59,8 @@ const std::vector<ScreenshotStep> kPlan = {
     {"picture the host window", HostWindowPicture},
     {"picture the plan view of the whole scene", PlanViewWholePicture},
     {"walk the plan view through the host calls and picture it", PlanViewWalkPictures},
+    // Last: it edits the scene (and undoes the edit), so no earlier picture shows its calls.
+    {"picture the water manager's edit menu with the undo of a copy", WaterUndoMenuPicture},
 };
 }  // namespace
 

@@ -49,6 +49,7 @@ public:
 
     // A step that opens a dialog itself turns this off while it handles the dialog.
     void SetCloseUnexpectedDialogs(bool on) { m_closeUnexpected = on; }
+    bool ClosesUnexpectedDialogs() const { return m_closeUnexpected; }
 
     // The dialog of the step's own making, by class: true when it was handled (pictured,
     // answered); anything else is unexpected.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -12,6 +13,8 @@ namespace {
 // Command ids of the water manager's menu bar, and its tree.
 constexpr int kShowModelsUnderStyles = 32888;
 constexpr int kModifyParameters = 32894;
+constexpr int kCopyStyle = 32897;
+constexpr int kUndo = 32960;  // the module's undo entry, the same in every manager window
 const char* const kTreeId = "10024";
 
 QWidget* WaterManager(ScreenshotSession& s) { return s.FirstVisibleWindowOf("CDlgWaterAreaManager"); }
@@ -70,4 +73,42 @@ bool WaterParameterDialogPictures(ScreenshotSession& s)
                        return true;
                    });
     return ok && pictured;
+}
+
+bool WaterUndoMenuPicture(ScreenshotSession& s)
+{
+    QWidget* manager = WaterManager(s);
+    if (!manager) return true;
+    auto* tree = manager->findChild<QTreeWidget*>(QLatin1String(kTreeId));
+    QAction* copy = Command(manager, kCopyStyle);
+    QAction* undo = Command(manager, kUndo);
+    QTreeWidgetItem* style = tree ? StyleToOpen(tree) : nullptr;
+    if (!style || !copy || !undo) return false;
+    tree->setCurrentItem(style);
+
+    // A copy under the name the dialog proposes gives the history a step to show.
+    bool named = false;
+    s.RunAnswering([copy] { copy->trigger(); },
+                   [&](QWidget* dialog, const QByteArray& kind) {
+                       if (kind != "CDlgWaterAearCopy") return false;
+                       named = true;
+                       Click(dialog, "1");
+                       return true;
+                   });
+    if (!named || !undo->isEnabled()) return false;
+
+    QMenu* menu = nullptr;
+    for (QObject* o : undo->associatedObjects())
+        if ((menu = qobject_cast<QMenu*>(o))) break;
+    if (!menu) return false;
+    const bool closing = s.ClosesUnexpectedDialogs();
+    s.SetCloseUnexpectedDialogs(false);  // this popup is the picture
+    menu->popup(manager->mapToGlobal(QPoint(0, 0)));
+    s.Settle(200);
+    const bool ok = s.Save(menu, QStringLiteral("CDlgWaterAreaManager_edit_menu_undo"));
+    menu->hide();
+    s.SetCloseUnexpectedDialogs(closing);
+    undo->trigger();  // the scene as it was
+    s.Settle(200);
+    return ok && !undo->isEnabled();
 }

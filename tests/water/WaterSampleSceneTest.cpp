@@ -102,7 +102,7 @@ TEST(WaterSampleScene, TheScreenshotRunPicturesTheManagerAndTheParameterDialog)
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     for (const char* name :
          {"CDlgWaterAreaManager", "CDlgWaterAreaManager_models_under_styles", "CDlgMltChangeReminder",
-          "CDlgObjectSetting_Water", "CDlgObjectSetting_Water_page2"}) {
+          "CDlgObjectSetting_Water", "CDlgObjectSetting_Water_page2", "CDlgWaterAreaManager_edit_menu_undo"}) {
         const QImage picture(dir.filePath(QStringLiteral("shots/%1.png").arg(QLatin1String(name))));
         EXPECT_FALSE(picture.isNull()) << name;
         EXPECT_GE(picture.width(), 200) << name;
