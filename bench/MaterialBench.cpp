@@ -266,6 +266,27 @@ void BM_MaterialListReload(benchmark::State& state)
     cache.SetFolder(savedFolder);
     SetSceneHost(nullptr);
 }
+
+// The look at each texture's header that refuses one above the pixel budget before the host is
+// asked to decode it: "us_per_file".
+void BM_PictureSizePeek(benchmark::State& state)
+{
+    BenchLibrary& lib = Library(static_cast<int>(state.range(0)));
+    std::vector<std::string> paths;
+    for (const MaterialRecord& m : lib.host.library) paths.push_back(JoinPath(lib.host.folder, m.m_strTexture));
+    std::vector<double> perFile;
+    for (auto _ : state) {
+        const double seconds = Timed([&] {
+            for (const std::string& path : paths) {
+                QSize size;
+                if (!PeekPictureSize(path, &size) || size != QSize(512, 512))
+                    state.SkipWithError("a size not told");
+            }
+        });
+        perFile.push_back(seconds * 1e6 / static_cast<double>(paths.size()));
+    }
+    state.counters["us_per_file"] = Median(perFile);
+}
 }  // namespace
 
 // What every case shares: argument names, milliseconds, the time each pass measured itself.
@@ -284,6 +305,7 @@ BENCHMARK(BM_MaterialListReload)
     ->Args({100, WarmDisk})
     ->Iterations(30);
 BENCHMARK(BM_MaterialListReload)->Apply(ReloadCase)->Args({1000, Cold})->Iterations(20);
+BENCHMARK(BM_PictureSizePeek)->ArgName("materials")->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MaterialListReload)
     ->Apply(ReloadCase)
     ->Args({1000, WarmMemory})
