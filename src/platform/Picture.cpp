@@ -33,16 +33,18 @@ public:
             const ssize_t got = ::pread(m_fd, m_block, sizeof m_block, static_cast<off_t>(from));
             m_at = from;
             m_count = std::max<ssize_t>(got, 0);
+            m_any = m_any || got > 0;
         }
         return from + n <= m_at + m_count ? m_block + (from - m_at) : nullptr;
     }
     // Whether the file gave any bytes at all.
-    bool Read() const { return m_count > 0 || m_at > 0; }
+    bool Read() const { return m_any; }
 
 private:
     int m_fd;
     uchar m_block[1024];
     int64_t m_at = 0, m_count = 0;
+    bool m_any = false;
 };
 
 uint32_t BigEndian16(const uchar* p) { return uint32_t{p[0]} << 8 | p[1]; }
@@ -71,7 +73,7 @@ bool JpegSize(HeaderBytes& bytes, QSize* size)
     constexpr int kMostSegments = 1000;
     const uchar* p = bytes.At(0, 2);
     if (!p || p[0] != 0xFF || p[1] != 0xD8) return false;
-    qint64 at = 2;
+    int64_t at = 2;
     for (int segment = 0; segment < kMostSegments; ++segment) {
         p = bytes.At(at, 2);
         if (!p || p[0] != 0xFF) return false;
