@@ -1,8 +1,9 @@
 // Reloading the material list of n materials, each with its own 512 x 512 JPEG texture, beside
 // the floor of the same visible work done bare on one thread: one full decode and two scales of
 // each picture with Qt's averaging scale ("floor_threads" is the process's CPU time over the
-// floor's own thread's while it runs: 1 when nothing else took part). Three states of the thumbnail cache: cold (nothing kept), warm in the process, warm
-// from disk (memory forgotten, as after a restart). Floor and reload alternate which goes first;
+// floor's own thread's while it runs: 1 when nothing else took part). Three states of the
+// thumbnail cache: cold (nothing kept), warm in the process, warm from disk (memory forgotten,
+// as after a restart). Floor and reload alternate which goes first;
 // both end by draining pending events. "ratio" is the median of the pairs' reload / floor, with
 // the quartiles beside it ("ratio_q1", "ratio_q3") to show how noisy the machine was; a shared
 // machine changes speed within seconds, so the cold case at 1,000 runs more pairs.
