@@ -1,7 +1,9 @@
 // Reloading the material list of n materials, each with its own 512 x 512 JPEG texture, beside
-// the floor of the same visible work done bare: one full decode and two scales of each picture
-// with Qt's averaging scale. Three states of the thumbnail cache: cold (nothing kept), warm in the process, warm
-// from disk (memory forgotten, as after a restart). Floor and reload alternate which goes first;
+// the floor of the same visible work done bare on one thread: one full decode and two scales of
+// each picture with Qt's averaging scale ("floor_threads" is the process's CPU time over the
+// floor's own thread's while it runs: 1 when nothing else took part). Three states of the
+// thumbnail cache: cold (nothing kept), warm in the process, warm from disk (memory forgotten,
+// as after a restart). Floor and reload alternate which goes first;
 // both end by draining pending events. "ratio" is the median of the pairs' reload / floor, with
 // the quartiles beside it ("ratio_q1", "ratio_q3") to show how noisy the machine was; a shared
 // machine changes speed within seconds, so the cold case at 1,000 runs more pairs.
@@ -18,12 +20,15 @@
 #include <QDir>
 #include <QImageReader>
 #include <QPainter>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <algorithm>
-
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <memory>
+
 #include "host/MemoryHost.h"
 
 #include "frame/ModuleState.h"
@@ -105,7 +110,9 @@ BenchLibrary& Library(int n)
 }
 
 // What any list of these thumbnails has to do, the plainest Qt way: decode each picture once and
-// scale it twice with Qt's own averaging scale.
+// scale it twice with Qt's own averaging scale. Called from the interface thread, that scale hands
+// a large picture to Qt's global thread pool in pieces; the floor is the work of one thread, see
+// OnOneThread.
 void FloorPass(BenchLibrary& lib)
 {
     for (const MaterialRecord& m : lib.host.library) {
@@ -146,6 +153,32 @@ double Quantile(std::vector<double> v, double q)
 }
 double Median(const std::vector<double>& v) { return Quantile(v, 0.5); }
 
+double CpuSeconds(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Runs work on a thread of Qt's global pool and waits for it: from a thread of that pool Qt's
+// scale does not split itself over the pool, so the work stays on one thread from start to end.
+// The process's CPU time over that thread's own while it ran goes to *threads.
+template <class Work>
+void OnOneThread(Work work, double* threads)
+{
+    QSemaphore done;
+    const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    double own = 0;
+    QThreadPool::globalInstance()->start([&] {
+        const double t0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        work();
+        own = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - t0;
+        done.release();
+    });
+    done.acquire();
+    *threads = own > 0 ? (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process) / own : 0;
+}
+
 template <class Work>
 double Timed(Work work)
 {
@@ -178,7 +211,8 @@ void BM_MaterialListReload(benchmark::State& state)
         if (warmth == Cold) QDir(QString::fromStdString(lib.cacheFolder)).removeRecursively();
         if (warmth != WarmMemory) cache.SetFolder(lib.cacheFolder);  // forgets memory
     };
-    std::vector<double> ratios, withWrites, floors, reloads, writesBehind, decodes, toDecode, hostInReload;
+    std::vector<double> ratios, withWrites, floors, floorThreads, reloads, writesBehind, decodes, toDecode,
+        hostInReload;
     // Cold, the host's decode alone is timed beside them too: the limit of what a reload can do.
     const int passes = warmth == Cold ? 3 : 2;
     for (auto _ : state) {
@@ -189,7 +223,9 @@ void BM_MaterialListReload(benchmark::State& state)
             settle();
             const int pass = static_cast<int>((first + static_cast<size_t>(k)) % static_cast<size_t>(passes));
             if (pass == 0) {
-                floor = Timed([&] { FloorPass(lib); });
+                double threads = 0;
+                floor = Timed([&] { OnOneThread([&] { FloorPass(lib); }, &threads); });
+                floorThreads.push_back(threads);
             } else if (pass == 1) {
                 const double before = lib.host.decodeSeconds;
                 reload = Timed([&] { manager->ReloadMaterialList(); });
@@ -217,6 +253,7 @@ void BM_MaterialListReload(benchmark::State& state)
     state.counters["ratio_q3"] = Quantile(ratios, 0.75);
     state.counters["ratio_with_writes"] = Median(withWrites);
     state.counters["floor_ms"] = Median(floors) * 1e3;
+    state.counters["floor_threads"] = Median(floorThreads);
     state.counters["us_per_material"] = Median(reloads) * 1e6 / n;
     state.counters["write_behind_ms"] = Median(writesBehind) * 1e3;
     if (!decodes.empty()) {
@@ -229,6 +266,27 @@ void BM_MaterialListReload(benchmark::State& state)
     manager.reset();
     cache.SetFolder(savedFolder);
     SetSceneHost(nullptr);
+}
+
+// The look at each texture's header that refuses one above the pixel budget before the host is
+// asked to decode it: "us_per_file".
+void BM_PictureSizePeek(benchmark::State& state)
+{
+    BenchLibrary& lib = Library(static_cast<int>(state.range(0)));
+    std::vector<std::string> paths;
+    for (const MaterialRecord& m : lib.host.library) paths.push_back(JoinPath(lib.host.folder, m.m_strTexture));
+    std::vector<double> perFile;
+    for (auto _ : state) {
+        const double seconds = Timed([&] {
+            for (const std::string& path : paths) {
+                QSize size;
+                if (!PeekPictureSize(path, &size) || size != QSize(512, 512))
+                    state.SkipWithError("a size not told");
+            }
+        });
+        perFile.push_back(seconds * 1e6 / static_cast<double>(paths.size()));
+    }
+    state.counters["us_per_file"] = Median(perFile);
 }
 }  // namespace
 
@@ -248,6 +306,7 @@ BENCHMARK(BM_MaterialListReload)
     ->Args({100, WarmDisk})
     ->Iterations(30);
 BENCHMARK(BM_MaterialListReload)->Apply(ReloadCase)->Args({1000, Cold})->Iterations(20);
+BENCHMARK(BM_PictureSizePeek)->ArgName("materials")->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MaterialListReload)
     ->Apply(ReloadCase)
     ->Args({1000, WarmMemory})

@@ -8,6 +8,7 @@
 #include <QProgressDialog>
 #include <QTest>
 #include <QTreeView>
+#include <iterator>
 #include <thread>
 
 #include "MaterialFixture.h"
@@ -198,6 +199,8 @@ TEST_F(MaterialManager, BadTexturesShowThePlaceholder)
     WriteBytes("empty.jpg", "");
     WriteBytes("text.jpg", "this is not a picture");
     WriteBytes("huge.ppm", "P6\n30000 30000\n255\n");
+    WriteBytes("huge.jpg", HugeJpegHeader());
+    WriteBytes("huge.png", HugePngHeader());
     QImage img(64, 64, QImage::Format_RGB32);
     img.fill(Qt::red);
     img.save(NativePath(TexturePath("full.jpg")), "JPG");
@@ -207,14 +210,16 @@ TEST_F(MaterialManager, BadTexturesShowThePlaceholder)
         const QByteArray bytes = f.readAll();
         WriteBytes("cut.jpg", bytes.left(40).toStdString());
     }
-    for (const char* t : {"missing.jpg", "empty.jpg", "text.jpg", "huge.ppm", "cut.jpg"}) AddLibraryMaterial(t, t);
+    const char* const textures[] = {"missing.jpg", "empty.jpg", "text.jpg", "huge.ppm",
+                                    "huge.jpg",    "huge.png",  "cut.jpg"};
+    for (const char* t : textures) AddLibraryMaterial(t, t);
     auto m = OpenManager();
-    ASSERT_EQ(m->ListModel()->Count(), 5);
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(m->ListModel()->Count(), static_cast<int>(std::size(textures)));
+    for (int i = 0; i < m->ListModel()->Count(); ++i) {
         EXPECT_TRUE(Near(BigPictureColour(*m, i), QColor(200, 200, 200))) << i;
         EXPECT_EQ(Gbk(Text(*m, i, 4)), "默认图片") << i;
     }
-    // The huge picture was refused from its header: the host was never asked to decode it.
+    // The huge pictures were refused from their headers: the host was never asked to decode them.
     for (const HostCall& c : host.CallsOf("LoadTextureImage"))
         EXPECT_EQ(c.args[0].find("huge"), std::string::npos);
 }

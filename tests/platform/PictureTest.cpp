@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include "platform/GbkText.h"
 #include "platform/Picture.h"
 #include "support/PeakMemory.h"
+#include "support/TestSupport.h"
 
 namespace {
 std::string Save(const QTemporaryDir& dir, const char* name, const QImage& img, const char* format)
@@ -89,6 +91,60 @@ TEST(Picture, HugePicturesAreRefusedFromTheirHeader)
     EXPECT_TRUE(out.isNull());
     EXPECT_TRUE(WithinPixelBudget(QSize(512, 512)));
     EXPECT_FALSE(WithinPixelBudget(QSize(0, 5)));
+}
+
+TEST(Picture, TheSizeIsToldFromTheHeaderOfEveryFormat)
+{
+    QTemporaryDir dir;
+    QImage photo(512, 384, QImage::Format_RGB32);
+    photo.fill(QColor(90, 120, 60));
+    QImage glass(70, 900, QImage::Format_ARGB32);
+    glass.fill(QColor(0, 120, 255, 90));
+    const auto jpeg = [&](const char* name, const QImage& img, bool progressive, int comment) {
+        QImage marked = img;
+        // A comment before the frame header puts it far into the file, as a camera's data does.
+        if (comment > 0) marked.setText("Comment", QString(comment, QLatin1Char('c')));
+        QImageWriter writer(dir.filePath(QString::fromLatin1(name)), "jpeg");
+        writer.setProgressiveScanWrite(progressive);
+        EXPECT_TRUE(writer.write(marked)) << name;
+        return ToGbk(dir.filePath(QString::fromLatin1(name)));
+    };
+    const struct {
+        std::string path;
+        QSize size;  // invalid: no size to tell
+    } cases[] = {
+        {jpeg("photo.jpg", photo, false, 0), QSize(512, 384)},
+        {jpeg("progressive.jpg", photo, true, 0), QSize(512, 384)},
+        {jpeg("commented.jpg", photo.copy(0, 0, 33, 17), false, 30000), QSize(33, 17)},
+        {Save(dir, "glass.png", glass, "PNG"), QSize(70, 900)},
+        {Save(dir, "png_named.jpg", photo, "PNG"), QSize(512, 384)},  // the content decides
+        {Save(dir, "photo.bmp", photo, "BMP"), QSize(512, 384)},
+        {WriteBytes(dir, "huge.ppm", "P6\n30000 30000\n255\n"), QSize(30000, 30000)},
+        // Only a header: the size is still told, so that such a picture is refused unread.
+        {WriteBytes(dir, "huge.jpg", QByteArray::fromStdString(HugeJpegHeader())), QSize(30000, 30000)},
+        {WriteBytes(dir, "huge.png", QByteArray::fromStdString(HugePngHeader())), QSize(30000, 30000)},
+        {WriteBytes(dir, "empty.jpg", QByteArray()), QSize()},
+        {WriteBytes(dir, "text.png", "just some text, not a picture"), QSize()},
+        {WriteBytes(dir, "start.jpg", QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10)), QSize()},
+        {ToGbk(dir.filePath("missing.png")), QSize()},
+        {ToGbk(dir.path()), QSize()},  // a folder
+    };
+    for (const auto& c : cases) {
+        QSize size(-7, -7);
+        EXPECT_EQ(PeekPictureSize(c.path, &size), c.size.isValid()) << c.path;
+        if (c.size.isValid()) {
+            EXPECT_EQ(size, c.size) << c.path;
+        }
+    }
+    // The pictures themselves are read at the size told, and those above the budget refused.
+    for (const auto& c : cases) {
+        QImage read;
+        const bool within = c.size.isValid() && WithinPixelBudget(c.size);
+        EXPECT_EQ(LoadPicture(c.path, &read), within) << c.path;
+        if (within) {
+            EXPECT_EQ(read.size(), c.size) << c.path;
+        }
+    }
 }
 
 TEST(Picture, SaveInTheFormatOfTheExtension)

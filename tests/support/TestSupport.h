@@ -29,6 +29,18 @@ inline std::string Gbk(const QString& s) { return ToGbk(s); }
 // The objectName of the control or menu entry with a named id: its id in decimal.
 inline QString IdName(int id) { return QString::number(id); }
 
+// The first bytes of a JPEG and of a PNG of 30,000 x 30,000 pixels, far above the module's
+// pixel budget, and nothing after them: no scan, no pixel data.
+inline std::string HugeJpegHeader()
+{
+    return std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x75\x30\x75\x30\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 21);
+}
+inline std::string HugePngHeader()
+{
+    return std::string("\x89PNG\r\n\x1A\n\x00\x00\x00\x0DIHDR\x00\x00\x75\x30\x00\x00\x75\x30\x08\x02\x00\x00\x00",
+                       29);
+}
+
 // Removes the settings file so a test starts from defaults.
 void ResetSettingsFile();
 // The settings file's text.
