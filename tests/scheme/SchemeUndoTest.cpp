@@ -217,6 +217,7 @@ TEST_P(SchemeUndoTable, TheStepUndoesAndRedoesThroughTheHostAndTheTreeFollows)
     EXPECT_EQ(EntryText(ID_HISTORY_REDO), "重做");
     EXPECT_FALSE(EntryEnabled(ID_HISTORY_REDO));
 
+    ModalScript script;  // a refusal would show its message here
     for (int round = 0; round < 2; ++round) {
         host.ClearCalls();
         Undo();
@@ -233,6 +234,8 @@ TEST_P(SchemeUndoTable, TheStepUndoesAndRedoesThroughTheHostAndTheTreeFollows)
         EXPECT_EQ(SchemeLines(host.schemes), after) << round;
         EXPECT_EQ(EntryText(ID_HISTORY_UNDO), std::string("撤销 ") + c.step);
     }
+    EXPECT_EQ(MessageTexts(script), Strings{});
+    EXPECT_EQ(script.unexpected, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, SchemeUndoTable, ::testing::ValuesIn(kCases), CaseName);
