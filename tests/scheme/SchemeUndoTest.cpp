@@ -430,3 +430,22 @@ TEST_F(SchemeUndoTest, UndoingASchemeDeleteBringsBackTheTypesTheTreeDidNotShow)
     EXPECT_EQ(HostChanges(), (Strings{"DeleteSchemeModel(A, 路面, 0)", "DeleteScheme(A, 0)"}));
     EXPECT_EQ(Labels(tree), Strings{});
 }
+
+TEST_F(SchemeUndoTest, TheKeysLeaveALabelEditorToItsOwnUndo)
+{
+    OpenWindow();
+    Select("绿化[名字：草地]");
+    Run(ID_SCHEME_MODEL_DELETE);
+    Select("A");
+    Run(ID_SCHEME_RENAME);
+    QLineEdit* editor = Editor(tree);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(ActivateWindow(w, editor));
+    QTest::keyClicks(editor, QStringLiteral("x"));
+    host.ClearCalls();
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(HostChanges(), Strings{});  // the deletion stays
+    EXPECT_EQ(Editor(tree), editor);
+    EXPECT_EQ(EntryText(ID_HISTORY_UNDO), "撤销 删除模型材质类型“绿化”");
+    Press(editor, Qt::Key_Escape);
+}
