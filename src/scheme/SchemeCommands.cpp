@@ -572,9 +572,10 @@ bool SchemeCommands::ApplySchemeChange(const std::string& oldName, const std::st
         // The model types the tree did not show went with the scheme.
         SchemeEdit edit = SchemeNameEdit(SchemeEditKind::DeleteScheme, oldName);
         auto it = m_state.m_schemes.find(oldName);
+        const MaterialNameIndex index(m_state.m_materials);
         if (it != m_state.m_schemes.end())
             for (const auto& [type, material] : it->second.m_modelMaterials)
-                edit.types[type] = BindingOfName(material);
+                edit.types[type] = BindingOfId(index.IdOfName(material));
         m_edits.push_back(std::move(edit));
         m_state.m_schemes.erase(oldName);
         break;

@@ -1,5 +1,6 @@
 #include "scheme/SchemeSteps.h"
 
+#include <QApplication>
 #include <utility>
 
 #include "frame/ModuleMessages.h"
@@ -133,8 +134,10 @@ protected:
         m_notices.clear();
         for (const MaterialAssignment& change : notices)
             if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager)) SendMaterialAssignment(scene, change);
-        if (auto* manager = dynamic_cast<CDlgRenderStyleManager*>(SlotWindow(WindowSlot::SchemeManager)))
-            manager->FollowHistoryStep(m_changed);
+        // The modeless manager and a scene manager's picker alike.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* manager = qobject_cast<CDlgRenderStyleManager*>(window))
+                manager->FollowHistoryStep(m_changed);
     }
 
 private:

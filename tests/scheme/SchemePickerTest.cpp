@@ -189,6 +189,28 @@ TEST_F(SchemePicker, TheTypeThePickerAddedIsOneStepOfTheHistory)
     History().Clear();
 }
 
+TEST_F(SchemePicker, CtrlZInThePickerTakesBackTheTypeItAddedAndItsTreeFollows)
+{
+    History().Clear();
+    Open();
+    ModalScript script;
+    script.ChoosePopup(ID_SCENECTX_ADD_KNOWN_TYPE);
+    PickerSeen seen;
+    Strings undone;
+    ExpectPicker(script, &seen, [&](QWidget* picker) {
+        ASSERT_TRUE(ActivateWindow(picker, picker->findChild<QTreeWidget*>(IdName(IDC_SCHEME_TREE))));
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        undone = TreeLabels(picker);
+    });
+    RightClick("路缘", StateTreeHit::Label);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(seen.labels, (Strings{"方案A", "  沥青[名字：黑色]", "  石材[名字：黑色]"}));
+    EXPECT_EQ(CallTexts("DeleteSchemeModel"), (Strings{"DeleteSchemeModel(方案A, 石材, 0)"}));
+    EXPECT_EQ(undone, (Strings{"方案A", "  沥青[名字：黑色]"}));
+    EXPECT_EQ(dlg->GetItemData(Item("路缘")).material, "");
+    History().Clear();
+}
+
 TEST_F(SchemePicker, AddAsKnownTypeToASchemeWithoutModelTypes)
 {
     host.schemes["方案C"];
