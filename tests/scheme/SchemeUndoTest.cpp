@@ -449,3 +449,52 @@ TEST_F(SchemeUndoTest, TheKeysLeaveALabelEditorToItsOwnUndo)
     EXPECT_EQ(EntryText(ID_HISTORY_UNDO), "撤销 删除模型材质类型“绿化”");
     Press(editor, Qt::Key_Escape);
 }
+
+namespace {
+const char* const kCopyRefusedByHost = "无法撤销：复制方案“鑫”\n场景没有接受这一步的操作。\n撤销记录已清空。";
+const char* const kCopySceneChanged =
+    "无法撤销：复制方案“鑫”\n场景已改变，这一步涉及的内容已不同于当时。\n撤销记录已清空。";
+
+// A step of several changes: undoing a copy takes its types away, then the scheme.
+const RefusalCase kCopyRefusals[] = {
+    // Checked before the first call: the types that still hold are not taken either.
+    {"a_type_of_the_copy_was_renamed_meanwhile",
+     [](RecordingHost& h) {
+         h.schemes["鑫"].m_modelMaterials.erase("路面");
+         h.schemes["鑫"].m_modelMaterials["道路"] = "沥青";
+     },
+     kCopySceneChanged,
+     {},
+     {"A", "  路面[名字：沥青]", "  绿化[名字：草地]", "渲染风格(默认)", "  墙体[名字：砖墙]", "鑫",
+      "  道路[名字：沥青]", "  绿化[名字：草地]"}},
+    // Refused half way: what the host took stays taken, and the tree shows it.
+    {"the_host_refuses_the_scheme",
+     [](RecordingHost& h) { h.Fail("DeleteScheme"); },
+     kCopyRefusedByHost,
+     {"DeleteSchemeModel(鑫, 绿化, 0)", "DeleteSchemeModel(鑫, 路面, 0)", "DeleteScheme(鑫, 0)"},
+     {"A", "  路面[名字：沥青]", "  绿化[名字：草地]", "渲染风格(默认)", "  墙体[名字：砖墙]", "鑫"}},
+};
+
+class SchemeCopyRefusalTable : public SchemeUndoTest, public ::testing::WithParamInterface<RefusalCase> {};
+}  // namespace
+
+TEST_P(SchemeCopyRefusalTable, AStepOfSeveralChangesIsCheckedWholeAndStopsAtTheFirstRefusal)
+{
+    const RefusalCase& c = GetParam();
+    OpenWindow();
+    Select("A");
+    Run(ID_SCHEME_COPY);
+    Type("鑫");
+    c.meanwhile(host);
+    host.ClearCalls();
+    ModalScript script;
+    script.AcceptMessage();
+    Undo();
+    EXPECT_EQ(MessageTexts(script), Strings{c.message});
+    EXPECT_EQ(HostChanges(), c.calls);
+    EXPECT_EQ(Labels(tree), c.shown);
+    EXPECT_EQ(EntryText(ID_HISTORY_UNDO), "撤销");
+    EXPECT_EQ(EntryText(ID_HISTORY_REDO), "重做");
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, SchemeCopyRefusalTable, ::testing::ValuesIn(kCopyRefusals), RefusalName);
