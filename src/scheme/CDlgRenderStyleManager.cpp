@@ -207,6 +207,13 @@ intptr_t CDlgRenderStyleManager::OnModuleMessage(unsigned message, const ModuleP
     return 0;
 }
 
+void CDlgRenderStyleManager::FollowHistoryStep(bool changed)
+{
+    if (changed) m_commands->NoteSchemesChanged();
+    m_bReloadPending = true;
+    RunDeferredReload();
+}
+
 void CDlgRenderStyleManager::RunDeferredReload()
 {
     if (!m_bReloadPending || m_nBusy > 0 || (m_tree && m_tree->IsLabelEditing())) return;

@@ -33,6 +33,9 @@ public:
     bool ApplyDroppedMaterial(QTreeWidgetItem* item, int materialId);
     // The item of this tree under a global point when that point lies on its picture or label.
     QTreeWidgetItem* ItemAtGlobal(const QPoint& globalPos) const;
+    // A step of the module's history was undone or redone (changed: the host took a change of
+    // the schemes): the tree shows the host's schemes again, once no command or label edit runs.
+    void FollowHistoryStep(bool changed);
 
     CSchemeTreeWidget* Tree() const { return m_tree; }
     SchemeCommands& Commands() { return *m_commands; }

@@ -1,6 +1,7 @@
 #include "scheme/SchemeCommands.h"
 
 #include "SchemeResources.h"
+#include "frame/ModuleHistory.h"
 #include "frame/ModuleState.h"
 #include "material/MaterialRecordOps.h"
 #include "platform/GbkText.h"
@@ -28,11 +29,67 @@ int FirstLibraryMaterialId(SceneHost* host)
     FirstMaterialId(host, id);
     return id;
 }
+
+// A change of a scheme as a whole.
+SchemeEdit SchemeNameEdit(SchemeEditKind kind, const std::string& scheme,
+                          const std::string& toScheme = std::string())
+{
+    SchemeEdit edit;
+    edit.kind = kind;
+    edit.scheme = scheme;
+    edit.toScheme = toScheme;
+    return edit;
+}
+
+// The step a label edit makes: what the command that opened the editor did.
+std::string LabelEditStepText(bool isScheme, SchemeEditOp schemeOp, ModelEditOp modelOp,
+                              const std::string& oldName, const std::string& newName)
+{
+    if (!isScheme)
+        return modelOp == ModelEditOp::Add ? SchemeStepText(SchemeStepName::AddType, newName)
+                                           : SchemeStepText(SchemeStepName::RenameType, oldName, newName);
+    switch (schemeOp) {
+    case SchemeEditOp::Add: return SchemeStepText(SchemeStepName::AddScheme, newName);
+    case SchemeEditOp::Copy: return SchemeStepText(SchemeStepName::CopyScheme, newName);
+    default: return SchemeStepText(SchemeStepName::RenameScheme, oldName, newName);
+    }
+}
 }  // namespace
 
 SchemeCommands::SchemeCommands(const HostHandle& host, ISchemeTree& tree, ISchemeManagerUi& ui)
     : m_host(host), m_tree(tree), m_ui(ui)
 {
+}
+
+class SchemeCommands::StepScope {
+public:
+    StepScope(SchemeCommands& commands, std::string text) : m_c(commands), m_text(std::move(text))
+    {
+        m_c.m_edits.clear();
+    }
+    ~StepScope()
+    {
+        std::vector<SchemeEdit> edits = std::move(m_c.m_edits);
+        m_c.m_edits.clear();
+        if (!edits.empty()) History().Push(MakeSchemeStep(m_c.m_host.Get(), m_text, std::move(edits)));
+    }
+    StepScope(const StepScope&) = delete;
+    StepScope& operator=(const StepScope&) = delete;
+
+private:
+    SchemeCommands& m_c;
+    std::string m_text;
+};
+
+SchemeBinding SchemeCommands::BindingOfId(int id) const
+{
+    const std::string material = MaterialNameOfId(m_state.m_materials, id);
+    return material.empty() ? SchemeBinding{} : SchemeBinding{id, material};
+}
+
+SchemeBinding SchemeCommands::BindingOfName(const std::string& material) const
+{
+    return BindingOfId(MaterialNameIndex(m_state.m_materials).IdOfName(material));
 }
 
 void SchemeCommands::EnterPickerMode(QWidget* sceneManager, const UsedModelSet& pairs)
@@ -198,6 +255,7 @@ bool SchemeCommands::SchemeCommand(SchemeEditOp op)
             m_ui.Inform("系统默认方案，不允许删除！");
             return false;
         }
+        StepScope step(*this, SchemeStepText(SchemeStepName::DeleteScheme, scheme));
         SchemeItem item = ConfirmAndDeleteModelTypes(selected, scheme, kSchemeInUseDelete,
                                                      "删除方案将删除方案下的所有模型，确认删除吗？");
         if (!item) return false;
@@ -242,6 +300,7 @@ bool SchemeCommands::ModelCommand(ModelEditOp kind, ModelChange change)
         const std::string modelType = BareName(selected);
         if (IsInUse(scheme, modelType) && !m_ui.Confirm(kModelInUseDelete, true)) return false;
         SchemeItem item = FindModelType(scheme, modelType);
+        StepScope step(*this, SchemeStepText(SchemeStepName::DeleteType, modelType));
         if (!item || !ApplyModelChange(ModelEditOp::Delete, scheme, modelType, std::string(), item)) return false;
         m_tree.DeleteItem(item);
         return true;
@@ -278,6 +337,8 @@ bool SchemeCommands::ChooseMaterialFor(const std::string& scheme, const std::str
     const int picked = m_ui.PickMaterial();
     item = FindModelType(scheme, modelType);  // the picker ran a nested loop
     if (!item || picked == -1 || picked == m_tree.Data(item)) return false;
+    StepScope step(*this, SchemeStepText(SchemeStepName::SetMaterial, modelType,
+                                         MaterialNameOfId(m_state.m_materials, picked)));
     m_tree.SetData(item, picked);
     return ApplyModelChange(ModelEditOp::Change, scheme, modelType, modelType, item);
 }
@@ -320,6 +381,7 @@ bool SchemeCommands::DeleteAllModelTypes(SchemeItem selected)
         m_ui.Inform(kNoModelSelected);
         return false;
     }
+    StepScope step(*this, SchemeStepText(SchemeStepName::DeleteAllTypes, scheme));
     return ConfirmAndDeleteModelTypes(selected, scheme, kModelInUseDelete,
                                       "删除方案下的所有模型材质类型，确认删除吗？") != nullptr;
 }
@@ -454,6 +516,8 @@ void SchemeCommands::EndLabelEdit(SchemeItem item, const std::string& typed)
             label += MaterialSuffix(MaterialNameOfId(m_state.m_materials, m_tree.Data(item)));
         m_tree.SetLabel(item, label);
     } else {
+        StepScope step(
+            *this, LabelEditStepText(isScheme, m_state.m_nSchemeEditOp, m_state.m_nModelEditOp, oldName, text));
         m_tree.SetLabel(item, text);
         m_tree.SetName(item, text);
         if (isScheme) {
@@ -481,10 +545,12 @@ bool SchemeCommands::ApplySchemeChange(const std::string& oldName, const std::st
     switch (op) {
     case SchemeEditOp::Add:
         if (!host->AddScheme(newName, 0)) return false;
+        m_edits.push_back(SchemeNameEdit(SchemeEditKind::AddScheme, newName));
         m_state.m_schemes.emplace(newName, SchemeEntry{});
         break;
     case SchemeEditOp::Rename: {
         if (!host->RenameScheme(oldName, newName, 0)) return false;
+        m_edits.push_back(SchemeNameEdit(SchemeEditKind::RenameScheme, oldName, newName));
         auto it = m_state.m_schemes.find(oldName);
         if (it == m_state.m_schemes.end()) return false;
         SchemeEntry entry = std::move(it->second);
@@ -495,15 +561,25 @@ bool SchemeCommands::ApplySchemeChange(const std::string& oldName, const std::st
     }
     case SchemeEditOp::Copy:
         if (!host->AddScheme(newName, 0)) return false;
+        m_edits.push_back(SchemeNameEdit(SchemeEditKind::AddScheme, newName));
         m_state.m_schemes.emplace(newName, SchemeEntry{});
         if (item)
             for (SchemeItem m : m_tree.Children(item))
                 ApplyModelChange(ModelEditOp::Add, newName, std::string(), BareName(m), m);
         break;
-    case SchemeEditOp::Delete:
+    case SchemeEditOp::Delete: {
         if (!host->DeleteScheme(oldName, 0)) return false;
+        // The model types the tree did not show went with the scheme.
+        SchemeEdit edit = SchemeNameEdit(SchemeEditKind::DeleteScheme, oldName);
+        auto it = m_state.m_schemes.find(oldName);
+        const MaterialNameIndex index(m_state.m_materials);
+        if (it != m_state.m_schemes.end())
+            for (const auto& [type, material] : it->second.m_modelMaterials)
+                edit.types[type] = BindingOfId(index.IdOfName(material));
+        m_edits.push_back(std::move(edit));
         m_state.m_schemes.erase(oldName);
         break;
+    }
     }
     SceneUpdateStep();
     return true;
@@ -520,13 +596,22 @@ bool SchemeCommands::ApplyModelChange(ModelEditOp op, const std::string& scheme,
     if (op != ModelEditOp::Add && !models.count(oldType)) return false;
 
     const int id = item ? m_tree.Data(item) : -1;
+    SchemeEdit edit;
+    edit.scheme = scheme;
     switch (op) {
     case ModelEditOp::Add:
         if (!host->AddSchemeModel(scheme, newType, id, 0)) return false;
+        edit.kind = SchemeEditKind::AddType;
+        edit.type = newType;
+        edit.after = BindingOfId(id);
         break;
     case ModelEditOp::Change:
         if (newType == oldType) {
             if (!host->SetSchemeModelMaterial(scheme, oldType, id, 0)) return false;
+            edit.kind = SchemeEditKind::SetMaterial;
+            edit.type = oldType;
+            edit.before = BindingOfName(models[oldType]);
+            edit.after = BindingOfId(id);
         } else {
             if (!host->DeleteSchemeModel(scheme, oldType, 0)) return false;
             if (!host->AddSchemeModel(scheme, newType, id, 0)) {
@@ -535,12 +620,20 @@ bool SchemeCommands::ApplyModelChange(ModelEditOp op, const std::string& scheme,
                 host->AddSchemeModel(scheme, oldType, id, 0);
                 return false;
             }
+            edit.kind = SchemeEditKind::RenameType;
+            edit.type = oldType;
+            edit.toType = newType;
+            edit.before = edit.after = BindingOfId(id);
         }
         break;
     case ModelEditOp::Delete:
         if (!host->DeleteSchemeModel(scheme, oldType, 0)) return false;
+        edit.kind = SchemeEditKind::DeleteType;
+        edit.type = oldType;
+        edit.before = BindingOfId(id);
         break;
     }
+    m_edits.push_back(std::move(edit));
 
     const std::string material =
         op == ModelEditOp::Delete ? std::string() : MaterialNameOfId(m_state.m_materials, id);
@@ -589,6 +682,8 @@ bool SchemeCommands::ApplyDroppedMaterial(SchemeItem item, int materialId)
     if (IsInUse(scheme, modelType) && !m_ui.Confirm(kModelInUseModify, true)) return true;
     item = FindModelType(scheme, modelType);
     if (!item) return true;
+    StepScope step(*this, SchemeStepText(SchemeStepName::SetMaterial, modelType,
+                                         MaterialNameOfId(m_state.m_materials, materialId)));
     m_tree.SetData(item, materialId);
     ApplyModelChange(ModelEditOp::Change, scheme, modelType, modelType, item);
     return true;
@@ -610,6 +705,7 @@ void SchemeCommands::AddTypeForPicker(const std::string& modelType, const std::s
         return;
     }
     const int id = FirstLibraryMaterialId(m_host.Get());
+    StepScope step(*this, SchemeStepText(SchemeStepName::AddType, modelType));
     SchemeItem schemeItem = FindScheme(target);
     if (!schemeItem) schemeItem = m_tree.AppendScheme(target);
     SchemeItem item = m_tree.AppendModelType(schemeItem, modelType, modelType, id);

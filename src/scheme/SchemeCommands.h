@@ -2,14 +2,17 @@
 // type commands, the end of a label edit, the changes sent to the host and the notices sent to
 // the other windows. Every change goes to the host at once and is mirrored in the schemes it
 // keeps. It owns the manager's state; the window reads it through State() and changes it only
-// through the methods below.
+// through the methods below. The changes the host takes in one command become one step of the
+// module's history.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "frame/ModuleState.h"
 #include "scheme/SchemeManagerState.h"
 #include "scheme/SchemeManagerUi.h"
+#include "scheme/SchemeSteps.h"
 #include "scheme/SchemeTreeAccess.h"
 
 class SchemeCommands {
@@ -65,6 +68,8 @@ public:
 
     // The window closes: with changes the scene has not had, asks whether to update it.
     void OfferSceneUpdate();
+    // The schemes changed through the history: the scene is updated, or waits, as after a command.
+    void NoteSchemesChanged() { SceneUpdateStep(); }
 
     // The proposed name for a new scheme, a copy of the selected scheme (while the scheme command
     // is Copy) or a new model type in the selected item's scheme; empty when none is free.
@@ -86,6 +91,12 @@ public:
     SchemeItem FindModelType(const std::string& scheme, const std::string& modelType) const;
 
 private:
+    // The changes the host takes while it lives become one step named text.
+    class StepScope;
+    // A model type's material by id or by name, as the host will keep it.
+    SchemeBinding BindingOfId(int id) const;
+    SchemeBinding BindingOfName(const std::string& material) const;
+
     bool SchemeCommand(SchemeEditOp op);
     bool ModelCommand(ModelEditOp kind, ModelChange change = ModelChange::Rename);
     // The host-changing steps: each change of a scheme or of a model type goes through one.
@@ -113,4 +124,5 @@ private:
     ISchemeTree& m_tree;
     ISchemeManagerUi& m_ui;
     UsedModelSet m_pickerPairs;
+    std::vector<SchemeEdit> m_edits;  // of the running command, in the order the host took them
 };

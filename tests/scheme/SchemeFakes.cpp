@@ -1,5 +1,6 @@
 #include "SchemeFakes.h"
 
+#include "frame/ModuleHistory.h"
 #include "frame/ModuleState.h"
 
 std::vector<SchemeItem> FakeSchemeTree::TopLevelItems() const
@@ -114,7 +115,10 @@ SchemeLogicFixture::SchemeLogicFixture()
     host.schemes["渲染风格(默认)"].m_modelMaterials = {{"墙体", "砖墙"}};
     commands.SetSystemScheme("渲染风格(默认)");
     hostScope.Install(&host);
+    History().Clear();  // no step of an earlier test's host
 }
+
+SchemeLogicFixture::~SchemeLogicFixture() { History().Clear(); }
 
 void SchemeLogicFixture::Open()
 {

@@ -86,6 +86,7 @@ public:
 // A host with two schemes and a library, set as the module's host for the test's lifetime.
 struct SchemeLogicFixture {
     SchemeLogicFixture();
+    ~SchemeLogicFixture();
     RecordingHost host;
     SceneHostScope hostScope;  // the host before the fixture comes back after it
     FakeSchemeTree tree;

@@ -1,17 +1,11 @@
 // The scheme manager with the material windows: choosing a model type's material in the material
 // picker, editing it in the material editor, and materials dropped from the material manager.
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QItemSelectionModel>
-#include <QMimeData>
 #include <QPushButton>
 
 #include "MaterialResources.h"
+#include "SchemeMaterialFixture.h"
 #include "SchemeResources.h"
-#include "SchemeWindowFixture.h"
-#include "material/CDlgFaceStyleManager.h"
 #include "material/CDlgObjectSetting_Material.h"
-#include "material/MaterialListModel.h"
 #include "platform/MessageBox.h"
 #include "support/TestSupport.h"
 
@@ -21,55 +15,6 @@ class CDlgSceneManager : public QDialog {
     Q_OBJECT
 };
 }  // namespace stand_in
-
-namespace {
-int RowOf(CDlgFaceStyleManager* m, int id)
-{
-    for (int i = 0; i < m->ListModel()->Count(); ++i)
-        if (m->ListModel()->Row(i).id == id) return i;
-    return -1;
-}
-
-void SelectRows(CDlgFaceStyleManager* m, const std::vector<int>& rows)
-{
-    QItemSelectionModel* s = m->CurrentView()->selectionModel();
-    s->clearSelection();
-    for (int r : rows)
-        s->select(m->ListModel()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-}
-
-class SchemeMaterialTest : public SchemeWindowTest {
-protected:
-    // Chooses "修改关联材质" on a model type; the picker, when it opens, is handed to step.
-    void ChooseMaterialOf(CDlgRenderStyleManager* w, const std::string& label,
-                          std::function<void(CDlgFaceStyleManager*)> step)
-    {
-        QTreeWidget* tree = TreeOf(w);
-        tree->setCurrentItem(Find(tree, label));
-        ModalScript script;
-        script.OnModal([step](QWidget* m) {
-            auto* picker = qobject_cast<CDlgFaceStyleManager*>(m);
-            ASSERT_NE(picker, nullptr);
-            step(picker);
-            if (picker->isVisible()) picker->close();
-        });
-        Trigger(w, ID_SCHEME_MODEL_MATERIAL);
-        EXPECT_TRUE(script.Finished());
-        EXPECT_EQ(script.unexpected, 0);
-    }
-    bool Drop(QTreeWidget* tree, int id, QPoint at)
-    {
-        QMimeData data;
-        data.setData(QLatin1String(kMaterialIdMimeType), QByteArray::number(id));
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(tree->viewport(), &enter);
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(tree->viewport(), &drop);
-        QApplication::processEvents();
-        return drop.isAccepted();
-    }
-};
-}  // namespace
 
 TEST_F(SchemeMaterialTest, ThePickerPreselectsTheTypesMaterialAndItsChoiceIsSent)
 {

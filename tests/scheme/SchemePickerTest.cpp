@@ -7,6 +7,7 @@
 
 #include "SceneResources.h"
 #include "SchemeResources.h"
+#include "frame/ModuleHistory.h"
 #include "frame/WindowSlots.h"
 #include "qorvexa/SceneCenter.h"
 #include "scene/SceneFixture.h"
@@ -157,6 +158,57 @@ TEST_F(SchemePicker, AddAsKnownTypeAddsTheTypeToTheNodesScheme)
     // The scene manager relabelled the node; the modeless scheme manager reloaded.
     EXPECT_EQ(DataOf(Item("路缘")).material, "黑色");
     EXPECT_EQ(TreeLabels(modeless), (Strings{"方案A", "  沥青", "  石材", "方案B", "  沥青"}));
+}
+
+TEST_F(SchemePicker, TheTypeThePickerAddedIsOneStepOfTheHistory)
+{
+    History().Clear();
+    Open();
+    std::string unused;
+    QorVexaSceneCenter::ShowRenderStyleManager(nullptr, nullptr, unused);
+    QWidget* modeless = SlotWindow(WindowSlot::SchemeManager);
+    ModalScript script;
+    script.ChoosePopup(ID_SCENECTX_ADD_KNOWN_TYPE);
+    PickerSeen seen;
+    ExpectPicker(script, &seen);
+    RightClick("路缘", StateTreeHit::Label);
+    ASSERT_TRUE(script.Finished());
+    ASSERT_EQ(dlg->GetItemData(Item("路缘")).material, "黑色");
+
+    // Ctrl+Z in the modeless scheme manager, once the picker has gone.
+    host.ClearCalls();
+    ASSERT_TRUE(ActivateWindow(modeless, modeless->findChild<QTreeWidget*>(IdName(IDC_SCHEME_TREE))));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(CallTexts("DeleteSchemeModel"), (Strings{"DeleteSchemeModel(方案A, 石材, 0)"}));
+    EXPECT_EQ(TreeLabels(modeless), (Strings{"方案A", "  沥青", "方案B", "  沥青"}));
+    EXPECT_EQ(dlg->GetItemData(Item("路缘")).material, "");  // the scene manager heard of it
+    PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(CallTexts("AddSchemeModel"), (Strings{"AddSchemeModel(方案A, 石材, 7, 0)"}));
+    EXPECT_EQ(TreeLabels(modeless), (Strings{"方案A", "  沥青", "  石材", "方案B", "  沥青"}));
+    EXPECT_EQ(dlg->GetItemData(Item("路缘")).material, "黑色");
+    History().Clear();
+}
+
+TEST_F(SchemePicker, CtrlZInThePickerTakesBackTheTypeItAddedAndItsTreeFollows)
+{
+    History().Clear();
+    Open();
+    ModalScript script;
+    script.ChoosePopup(ID_SCENECTX_ADD_KNOWN_TYPE);
+    PickerSeen seen;
+    Strings undone;
+    ExpectPicker(script, &seen, [&](QWidget* picker) {
+        ASSERT_TRUE(ActivateWindow(picker, picker->findChild<QTreeWidget*>(IdName(IDC_SCHEME_TREE))));
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        undone = TreeLabels(picker);
+    });
+    RightClick("路缘", StateTreeHit::Label);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(seen.labels, (Strings{"方案A", "  沥青[名字：黑色]", "  石材[名字：黑色]"}));
+    EXPECT_EQ(CallTexts("DeleteSchemeModel"), (Strings{"DeleteSchemeModel(方案A, 石材, 0)"}));
+    EXPECT_EQ(undone, (Strings{"方案A", "  沥青[名字：黑色]"}));
+    EXPECT_EQ(dlg->GetItemData(Item("路缘")).material, "");
+    History().Clear();
 }
 
 TEST_F(SchemePicker, AddAsKnownTypeToASchemeWithoutModelTypes)

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "SchemeResources.h"
+#include "frame/ModuleHistory.h"
 #include "frame/ModuleMessages.h"
 #include "frame/ModuleState.h"
 #include "frame/SceneWatcher.h"
@@ -41,10 +42,12 @@ protected:
         host.schemes["A"].m_modelMaterials = {{"路面", "沥青"}, {"绿化", "草地"}};
         host.schemes["渲染风格(默认)"].m_modelMaterials = {{"墙体", "砖墙"}};
         hostScope.Install(&host);
+        History().Clear();  // no step of an earlier test's host
     }
     void TearDown() override
     {
         if (SlotWindow(WindowSlot::SchemeManager)) CDlgRenderStyleManager::Instance(true, false, nullptr);
+        History().Clear();
         unsetenv("QORVEXA_SOFTWARE_TYPE");
     }
 
