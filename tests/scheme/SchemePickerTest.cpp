@@ -173,7 +173,7 @@ TEST_F(SchemePicker, TheTypeThePickerAddedIsOneStepOfTheHistory)
     ExpectPicker(script, &seen);
     RightClick("路缘", StateTreeHit::Label);
     ASSERT_TRUE(script.Finished());
-    ASSERT_EQ(dlg->GetItemData(Item("路缘")).material, "黑色");
+    ASSERT_EQ(DataOf(Item("路缘")).material, "黑色");
 
     // Ctrl+Z in the modeless scheme manager, once the picker has gone.
     host.ClearCalls();
@@ -181,11 +181,11 @@ TEST_F(SchemePicker, TheTypeThePickerAddedIsOneStepOfTheHistory)
     PressKey(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(CallTexts("DeleteSchemeModel"), (Strings{"DeleteSchemeModel(方案A, 石材, 0)"}));
     EXPECT_EQ(TreeLabels(modeless), (Strings{"方案A", "  沥青", "方案B", "  沥青"}));
-    EXPECT_EQ(dlg->GetItemData(Item("路缘")).material, "");  // the scene manager heard of it
+    EXPECT_EQ(DataOf(Item("路缘")).material, "");  // the scene manager heard of it
     PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(CallTexts("AddSchemeModel"), (Strings{"AddSchemeModel(方案A, 石材, 7, 0)"}));
     EXPECT_EQ(TreeLabels(modeless), (Strings{"方案A", "  沥青", "  石材", "方案B", "  沥青"}));
-    EXPECT_EQ(dlg->GetItemData(Item("路缘")).material, "黑色");
+    EXPECT_EQ(DataOf(Item("路缘")).material, "黑色");
     History().Clear();
 }
 
@@ -207,7 +207,7 @@ TEST_F(SchemePicker, CtrlZInThePickerTakesBackTheTypeItAddedAndItsTreeFollows)
     EXPECT_EQ(seen.labels, (Strings{"方案A", "  沥青[名字：黑色]", "  石材[名字：黑色]"}));
     EXPECT_EQ(CallTexts("DeleteSchemeModel"), (Strings{"DeleteSchemeModel(方案A, 石材, 0)"}));
     EXPECT_EQ(undone, (Strings{"方案A", "  沥青[名字：黑色]"}));
-    EXPECT_EQ(dlg->GetItemData(Item("路缘")).material, "");
+    EXPECT_EQ(DataOf(Item("路缘")).material, "");
     History().Clear();
 }
 
