@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "HistoryResources.h"
 #include "MaterialResources.h"
+#include "frame/ModuleHistory.h"
 #include "frame/ModuleMessages.h"
 #include "frame/ModuleState.h"
 #include "frame/Settings.h"
@@ -125,6 +127,7 @@ QMenuBar* CDlgFaceStyleManager::CreateMenuBar()
         if (id == 0) continue;
         connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
     }
+    AddHistoryEntries(this, bar, ID_MTL_ADD, kHistoryMenuEntries);
     return bar;
 }
 
