@@ -97,6 +97,9 @@ void ModuleHistory::AfterStep(QWidget* from)
     const std::string text = std::move(m_refusal);
     m_refusal.clear();
     Clear();
+    // The stack drops a refused step without a signal, and a clear of an empty stack sends none:
+    // the entries learn of it here.
+    emit m_stack->indexChanged(m_stack->index());
     ShowMessageBox(from, text);
 }
 
