@@ -88,7 +88,11 @@ public:
     int PickMaterial(int preselectId) override;
     MaterialRecord EditMaterial(int materialId) override;
     SchemePickerResult PickScheme(const SchemePickerRequest& request) override;
-    void NotifyTypeMaterialChanged(const MaterialAssignment& change) override { changes.push_back(change); }
+    void NotifyTypeMaterialChanged(const MaterialAssignment& change) override
+    {
+        changes.push_back(change);
+        if (onNotify) onNotify(change);
+    }
     void ReloadSchemeManager() override { ++schemeReloads; }
     void ReloadMaterialList() override { ++materialReloads; }
 
@@ -100,6 +104,8 @@ public:
     std::vector<SchemePickerRequest> schemeRequests;
     SchemePickerResult schemeResult;
     std::vector<MaterialAssignment> changes;
+    // Where the window sends its notice (to itself, as the scene manager does); none: nowhere.
+    std::function<void(const MaterialAssignment&)> onNotify;
     int schemeReloads = 0;
     int materialReloads = 0;
 };

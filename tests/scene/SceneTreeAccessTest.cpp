@@ -137,11 +137,11 @@ TYPED_TEST(SceneTreeAccess, AnUntickNamesEveryItemItChangedAndTheirStatesComeBac
     const std::vector<std::string> windowHidden = this->Walk();
     t.SetCheckQuiet(t.Root(), false);
     // 建筑 was unticked with 窗 already: the untick of the whole tree passed it by.
-    std::vector<std::string> changed;
+    std::vector<std::string> names;
     for (const SceneCheckChange& c : t.LastCheckChanges())
-        changed.push_back(t.Node(c.item)->name + "|" + std::to_string(c.before) + ">" + std::to_string(c.after));
-    std::sort(changed.begin(), changed.end());
-    EXPECT_EQ(changed, (std::vector<std::string>{"a|2>1", "场景|3>1", "道路_10|2>1", "道路_2|2>1", "道路|2>1"}));
+        names.push_back(t.Node(c.item)->name + "|" + std::to_string(c.before) + ">" + std::to_string(c.after));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a|2>1", "场景|3>1", "道路_10|2>1", "道路_2|2>1", "道路|2>1"}));
 
     std::vector<std::pair<SceneItem, int>> back;
     for (const SceneCheckChange& c : t.LastCheckChanges()) back.emplace_back(c.item, c.before);
