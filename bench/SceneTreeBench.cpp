@@ -3,7 +3,11 @@
 //   SceneTreeRebuild/N   the whole tree from the watcher's snapshot;
 //   SceneTreeFiltered/N  the same with a filter that keeps about a tenth of the models;
 //   SceneTreeSearch/N    a query from the whole tree and clearing it, the scene unchanged, beside
-//                        a full rebuild of the same window.
+//                        a full rebuild of the same window;
+//   SceneTreeHideUndo    a click on the check box of a category of 100,000 nodes, which hides
+//                        it, beside the undo of that hiding through the module's history (as
+//                        Ctrl+Z runs it); each iteration hides and then undoes, so the two
+//                        alternate, each starting from what the other left.
 // The limit is the work no rebuild can skip, done plainly without a window: every node's
 // NodeInfo from the host and its label, then each node's children in the tree's order by a plain
 // stable sort; limit_copy_ms adds the copy of the watcher's snapshot a rebuild takes. A limit is
@@ -17,6 +21,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTreeWidget>
 #include <algorithm>
 #include <chrono>
@@ -26,6 +31,7 @@
 
 #include "HeapCounter.h"
 #include "controls/CStateTreeCtrl.h"
+#include "frame/ModuleHistory.h"
 #include "frame/ModuleState.h"
 #include "frame/SceneWatcher.h"
 #include "host/MemoryHost.h"
@@ -57,8 +63,9 @@ public:
 const char* const kCategories[] = {"CAD图形", "标志标线", "道路", "地形", "建筑", "路灯", "模型", "水域", "植物"};
 const char* const kFilter = "模型_1";  // about a tenth of the models, spread over every group
 
-// A road scene of about n nodes: 9 categories, groups of 50 models in an unsorted host order.
-void MakeScene(BenchHost& host, int n)
+// A road scene of about n nodes: 9 categories, groups of 50 models in an unsorted host order,
+// the groups spread over the first spread categories.
+void MakeScene(BenchHost& host, int n, int spread = 9)
 {
     uint32_t nextId = 1;
     uint64_t seed = 12345;
@@ -83,7 +90,7 @@ void MakeScene(BenchHost& host, int n)
     for (const char* category : kCategories) host.root.children.push_back(node(category, 0, scheme));
     char name[64];
     for (int g = 0; g < groups; ++g) {
-        SceneNodeRecord& category = host.root.children[static_cast<size_t>(g % 9)];
+        SceneNodeRecord& category = host.root.children[static_cast<size_t>(g % spread)];
         std::snprintf(name, sizeof name, "分组%05u", random() % 100000);
         category.children.push_back(node(name, 0, scheme));
         SceneNodeRecord& group = category.children.back();
@@ -386,6 +393,63 @@ void SceneTreeSearch(benchmark::State& state)
     state.counters["clear_per_floor"] = Median(clearFloorRatios);
 }
 
+// The groups of one category: 1 + 1961 * 51 = 100,012 nodes under its check box.
+constexpr int kHideSceneSize = 10 + 1961 * 51;
+
+void SceneTreeHideUndo(benchmark::State& state)
+{
+    // Never destroyed at exit, as the other fixtures.
+    static auto& host = *new BenchHost;
+    static auto& window = *new std::unique_ptr<CDlgSceneManager>;
+    if (!window) {
+        MakeScene(host, kHideSceneSize, 1);
+        SetSceneHost(&host);
+        StartSceneWatcher()->root = host.root;
+        window = std::make_unique<CDlgSceneManager>();
+        window->Create(nullptr);
+        window->show();
+        Drain();
+        window->Commands().RebuildTree(std::string());
+        Drain();
+    }
+    SetSceneHost(&host);
+    History().Clear();
+    CStateTreeCtrl& tree = *window->Tree();
+    const QModelIndex category = tree.model()->index(0, 0, tree.model()->index(0, 0));
+    tree.scrollTo(category);
+    Drain();
+    const QPointF box = tree.StateImageRect(category).center();
+    const auto click = [&] {
+        QMouseEvent press(QEvent::MouseButtonPress, box, tree.viewport()->mapToGlobal(box), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree.viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, box, tree.viewport()->mapToGlobal(box), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tree.viewport(), &release);
+    };
+    std::vector<double> hides, undos, ratios;
+    size_t changed = 0;
+    bool right = true;
+    for (auto _ : state) {
+        const double hide = Seconds(click);
+        right = right && CStateTreeCtrl::StateOf(category) == StateUnchecked;
+        changed = tree.LastCheckChanges().size();
+        const double undo = Seconds([&] { History().Undo(window.get()); });
+        right = right && CStateTreeCtrl::StateOf(category) == StateChecked;
+        state.SetIterationTime(undo);
+        hides.push_back(hide);
+        undos.push_back(undo);
+        ratios.push_back(undo / hide);
+    }
+    if (!right) state.SkipWithError("the click or its undo did not leave the category as expected");
+    History().Clear();
+    state.counters["subtree_nodes"] = static_cast<double>(CountSceneNodes(host.root.children[0]));
+    state.counters["items_changed"] = static_cast<double>(changed);
+    state.counters["hide_ms"] = Median(hides) * 1e3;
+    state.counters["undo_ms"] = Median(undos) * 1e3;
+    state.counters["undo_per_hide"] = Median(ratios);
+}
+
 // Each size's rebuild, filtered rebuild and search run one after the other, while its scene is
 // in hand.
 const bool g_registered = [] {
@@ -399,6 +463,10 @@ const bool g_registered = [] {
                 ->UseManualTime()
                 ->MinTime(1.0);
     }
+    benchmark::RegisterBenchmark("SceneTreeHideUndo", &SceneTreeHideUndo)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->MinTime(1.0);
     return true;
 }();
 }  // namespace

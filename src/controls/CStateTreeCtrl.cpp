@@ -70,28 +70,46 @@ void CStateTreeCtrl::SetState(const QModelIndex& item, int state)
 }
 
 namespace {
-// The check rules over the model's nodes, each change made without a signal per node.
+// The check rules over the model's nodes, each change made without a signal per node and noted.
 class ModelTree {
 public:
     using Node = QModelIndex;
-    explicit ModelTree(CStateTreeModel& model) : m_model(model) {}
+    ModelTree(CStateTreeModel& model, std::vector<StateTreeChange>& changes) : m_model(model), m_changes(changes)
+    {
+    }
     int State(const Node& n) const { return m_model.State(CStateTreeModel::NodeOf(n)); }
-    void SetState(const Node& n, int state) { m_model.SetStateQuiet(CStateTreeModel::NodeOf(n), state); }
+    void SetState(const Node& n, int state)
+    {
+        const int node = CStateTreeModel::NodeOf(n);
+        const int before = m_model.State(node);
+        if (before == state) return;
+        m_model.SetStateQuiet(node, state);
+        m_changes.push_back(StateTreeChange{node, static_cast<uint8_t>(before), static_cast<uint8_t>(state)});
+    }
     int ChildCount(const Node& n) const { return m_model.rowCount(n); }
     Node Child(const Node& n, int i) const { return m_model.index(i, 0, n); }
     Node Parent(const Node& n) const { return m_model.parent(n); }
 
 private:
     CStateTreeModel& m_model;
+    std::vector<StateTreeChange>& m_changes;
 };
 }  // namespace
 
 void CStateTreeCtrl::SetCheckState(const QModelIndex& item, bool check)
 {
+    m_lastChanges.clear();
     if (!item.isValid() || !m_model || item.model() != m_model) return;
-    ModelTree tree(*m_model);
+    ModelTree tree(*m_model, m_lastChanges);
     ApplyCheckState(tree, item, check);
     viewport()->update();  // states never change an item's size
+}
+
+void CStateTreeCtrl::SetStatesExactly(const std::vector<std::pair<int, int>>& nodeStates)
+{
+    if (!m_model) return;
+    for (const auto& [node, state] : nodeStates) m_model->SetStateQuiet(node, state);
+    viewport()->update();
 }
 
 QRect CStateTreeCtrl::StateImageRect(const QModelIndex& item) const

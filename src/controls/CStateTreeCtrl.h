@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QTreeView>
+#include <cstdint>
 #include <vector>
 
 #include "controls/CStateTreeModel.h"
@@ -22,6 +23,12 @@ enum class StateTreeHit {
     Picture,
     Label,
     Right,  // right of the label
+};
+
+// One item's state image changed by a tick or untick: the model's node number, before, after.
+struct StateTreeChange {
+    int node;
+    uint8_t before, after;
 };
 
 class CStateTreeDelegate;
@@ -48,6 +55,11 @@ public:
 
     // Sets item to checked (2) or unchecked (1), carries it down and recomputes the ancestors.
     void SetCheckState(const QModelIndex& item, bool check);
+    // Every item the last SetCheckState changed (a click's included), so that an owner can give
+    // each its state back.
+    const std::vector<StateTreeChange>& LastCheckChanges() const { return m_lastChanges; }
+    // Gives each node its state as it is, carried nowhere, telling no one; one repaint after all.
+    void SetStatesExactly(const std::vector<std::pair<int, int>>& nodeStates);
 
     // The one hit test of the tree: the item at a viewport point and where on it the point lies.
     QModelIndex HitTest(const QPoint& viewportPos, StateTreeHit* hit) const;
@@ -102,5 +114,6 @@ private:
     CStateTreeDelegate* m_delegate = nullptr;
     std::vector<QIcon> m_icons;
     QLabel* m_notice = nullptr;
+    std::vector<StateTreeChange> m_lastChanges;
     bool m_swallowLeft = false;  // a press on a check box: its move and release are ours too
 };

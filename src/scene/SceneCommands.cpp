@@ -6,6 +6,7 @@
 #include "controls/StateCheckLogic.h"
 #include "frame/ModuleState.h"
 #include "frame/SceneWatcher.h"
+#include "scene/SceneNodeIdHash.h"
 #include "scene/ScenePaths.h"
 #include "scene/SceneTreeWalk.h"
 
@@ -140,17 +141,6 @@ void SceneCommands::RestoreView(const View& view)
     if (select) m_tree.Select(select);
 }
 
-namespace {
-struct IdHash {
-    size_t operator()(const QorVexa::ID& id) const
-    {
-        uint64_t h = 0;
-        for (uint32_t part : id.part) h = (h ^ part) * 0x100000001B3ULL;
-        return static_cast<size_t>(h);
-    }
-};
-}  // namespace
-
 void SceneCommands::ShowCheckClicks(bool forgetMissing)
 {
     std::vector<std::pair<QorVexa::ID, bool>>& clicks = m_state.m_checkClicks;
@@ -161,7 +151,7 @@ void SceneCommands::ShowCheckClicks(bool forgetMissing)
         return;
     }
     // One pass over every node of the scene, shown or not: (click, plan item) in click order.
-    std::unordered_map<QorVexa::ID, size_t, IdHash> clickOf;
+    std::unordered_map<QorVexa::ID, size_t, SceneNodeIdHash> clickOf;
     for (size_t k = 0; k < clicks.size(); ++k) clickOf[clicks[k].first] = k;
     std::vector<std::pair<size_t, int>> found;
     for (size_t i = 0; i < plan->items.size(); ++i) {
@@ -380,8 +370,80 @@ void SceneCommands::CheckChanged(SceneItem item, bool checked)
     const SceneNodeRecord* node = m_tree.Node(item);
     // The no-data item stands for no node: there is nothing to hide.
     if (!host || m_state.m_bNoData || !node) return;
+    SceneCheckRecord record;
+    record.id = node->id;
+    record.name = ItemName(item);
+    record.item = item;
+    record.generation = m_state.m_treeGeneration;
+    const auto sent = m_state.m_hiddenAsSent.find(node->id);
+    record.hiddenBefore = sent != m_state.m_hiddenAsSent.end() && sent->second;
+    record.hiddenAfter = !checked;
+    record.changes = m_tree.LastCheckChanges();
+    record.clicksBefore = m_state.m_checkClicks;
     host->SetNodeHidden(node->id, !checked, 1);
-    RememberCheckClick(item, node->id, checked);
+    m_state.m_hiddenAsSent[record.id] = !checked;
+    RememberCheckClick(item, record.id, checked);
+    record.clicksAfter = m_state.m_checkClicks;
+    History().Push(MakeSceneCheckStep(host, m_self, std::move(record)));
+}
+
+StepResult SceneCommands::RepeatCheck(SceneHost& host, const SceneCheckRecord& record, bool back)
+{
+    if (m_state.m_bNoData) return StepResult::SceneChanged;
+    // The items of the click while the tree was not rebuilt (a search re-shows it too).
+    const bool sameItems = record.generation == m_state.m_treeGeneration;
+    SceneItem item = nullptr;
+    if (sameItems) {
+        item = record.item;
+        const SceneNodeRecord* node = m_tree.Node(item);
+        if (!node || node->id != record.id) return StepResult::SceneChanged;
+    } else if (!SceneHasNode(record.id)) {
+        return StepResult::SceneChanged;
+    } else if (const SceneTreePlan* plan = m_tree.Plan()) {
+        for (size_t i = 0; i < plan->items.size() && !item; ++i)
+            if (plan->items[i].node && plan->items[i].node->id == record.id)
+                item = m_tree.ItemOfPlanned(static_cast<int>(i));
+    }
+
+    const bool hidden = back ? record.hiddenBefore : record.hiddenAfter;
+    const auto sent = m_state.m_hiddenAsSent.find(record.id);
+    const bool hiddenNow = sent != m_state.m_hiddenAsSent.end() && sent->second;
+    if (hiddenNow != hidden) {
+        host.SetNodeHidden(record.id, hidden, 1);
+        m_state.m_hiddenAsSent[record.id] = hidden;
+    }
+
+    m_state.m_checkClicks = back ? record.clicksBefore : record.clicksAfter;
+    if (sameItems) {
+        std::vector<std::pair<SceneItem, int>> states;
+        states.reserve(record.changes.size());
+        for (const SceneCheckChange& c : record.changes) states.emplace_back(c.item, back ? c.before : c.after);
+        m_tree.SetStatesExactly(states);
+    } else {
+        ShowClicksAfresh();
+    }
+    if (item) m_tree.Select(item);
+    return StepResult::Done;
+}
+
+void SceneCommands::ShowClicksAfresh()
+{
+    std::vector<std::pair<SceneItem, int>> ticked;
+    for (SceneItem item : CollectItems()) ticked.emplace_back(item, StateChecked);
+    m_tree.SetStatesExactly(ticked);
+    ShowCheckClicks(false);
+}
+
+bool SceneCommands::SceneHasNode(const QorVexa::ID& id) const
+{
+    std::vector<const SceneNodeRecord*> stack{&m_state.m_scene};
+    while (!stack.empty()) {
+        const SceneNodeRecord* node = stack.back();
+        stack.pop_back();
+        if (node->id == id) return true;
+        for (const SceneNodeRecord& child : node->children) stack.push_back(&child);
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

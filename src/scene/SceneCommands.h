@@ -2,16 +2,20 @@
 // locating and hiding nodes, the scheme and material commands with their checks, host calls,
 // reminder, pickers and notices, the settings the menu toggles, and the changes the other windows
 // report. What the manager knows and remembers is its own: the window reads it through the const
-// accessors and changes it only through these methods.
+// accessors and changes it only through these methods. Every tick and every material given to a
+// model type that the host takes is a step of the module's history.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/ModuleHistory.h"
 #include "frame/ModuleState.h"
 #include "scene/SceneManagerState.h"
 #include "scene/SceneManagerUi.h"
 #include "scene/SceneMenuRules.h"
+#include "scene/SceneSteps.h"
 #include "scene/SceneTreeAccess.h"
 
 class SceneCommands {
@@ -123,6 +127,16 @@ public:
     void OnTypeMaterialChanged(const MaterialAssignment& change);
     void OnMaterialRenamed(const MaterialRename& rename);
 
+    // --- the steps this window made, undone (back) or redone ---
+    // The node's flag as the step had it, sent only when it is not the one sent last; the check
+    // boxes as they were (each item its own state, or, once the tree was rebuilt, the clicks
+    // shown again); the node selected. Refused when the scene no longer has the node.
+    StepResult RepeatCheck(SceneHost& host, const SceneCheckRecord& record, bool back);
+    // The type's material as it was (a type the step added is deleted), then the labels and
+    // notices as after the command. Refused when the host's scheme no longer binds the type as
+    // the step left it, the material is gone, or the host refuses.
+    StepResult RepeatTypeMaterial(SceneHost& host, const SceneTypeMaterialRecord& record, bool back);
+
 private:
     // The pairs of the scheme the picker shows: every model type of scheme, as the host has them.
     void FillPickerPairs(const std::string& scheme);
@@ -154,13 +168,19 @@ private:
     SceneLabelContext LabelContext() const;
     // The end of "修改关联材质" once every question is answered: the host's scheme gives the pair
     // materialId, the pair is marked as changed and the other windows are told. library is the
-    // host's library as read before the dialogs.
+    // host's library as read before the dialogs; shownBefore the material the type's items showed.
     void SetTypeMaterial(SceneHost& host, const std::string& scheme, const std::string& modelType, int materialId,
-                         std::vector<MaterialRecord>& library);
+                         std::vector<MaterialRecord>& library, const std::string& shownBefore);
     void NotifyMaterialChange(const std::string& scheme, const std::string& modelType,
                               const std::string& material);
 
+    // Every item shown ticked, then the remembered clicks.
+    void ShowClicksAfresh();
+    bool SceneHasNode(const QorVexa::ID& id) const;
+
     const HostHandle& m_host;
+    // What this window's steps reach it through; they go quiet with it.
+    std::shared_ptr<SceneCommands*> m_self = std::make_shared<SceneCommands*>(this);
     SceneManagerState m_state;
     ISceneTree& m_tree;
     ISceneManagerUi& m_ui;

@@ -1,6 +1,7 @@
 // SceneCommands' scheme and material commands: the scheme picker on a node's scheme, giving a
 // model type another material (by menu, or by a material dropped on the tree) and editing a
 // node's material.
+#include "frame/ModuleHistory.h"
 #include "frame/ModuleState.h"
 #include "material/MaterialRecordOps.h"
 #include "scene/SceneCommands.h"
@@ -136,23 +137,67 @@ void SceneCommands::AssignNodeMaterial(SceneItem item, int materialId)
         if (materialId == -1) return;
     }
     if (materialId == currentId) return;
-    SetTypeMaterial(*host, data.scheme, data.modelType, materialId, library);
+    SetTypeMaterial(*host, data.scheme, data.modelType, materialId, library, data.material);
 }
 
 void SceneCommands::SetTypeMaterial(SceneHost& host, const std::string& scheme, const std::string& modelType,
-                                    int materialId, std::vector<MaterialRecord>& library)
+                                    int materialId, std::vector<MaterialRecord>& library,
+                                    const std::string& shownBefore)
 {
     SchemeEntry& entry = m_state.m_schemes[scheme];
-    if (entry.m_modelMaterials.find(modelType) == entry.m_modelMaterials.end())
-        host.AddSchemeModel(scheme, modelType, materialId, 0);
-    else host.SetSchemeModelMaterial(scheme, modelType, materialId, 0);
+    SceneTypeMaterialRecord record;
+    record.scheme = scheme;
+    record.modelType = modelType;
+    record.shownBefore = shownBefore;
+    const auto bound = entry.m_modelMaterials.find(modelType);
+    record.added = bound == entry.m_modelMaterials.end();
+    if (!record.added) record.before = bound->second;
+    const bool taken = record.added ? host.AddSchemeModel(scheme, modelType, materialId, 0)
+                                    : host.SetSchemeModelMaterial(scheme, modelType, materialId, 0);
     m_state.m_changedTypes.insert({scheme, modelType});
 
     // A material added while the picker was open is not in the library read before it.
     int index = FindMaterialIndexById(library, materialId);
     if (index < 0 && host.GetMaterialLibrary(&library, 0)) index = FindMaterialIndexById(library, materialId);
     const std::string newName = index < 0 ? std::string() : library[static_cast<size_t>(index)].m_strName;
+    // A step goes back by names: the host may give a material a new id when it comes back.
+    if (taken && !newName.empty()) {
+        record.after = newName;
+        History().Push(MakeSceneTypeMaterialStep(&host, m_self, std::move(record)));
+    }
     NotifyMaterialChange(scheme, modelType, newName);
+}
+
+StepResult SceneCommands::RepeatTypeMaterial(SceneHost& host, const SceneTypeMaterialRecord& record, bool back)
+{
+    // The type as the step left it: bound to the material given (back), or as it was (forth).
+    SchemeMap schemes;
+    host.GetMaterialSchemes(&schemes, 0);
+    const std::string* bound = nullptr;
+    const auto scheme = schemes.find(record.scheme);
+    if (scheme != schemes.end()) {
+        const auto type = scheme->second.m_modelMaterials.find(record.modelType);
+        if (type != scheme->second.m_modelMaterials.end()) bound = &type->second;
+    }
+    if (back ? !bound || *bound != record.after
+             : (record.added ? bound != nullptr : !bound || *bound != record.before))
+        return StepResult::SceneChanged;
+
+    bool taken = false;
+    if (back && record.added) {
+        taken = host.DeleteSchemeModel(record.scheme, record.modelType, 0);
+    } else {
+        std::vector<MaterialRecord> library;
+        host.GetMaterialLibrary(&library, 0);
+        const int id = MaterialIdByName(library, back ? record.before : record.after);
+        if (id == -1) return StepResult::SceneChanged;
+        taken = !back && record.added ? host.AddSchemeModel(record.scheme, record.modelType, id, 0)
+                                      : host.SetSchemeModelMaterial(record.scheme, record.modelType, id, 0);
+    }
+    if (!taken) return StepResult::HostRefused;
+    m_state.m_changedTypes.insert({record.scheme, record.modelType});
+    NotifyMaterialChange(record.scheme, record.modelType, back ? record.shownBefore : record.after);
+    return StepResult::Done;
 }
 
 void SceneCommands::EditNodeMaterial(SceneItem item)

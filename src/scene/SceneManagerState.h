@@ -3,11 +3,13 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "qorvexa/SceneHost.h"
 #include "scene/SceneLabels.h"
+#include "scene/SceneNodeIdHash.h"
 
 struct SceneManagerState {
     SceneNodeRecord m_scene;                // the window's copy of the scene; items point into it
@@ -17,6 +19,9 @@ struct SceneManagerState {
     // The check boxes the user clicked since the whole tree was last ticked, in order, each node
     // once (its last click: true ticked), so that every rebuild shows what the host hides.
     std::vector<std::pair<QorVexa::ID, bool>> m_checkClicks;
+    // The hidden flag this window last sent the host for each node (a node not in it was never
+    // hidden from here), so that an undo tells the host only what changes.
+    std::unordered_map<QorVexa::ID, bool, SceneNodeIdHash> m_hiddenAsSent;
     bool m_bNoData = false;  // the tree shows its no-data item
     bool m_bAutoReloadScene = false;
     bool m_bPostfixRenderStyle = false;

@@ -13,6 +13,12 @@
 struct SceneTreeItemTag;
 using SceneItem = SceneTreeItemTag*;  // null: no item
 
+// An item's state image as one tick or untick changed it (StateIndex before and after).
+struct SceneCheckChange {
+    SceneItem item;
+    int before, after;
+};
+
 class ISceneTree {
 public:
     virtual ~ISceneTree() = default;
@@ -37,6 +43,10 @@ public:
     // to the descendants and ancestors), telling no one.
     virtual int CheckState(SceneItem item) const = 0;
     virtual void SetCheckQuiet(SceneItem item, bool check) = 0;
+    // Every item the last tick or untick changed (a click's or SetCheckQuiet's), in no order.
+    virtual std::vector<SceneCheckChange> LastCheckChanges() const = 0;
+    // Each item gets exactly its state, carried nowhere, telling no one; one repaint after all.
+    virtual void SetStatesExactly(const std::vector<std::pair<SceneItem, int>>& states) = 0;
     // The plan item an item shows, and the item that shows a plan item (null when not shown).
     virtual int PlannedOf(SceneItem item) const = 0;
     virtual SceneItem ItemOfPlanned(int planned) const = 0;

@@ -40,6 +40,23 @@ void SceneTreeAdapter::ItemsChanged() { m_tree->ItemsChanged(); }
 
 void SceneTreeAdapter::SetCheckQuiet(SceneItem item, bool check) { m_tree->SetCheckState(ToQt(item), check); }
 
+std::vector<SceneCheckChange> SceneTreeAdapter::LastCheckChanges() const
+{
+    const std::vector<StateTreeChange>& changes = m_tree->LastCheckChanges();
+    std::vector<SceneCheckChange> out;
+    out.reserve(changes.size());
+    for (const StateTreeChange& c : changes) out.push_back(SceneCheckChange{FromNode(c.node), c.before, c.after});
+    return out;
+}
+
+void SceneTreeAdapter::SetStatesExactly(const std::vector<std::pair<SceneItem, int>>& states)
+{
+    std::vector<std::pair<int, int>> nodeStates;
+    nodeStates.reserve(states.size());
+    for (const auto& [item, state] : states) nodeStates.emplace_back(NodeOf(item), state);
+    m_tree->SetStatesExactly(nodeStates);
+}
+
 SceneItem SceneTreeAdapter::ItemOfPlanned(int planned) const
 {
     const SceneTreePlan* plan = m_model.Plan();

@@ -43,6 +43,8 @@ public:
     void ItemsChanged() override;
     int CheckState(SceneItem item) const override { return m_model.State(NodeOf(item)); }
     void SetCheckQuiet(SceneItem item, bool check) override;
+    std::vector<SceneCheckChange> LastCheckChanges() const override;
+    void SetStatesExactly(const std::vector<std::pair<SceneItem, int>>& states) override;
     int PlannedOf(SceneItem item) const override { return NodeOf(item); }
     SceneItem ItemOfPlanned(int planned) const override;
     std::vector<SceneItem> ExpandedItems() const override;

@@ -83,11 +83,16 @@ void FakeSceneTree::Reshow()
 }
 
 namespace {
-// The check rules over the fake's nodes.
+// The check rules over the fake's nodes, each change noted.
 struct FakeCheckTree {
     using Node = FakeSceneNode*;
+    std::vector<SceneCheckChange>& changes;
     int State(Node n) const { return n->state; }
-    void SetState(Node n, int state) { n->state = state; }
+    void SetState(Node n, int state)
+    {
+        if (n->state != state) changes.push_back(SceneCheckChange{FakeSceneTree::I(n), n->state, state});
+        n->state = state;
+    }
     int ChildCount(Node n) const { return static_cast<int>(n->children.size()); }
     Node Child(Node n, int i) const { return n->children[static_cast<size_t>(i)].get(); }
     Node Parent(Node n) const { return n->parent; }
@@ -96,8 +101,15 @@ struct FakeCheckTree {
 
 void FakeSceneTree::SetCheckQuiet(SceneItem item, bool check)
 {
-    FakeCheckTree tree;
+    m_lastChanges.clear();
+    FakeCheckTree tree{m_lastChanges};
     ApplyCheckState(tree, N(item), check);
+}
+
+void FakeSceneTree::SetStatesExactly(const std::vector<std::pair<SceneItem, int>>& states)
+{
+    for (const auto& [item, state] : states) N(item)->state = state;
+    ++repaints;
 }
 
 SceneItem FakeSceneTree::ItemOfPlanned(int planned) const

@@ -44,6 +44,8 @@ public:
     void ItemsChanged() override { ++repaints; }
     int CheckState(SceneItem item) const override { return N(item)->state; }
     void SetCheckQuiet(SceneItem item, bool check) override;
+    std::vector<SceneCheckChange> LastCheckChanges() const override { return m_lastChanges; }
+    void SetStatesExactly(const std::vector<std::pair<SceneItem, int>>& states) override;
     int PlannedOf(SceneItem item) const override { return N(item)->planned; }
     SceneItem ItemOfPlanned(int planned) const override;
     std::vector<SceneItem> ExpandedItems() const override;
@@ -75,6 +77,7 @@ private:
     // hand them back when the plan is asked for.
     SceneTreePlan m_plan;
     std::vector<FakeSceneNode*> m_made;  // by plan item, null when not shown
+    std::vector<SceneCheckChange> m_lastChanges;
     const SceneNodeRecord* m_root = nullptr;
 };
 
@@ -85,7 +88,11 @@ public:
     int PickMaterial(int preselectId) override;
     MaterialRecord EditMaterial(int materialId) override;
     SchemePickerResult PickScheme(const SchemePickerRequest& request) override;
-    void NotifyTypeMaterialChanged(const MaterialAssignment& change) override { changes.push_back(change); }
+    void NotifyTypeMaterialChanged(const MaterialAssignment& change) override
+    {
+        changes.push_back(change);
+        if (onNotify) onNotify(change);
+    }
     void ReloadSchemeManager() override { ++schemeReloads; }
     void ReloadMaterialList() override { ++materialReloads; }
 
@@ -97,6 +104,8 @@ public:
     std::vector<SchemePickerRequest> schemeRequests;
     SchemePickerResult schemeResult;
     std::vector<MaterialAssignment> changes;
+    // Where the window sends its notice (to itself, as the scene manager does); none: nowhere.
+    std::function<void(const MaterialAssignment&)> onNotify;
     int schemeReloads = 0;
     int materialReloads = 0;
 };

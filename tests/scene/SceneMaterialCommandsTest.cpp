@@ -9,12 +9,15 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSlider>
+#include <QUndoStack>
 
+#include "HistoryResources.h"
 #include "MaterialResources.h"
 #include "ReminderResources.h"
 #include "SceneFixture.h"
 #include "SceneResources.h"
 #include "dialogs/CDlgMltChangeReminder.h"
+#include "frame/ModuleHistory.h"
 #include "frame/WindowSlots.h"
 #include "material/CDlgFaceStyleManager.h"
 #include "material/CDlgObjectSetting_Material.h"
@@ -369,4 +372,53 @@ TEST_F(SceneMaterialCommands, AnEditLeftWithoutOkChangesNothing)
     EXPECT_EQ(host.Count("UpdateMaterial"), 0);
     EXPECT_EQ(SchemeSink::reloads, 0);
     EXPECT_TRUE(Commands().ChangedTypes().empty());
+}
+
+TEST_F(SceneMaterialCommands, AMaterialDroppedOnANodeUndoesAndRedoesWithItsLabels)
+{
+    History().Clear();
+    {
+        ModalScript script;
+        script.OnModal(AnswerReminder(true, false, nullptr));
+        ASSERT_TRUE(SendDrag(QEvent::Drop, 2, PartPoint("路面", StateTreeHit::Label)));
+        ASSERT_TRUE(script.Finished());
+    }
+    ASSERT_EQ(Label("楼"), "楼 [材质：继承-红色]");
+    ASSERT_TRUE(ActivateWindow(dlg, Tree()));
+    struct Case {
+        const char* what;
+        Qt::KeyboardModifiers keys;
+        const char* call;
+        const char* road;
+        const char* building;
+    } cases[] = {
+        {"undo", Qt::ControlModifier, "SetSchemeModelMaterial(方案A, 沥青, 1, 0)", "路面 [材质：黑色]",
+         "楼 [材质：继承-黑色]"},
+        {"redo", Qt::ControlModifier | Qt::ShiftModifier, "SetSchemeModelMaterial(方案A, 沥青, 2, 0)",
+         "路面 [材质：红色]", "楼 [材质：继承-红色]"},
+    };
+    for (const Case& c : cases) {
+        host.ClearCalls();
+        const int reloads = SchemeSink::reloads;
+        PressKey(Qt::Key_Z, c.keys);
+        EXPECT_EQ(CallTexts("SetSchemeModelMaterial"), std::vector<std::string>{c.call}) << c.what;
+        EXPECT_EQ(Label("路面"), c.road) << c.what;
+        EXPECT_EQ(Label("楼"), c.building) << c.what;
+        EXPECT_EQ(Label("道路边坡"), "道路边坡 [材质：灰色]") << c.what;
+        EXPECT_EQ(Picture("楼"), PictureChangedType) << c.what;
+        EXPECT_EQ(SchemeSink::reloads, reloads + 1) << c.what;
+    }
+
+    // The host refuses the undo: it says so, the labels stay, nothing is left to undo.
+    host.Fail("SetSchemeModelMaterial");
+    ModalScript script;
+    script.AcceptMessage();
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(MessageTexts(script), std::vector<std::string>{"无法撤销：修改关联材质“沥青”为“红色”\n"
+                                                             "场景没有接受这一步的操作。\n"
+                                                             "撤销记录已清空。"});
+    EXPECT_EQ(Label("路面"), "路面 [材质：红色]");
+    EXPECT_EQ(History().Stack().count(), 0);
+    EXPECT_FALSE(Action(ID_HISTORY_UNDO)->isEnabled());
+    History().Clear();
 }

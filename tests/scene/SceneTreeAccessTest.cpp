@@ -129,6 +129,26 @@ TYPED_TEST(SceneTreeAccess, UntickingCarriesToDescendantsAndAncestors)
     EXPECT_EQ(t.CheckState(this->ByName("窗")), StateChecked);
 }
 
+TYPED_TEST(SceneTreeAccess, AnUntickNamesEveryItemItChangedAndTheirStatesComeBackExactly)
+{
+    ISceneTree& t = this->tree;
+    this->Show();
+    t.SetCheckQuiet(this->ByName("窗"), false);
+    const std::vector<std::string> windowHidden = this->Walk();
+    t.SetCheckQuiet(t.Root(), false);
+    // 建筑 was unticked with 窗 already: the untick of the whole tree passed it by.
+    std::vector<std::string> names;
+    for (const SceneCheckChange& c : t.LastCheckChanges())
+        names.push_back(t.Node(c.item)->name + "|" + std::to_string(c.before) + ">" + std::to_string(c.after));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a|2>1", "场景|3>1", "道路_10|2>1", "道路_2|2>1", "道路|2>1"}));
+
+    std::vector<std::pair<SceneItem, int>> back;
+    for (const SceneCheckChange& c : t.LastCheckChanges()) back.emplace_back(c.item, c.before);
+    t.SetStatesExactly(back);
+    EXPECT_EQ(this->Walk(), windowHidden);
+}
+
 TYPED_TEST(SceneTreeAccess, SelectionMaterialAndLabelChangesReadBack)
 {
     ISceneTree& t = this->tree;
