@@ -1,3 +1,4 @@
+#include "frame/ModuleHistory.h"
 #include "frame/ModuleState.h"
 #include "frame/SceneWatcher.h"
 #include "frame/SiblingAdapter.h"
@@ -8,6 +9,8 @@
 namespace QorVexaSceneCenter {
 bool Init(void* host, void* reserved)
 {
+    // The steps held call the host they were made with: another host, or none, ends them.
+    if (!host || static_cast<SceneHost*>(host) != GetSceneHost()) History().Clear();
     if (!host) {
         const WindowSlot order[] = {WindowSlot::SceneManager, WindowSlot::WaterManager, WindowSlot::SchemeManager,
                                     WindowSlot::MaterialManager, WindowSlot::TextureTree};

@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "HistoryResources.h"
 #include "MaterialResources.h"
+#include "frame/ModuleHistory.h"
 #include "frame/ModuleMessages.h"
 #include "frame/ModuleState.h"
 #include "frame/Settings.h"
@@ -151,6 +153,7 @@ QMenuBar* CDlgFaceStyleManager::CreateMenuBar()
         if (id == 0) continue;
         connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
     }
+    AddHistoryEntries(this, bar, ID_MTL_ADD, kHistoryMenuEntries);
     return bar;
 }
 

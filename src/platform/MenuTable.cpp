@@ -14,15 +14,18 @@
 #include "platform/GbkText.h"
 
 namespace {
-QKeySequence KeyOf(MenuKey key)
+QList<QKeySequence> KeysOf(MenuKey key)
 {
     switch (key) {
-    case MenuKey::Delete: return QKeySequence(Qt::Key_Delete);
-    case MenuKey::Rename: return QKeySequence(Qt::Key_F2);
-    case MenuKey::Find: return QKeySequence(Qt::CTRL | Qt::Key_F);
+    case MenuKey::Delete: return {QKeySequence(Qt::Key_Delete)};
+    case MenuKey::Rename: return {QKeySequence(Qt::Key_F2)};
+    case MenuKey::Find: return {QKeySequence(Qt::CTRL | Qt::Key_F)};
+    // Every binding the platform has for them (redo is Ctrl+Shift+Z and, on some, Ctrl+Y).
+    case MenuKey::Undo: return QKeySequence::keyBindings(QKeySequence::Undo);
+    case MenuKey::Redo: return QKeySequence::keyBindings(QKeySequence::Redo);
     case MenuKey::None: break;
     }
-    return QKeySequence();
+    return {};
 }
 
 bool IsTextField(const QWidget* w)
@@ -43,7 +46,7 @@ QAction* AddMenuEntry(QMenu* menu, const MenuEntry& e)
     if (e.key != MenuKey::None) {
         // Shown beside the text, context menus included. The window's own action answers the key
         // (AddWindowKey): this one would answer only while the menu bar itself had the focus.
-        a->setShortcut(KeyOf(e.key));
+        a->setShortcuts(KeysOf(e.key));
         a->setShortcutContext(Qt::WidgetShortcut);
         a->setShortcutVisibleInContextMenu(true);
     }
@@ -120,7 +123,7 @@ const MenuEntry* FindMenuEntryWithKey(const MenuEntry* entries, int count, MenuK
 QAction* AddWindowKey(QWidget* window, MenuKey key, std::function<void()> run)
 {
     auto* a = new QAction(window);
-    a->setShortcut(KeyOf(key));
+    a->setShortcuts(KeysOf(key));
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     window->addAction(a);
     QObject::connect(a, &QAction::triggered, window, [run = std::move(run)] {

@@ -11,7 +11,7 @@ class QWidget;
 
 // The keys a user expects of a manager window. An entry carrying one shows it beside its text;
 // the window answers the key itself (AddWindowKey), whatever menu is open or not.
-enum class MenuKey { None, Delete, Rename, Find };
+enum class MenuKey { None, Delete, Rename, Find, Undo, Redo };  // Undo, Redo: the platform's standard keys
 
 struct MenuEntry {
     const char* popup;  // the popup of the menu bar it belongs to (GBK); ignored for context menus

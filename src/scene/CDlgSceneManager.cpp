@@ -9,9 +9,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "HistoryResources.h"
 #include "SceneResources.h"
 #include "controls/CStateTreeCtrl.h"
 #include "controls/ClxComboBox.h"
+#include "frame/ModuleHistory.h"
 #include "frame/ModuleMessages.h"
 #include "frame/ModuleState.h"
 #include "frame/Settings.h"
@@ -92,7 +94,12 @@ std::map<int, QWidget*> CDlgSceneManager::CreateCustomControls(QWidget* client)
     return {{IDC_SCENE_TREE, m_tree}, {IDC_SCENE_SEARCH, m_combo}};
 }
 
-QMenuBar* CDlgSceneManager::CreateMenuBar() { return BuildMenuBar(kSceneManagerMenu, this); }
+QMenuBar* CDlgSceneManager::CreateMenuBar()
+{
+    QMenuBar* bar = BuildMenuBar(kSceneManagerMenu, this);
+    AddHistoryEntries(this, bar, ID_SCENE_LOCATE, kHistoryMenuEntries);
+    return bar;
+}
 
 void CDlgSceneManager::LoadPictures()
 {

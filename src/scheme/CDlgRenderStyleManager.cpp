@@ -10,7 +10,9 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "HistoryResources.h"
 #include "SchemeResources.h"
+#include "frame/ModuleHistory.h"
 #include "frame/ModuleMessages.h"
 #include "frame/ModuleState.h"
 #include "frame/Settings.h"
@@ -121,6 +123,7 @@ QMenuBar* CDlgRenderStyleManager::CreateMenuBar()
     for (QAction* a : bar->findChildren<QAction*>())
         if (!a->objectName().isEmpty())
             connect(a, &QAction::triggered, this, [this, id = a->data().toInt()] { OnCommand(id); });
+    AddHistoryEntries(this, bar, ID_SCHEME_ADD, kHistoryMenuEntries);
     return bar;
 }
 

@@ -6,12 +6,14 @@
 #include <QSignalBlocker>
 
 #include "WaterResources.h"
+#include "frame/ModuleHistory.h"
 #include "frame/ModuleState.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBox.h"
 #include "water/WaterAreaModel.h"
 #include "water/WaterLiveSlot.h"
 #include "water/WaterParameters.h"
+#include "water/WaterSteps.h"
 
 CWaterSlider::CWaterSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
@@ -133,10 +135,13 @@ void CDlgObjectSetting_Water::TakeSliderValue(int row, bool sendLive)
 void CDlgObjectSetting_Water::OnOK()
 {
     if (m_bLive) {
+        // The values went to the host as the sliders moved; kept, they are one step.
+        PushStep();
         CloseLive();
         return;
     }
     if (!PushParameters(m_host.Get(), m_strStyle, m_working)) ShowMessageBox(this, "修改风格参数失败");
+    else PushStep();
     EndDialog(IDOK);
 }
 
@@ -148,6 +153,12 @@ void CDlgObjectSetting_Water::OnCancel()
     }
     if (!PushParameters(m_host.Get(), m_strStyle, m_saved)) ShowMessageBox(this, "取消修改风格参数失败");
     CloseLive();
+}
+
+void CDlgObjectSetting_Water::PushStep()
+{
+    if (!SameWaterParameters(m_saved, m_working))
+        History().Push(MakeWaterParameterStep(m_host.Get(), m_saved, m_working));
 }
 
 void CDlgObjectSetting_Water::CloseLive()

@@ -57,4 +57,6 @@ private:
     // Live, sendLive also hands the value to the host.
     void TakeSliderValue(int row, bool sendLive);
     void CloseLive();
+    // The values kept, when they differ from the saved ones, as a step of the module's history.
+    void PushStep();
 };

@@ -6,7 +6,9 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include "HistoryResources.h"
 #include "WaterResources.h"
+#include "frame/ModuleHistory.h"
 #include "frame/Settings.h"
 #include "frame/WindowSize.h"
 #include "frame/WindowSlots.h"
@@ -99,6 +101,7 @@ QMenuBar* CDlgWaterAreaManager::CreateMenuBar()
                 if (id != 0) connect(a, &QAction::triggered, this, [this, id] { OnMenuCommand(id); });
             }
         }
+    AddHistoryEntries(this, bar, ID_WATER_ADD, kHistoryMenuEntries);
     return bar;
 }
 

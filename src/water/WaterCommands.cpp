@@ -3,6 +3,7 @@
 #include "WaterResources.h"
 #include "frame/ModuleState.h"
 #include "platform/MessageBox.h"
+#include "water/WaterSteps.h"
 #include "water/WaterTreeLabels.h"
 
 namespace {
@@ -94,13 +95,16 @@ bool WaterCommands::RefusedWhileLive(const std::string& style, const char* text)
     return true;
 }
 
-bool WaterCommands::AddFromDialog(const std::string& title, const std::string& preset)
+bool WaterCommands::AddFromDialog(const std::string& title, const std::string& preset, bool copy)
 {
     const WaterNameAnswer answer = m_ui.AskName({WaterNameMode::Add, title, preset});
     if (answer.result == IDCANCEL) return true;
     if (answer.result != IDOK) return false;
     // A refused check counts as done: the dialog has already refused empty and duplicate names.
-    if (m_model.AddStyle(answer.name, answer.source) == WaterEditResult::NotTaken) return false;
+    const WaterEditResult result = m_model.AddStyle(answer.name, answer.source);
+    if (result == WaterEditResult::NotTaken) return false;
+    if (result == WaterEditResult::Done)
+        History().Push(MakeAddWaterStyleStep(m_host.Get(), answer.name, answer.source, copy));
     m_ui.RebuildTree();
     return true;
 }
@@ -115,7 +119,7 @@ bool WaterCommands::AddStyle()
         std::string model, style;
         if (ModelNameFromItem(item, &model) && m_model.GetModelStyleName(model, &style)) preset = style;
     }
-    return AddFromDialog("添加水域风格", preset);
+    return AddFromDialog("添加水域风格", preset, false);
 }
 
 bool WaterCommands::SelectedStyleName(std::string* name)
@@ -128,7 +132,7 @@ bool WaterCommands::CopyStyle()
 {
     std::string source;
     if (!SelectedStyleName(&source)) return true;
-    return AddFromDialog("复制水域风格", source);
+    return AddFromDialog("复制水域风格", source, true);
 }
 
 bool WaterCommands::DeleteStyle()
@@ -140,7 +144,15 @@ bool WaterCommands::DeleteStyle()
     if (m_model.CollectStyleModels(name, nullptr) >= 1)
         return m_ui.Inform("水域风格关联了水域模型，无法删除！"), true;
     if (RefusedWhileLive(name, "正在动态调整此水域风格，无法删除!")) return true;
-    if (m_model.DeleteStyle(name) == WaterEditResult::NotTaken) return false;
+    // The values to bring back on undo, as the host has them now (the lists may be older than
+    // the last parameter edit).
+    WaterStyle deleted;
+    std::vector<WaterStyle> current;
+    SceneHost* host = m_host.Get();
+    WaterAreaModel::FindStyle(name, &deleted, host && host->GetWaterStyles(&current) ? current : m_model.Styles());
+    const WaterEditResult result = m_model.DeleteStyle(name);
+    if (result == WaterEditResult::NotTaken) return false;
+    if (result == WaterEditResult::Done) History().Push(MakeDeleteWaterStyleStep(m_host.Get(), deleted));
     m_ui.RebuildTree();
     return true;
 }
@@ -167,7 +179,10 @@ bool WaterCommands::RenameStyle()
     if (answer.result == IDCANCEL) return true;
     if (answer.result != IDOK) return false;
     if (answer.name == style) return true;
-    if (m_model.RenameStyle(style, answer.name) != WaterEditResult::NotTaken) {
+    const WaterEditResult result = m_model.RenameStyle(style, answer.name);
+    if (result != WaterEditResult::NotTaken) {
+        if (result == WaterEditResult::Done)
+            History().Push(MakeRenameWaterStyleStep(m_host.Get(), style, answer.name));
         m_ui.RebuildTree();
         return true;
     }
@@ -190,8 +205,10 @@ void WaterCommands::EndLabelEdit(WaterItem item, const std::string& newText)
         m_tree.AfterLabelEditor([this, where] { ReopenLabelEdit(where()); });
         return;
     }
-    if (m_model.RenameStyle(oldText, newText) != WaterEditResult::NotTaken) m_ui.RebuildTree();
-    else m_ui.Inform(kRenameError);
+    const WaterEditResult result = m_model.RenameStyle(oldText, newText);
+    if (result == WaterEditResult::NotTaken) return m_ui.Inform(kRenameError);
+    if (result == WaterEditResult::Done) History().Push(MakeRenameWaterStyleStep(m_host.Get(), oldText, newText));
+    m_ui.RebuildTree();
 }
 
 void WaterCommands::ReopenLabelEdit(WaterItem item)
@@ -220,6 +237,7 @@ bool WaterCommands::ChangeStyle()
     if (answer.result != IDOK) return false;
     if (answer.source == current) return true;
     if (m_model.ChangeModelStyle(model, answer.source) == WaterEditResult::Done) {
+        History().Push(MakeWaterModelStyleStep(m_host.Get(), model, current, answer.source));
         m_ui.RebuildTree();
         return true;
     }

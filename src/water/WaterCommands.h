@@ -1,7 +1,8 @@
 // The water manager's commands apart from its window: the guards of each command, the dialogs
 // it runs, the checked edit it makes and the rebuild after it, the in-place rename and the
 // failure messages. Across every modal dialog they keep names, never tree items: the watcher
-// may rebuild the tree while a dialog runs.
+// may rebuild the tree while a dialog runs. Every edit the host takes becomes a step of the
+// module's history.
 #pragma once
 
 #include <cstdint>
@@ -58,7 +59,7 @@ public:
 
 private:
     // The end of add and copy: the name dialog in add mode, then the new style.
-    bool AddFromDialog(const std::string& title, const std::string& preset);
+    bool AddFromDialog(const std::string& title, const std::string& preset, bool copy);
     // The selected item when it is of kind (or, with orModel, a model item); else the message
     // the command shows, and null.
     WaterItem SelectedOfKind(int kind, bool orModel = false);

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "HistoryResources.h"
 #include "MaterialResources.h"
 #include "ReminderResources.h"
 #include "SceneResources.h"
@@ -29,6 +30,9 @@ const NamedId kIds[] = {
     // platform/MessageBox.h, the buttons of every dialog
     ID(IDOK, 1),
     ID(IDCANCEL, 2),
+    // HistoryResources.h, the undo and redo entries of every manager's edit menu
+    ID(ID_HISTORY_UNDO, 32960),
+    ID(ID_HISTORY_REDO, 32961),
     // MaterialResources.h
     ID(IDD_MATERIAL_MANAGER, 10001),
     ID(IDD_MATERIAL_DELETE, 10024),

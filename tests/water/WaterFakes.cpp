@@ -96,7 +96,7 @@ WaterReminderAnswer FakeWaterUi::Remind(const WaterReminderRequest& request)
 int FakeWaterUi::EditParameters(const std::string& style, const std::string& title)
 {
     edited.push_back(style + "|" + title);
-    return parameterResult;
+    return editParameters ? editParameters(style) : parameterResult;
 }
 
 bool FakeWaterUi::LiveStyle(std::string* style) const

@@ -75,8 +75,9 @@ public:
     std::vector<WaterNameRequest> nameRequests;
     WaterReminderAnswer reminderAnswer{true, false};
     std::vector<WaterReminderRequest> reminders;
-    int parameterResult = 2;                  // IDCANCEL
-    std::vector<std::string> edited, opened;  // "style|title"
+    int parameterResult = 2;                                      // IDCANCEL
+    std::function<int(const std::string& style)> editParameters;  // the dialog itself (null: parameterResult)
+    std::vector<std::string> edited, opened;                      // "style|title"
     bool liveOpen = false;
     std::string liveStyle;
     int broughtToFront = 0;

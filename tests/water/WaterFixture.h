@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/ModuleHistory.h"
 #include "frame/ModuleState.h"
 #include "support/RecordingHost.h"
 #include "support/SceneHostScope.h"
@@ -40,7 +41,9 @@ protected:
     void SetUp() override
     {
         ResetSettingsFile();
+        History().Clear();  // no step of an earlier test's host
         FillWaterScene(host);
         hostScope.Install(&host);
     }
+    void TearDown() override { History().Clear(); }
 };

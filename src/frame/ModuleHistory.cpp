@@ -1,0 +1,149 @@
+#include "frame/ModuleHistory.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUndoStack>
+
+#include "platform/GbkText.h"
+#include "platform/MenuTable.h"
+#include "platform/MessageBox.h"
+
+namespace {
+// The history's own texts (GBK), all in one place.
+const char* const kUndoRefused = "无法撤销：";
+const char* const kRedoRefused = "无法重做：";
+const char* const kHostRefusedReason = "场景没有接受这一步的操作。";
+const char* const kSceneChangedReason = "场景已改变，这一步涉及的内容已不同于当时。";
+const char* const kHistoryCleared = "撤销记录已清空。";
+
+ModuleHistory*& HistoryPointer()
+{
+    static ModuleHistory* history = nullptr;
+    return history;
+}
+}  // namespace
+
+ModuleStep::ModuleStep(SceneHost* host, const std::string& text) : QUndoCommand(FromGbk(text)), m_host(host) {}
+
+std::string ModuleStep::Text() const { return ToGbk(text()); }
+
+void ModuleStep::undo() { Run(true); }
+
+void ModuleStep::redo()
+{
+    // The push: the command has made the edit already.
+    if (!m_pushed) {
+        m_pushed = true;
+        return;
+    }
+    Run(false);
+}
+
+void ModuleStep::Run(bool back)
+{
+    StepResult result = StepResult::HostRefused;
+    if (m_host) result = back ? Back(*m_host) : Forth(*m_host);
+    Relabel();
+    if (result == StepResult::Done) return;
+    setObsolete(true);
+    History().NoteRefusal(Text(), back, result);
+}
+
+ModuleHistory::ModuleHistory() : m_stack(std::make_unique<QUndoStack>()) {}
+
+ModuleHistory::~ModuleHistory() = default;
+
+void ModuleHistory::Push(std::unique_ptr<ModuleStep> step)
+{
+    if (!step) return;
+    if (m_host && step->Host() != m_host) Clear();
+    m_host = step->Host();
+    m_stack->push(step.release());
+}
+
+void ModuleHistory::Undo(QWidget* from)
+{
+    if (!m_stack->canUndo()) return;
+    m_stack->undo();
+    AfterStep(from);
+}
+
+void ModuleHistory::Redo(QWidget* from)
+{
+    if (!m_stack->canRedo()) return;
+    m_stack->redo();
+    AfterStep(from);
+}
+
+void ModuleHistory::Clear()
+{
+    m_stack->clear();
+    m_host = nullptr;
+}
+
+void ModuleHistory::NoteRefusal(const std::string& text, bool back, StepResult result)
+{
+    m_refusal = std::string(back ? kUndoRefused : kRedoRefused) + text + "\n" +
+                (result == StepResult::HostRefused ? kHostRefusedReason : kSceneChangedReason) + "\n" +
+                kHistoryCleared;
+}
+
+void ModuleHistory::AfterStep(QWidget* from)
+{
+    if (m_refusal.empty()) return;
+    // Consistent before the message's loop runs: the steps around the refused one were recorded
+    // against a scene that is no longer there.
+    const std::string text = std::move(m_refusal);
+    m_refusal.clear();
+    Clear();
+    // The stack drops a refused step without a signal, and a clear of an empty stack sends none:
+    // the entries learn of it here.
+    emit m_stack->indexChanged(m_stack->index());
+    ShowMessageBox(from, text);
+}
+
+ModuleHistory& History()
+{
+    ModuleHistory*& history = HistoryPointer();
+    if (!history) history = new ModuleHistory;
+    return *history;
+}
+
+void DestroyModuleHistory()
+{
+    delete HistoryPointer();
+    HistoryPointer() = nullptr;
+}
+
+void AddHistoryEntries(QWidget* window, QMenuBar* bar, int besideId, const MenuEntry* entries)
+{
+    QAction* beside = bar ? bar->findChild<QAction*>(QString::number(besideId)) : nullptr;
+    auto* menu = beside ? qobject_cast<QMenu*>(beside->parent()) : nullptr;
+    if (!menu) return;
+    menu->addSeparator();
+    for (int i = 0; i < 2; ++i) {
+        const bool undo = i == 0;
+        const MenuEntry& entry = entries[i];
+        QAction* action = AddMenuEntry(menu, entry);
+        const auto run = [window, undo] { undo ? History().Undo(window) : History().Redo(window); };
+        QObject::connect(action, &QAction::triggered, window, run);
+        AddWindowKey(window, entry.key, run);
+        const std::string base = entry.text ? entry.text : "";
+        const auto show = [action, undo, base] {
+            QUndoStack& stack = History().Stack();
+            const bool can = undo ? stack.canUndo() : stack.canRedo();
+            const QString step = undo ? stack.undoText() : stack.redoText();
+            action->setText(can ? FromGbk(base + " ") + step : FromGbk(base));
+            action->setEnabled(can);
+        };
+        QObject::connect(menu, &QMenu::aboutToShow, action, show);
+        QUndoStack* stack = &History().Stack();
+        QObject::connect(stack, &QUndoStack::indexChanged, action, show);
+        QObject::connect(stack, &QUndoStack::canUndoChanged, action, show);
+        QObject::connect(stack, &QUndoStack::canRedoChanged, action, show);
+        QObject::connect(stack, &QUndoStack::undoTextChanged, action, show);
+        QObject::connect(stack, &QUndoStack::redoTextChanged, action, show);
+        show();
+    }
+}
