@@ -36,10 +36,10 @@ bool TextureFileStillNeeded(const std::vector<MaterialRecord>& library, int skip
 }
 
 bool DeleteUnneededTextureFile(const std::string& folder, const std::string& file,
-                               const std::vector<MaterialRecord>& library, int skip)
+                               const std::vector<MaterialRecord>& library, int skip, TrashedFile* trashed)
 {
     if (!StaysInsideFolder(folder, file) || TextureFileStillNeeded(library, skip, file)) return false;
-    return DeleteFileAt(JoinPath(folder, file));
+    return TrashFile(JoinPath(folder, file), trashed);
 }
 
 bool MaterialFileRenamePaths(const std::string& folder, const std::string& oldName, const std::string& newName,
