@@ -161,6 +161,8 @@ struct EditCase {
     std::vector<std::string> undoCalls, redoCalls;
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.what; }
+
 class MaterialUndoTable : public MaterialUndoTest, public ::testing::WithParamInterface<EditCase> {};
 
 const std::vector<std::string> kStartLabels = {"砖墙", "草地"};
