@@ -141,7 +141,6 @@ bool MaterialCommands::RunDelete(int item)
     const bool haveFolder = host->GetTextureFolder(&folder);
     const int libraryIndex = LibraryIndexOfItem(item);
     MaterialDeleteEdit edit;
-    edit.inUse = inUse;
     // What the delete takes with it, as the host has it now: the reminder let other windows run.
     if (reminded) host->GetMaterialSchemes(&schemes, 0);
     edit.bindings = BindingsNaming(schemes, name);

@@ -305,13 +305,7 @@ protected:
             return StepResult::HostRefused;
         return StepResult::Done;
     }
-    void Relabel() override
-    {
-        RelabelMaterialWindows(Host(), {}, {}, false);
-        if (m_edit.inUse)
-            if (auto* manager = dynamic_cast<CDlgFaceStyleManager*>(SlotWindow(WindowSlot::MaterialManager)))
-                manager->FollowHistoryStep(false, true);
-    }
+    void Relabel() override { RelabelMaterialWindows(Host(), {}, {m_edit.deleted.m_strName}, false); }
     void RebindMaterial(int oldId, int newId) override
     {
         if (m_edit.deleted.m_nId == oldId) m_edit.deleted.m_nId = newId;

@@ -397,3 +397,26 @@ TEST_F(MaterialUndoTest, WithoutAUsableTrashTheDeleteSaysSoAndItsUndoBringsTheMa
     EXPECT_EQ(EditCalls(host), std::vector<std::string>{"AddMaterial(砖墙, brick.png, 0)"});
     EXPECT_EQ(Labels(), (std::vector<std::string>{"草地", "砖墙"}));
 }
+
+TEST_F(MaterialUndoTest, TheSceneFollowsAnUndoAndARedoAsItFollowedTheCommand)
+{
+    host.usedMaterialNames = {"砖墙"};
+    RunMenu(ID_MTL_AUTO_RELOAD);
+    {
+        ModalScript script;
+        SelectLabel("砖墙");
+        script.OnModal(ConfirmReminder());
+        RunMenu(ID_MTL_DELETE);
+        SelectLabel("草地");
+        RenameInPlace("草地", "草坪");
+    }
+    EXPECT_EQ(host.Count("UpdateScene"), 1);  // the delete of a material the scene uses
+    host.ClearCalls();
+    Press(true);  // the rename: the scene does not use the material
+    Press(true);
+    EXPECT_EQ(EditCalls(host), (std::vector<std::string>{"UpdateMaterial(2, 草地, grass.png, 0)",
+                                                         "AddMaterial(砖墙, brick.png, 0)", "UpdateScene(0)"}));
+    host.ClearCalls();
+    Press(false);
+    EXPECT_EQ(EditCalls(host), (std::vector<std::string>{"DeleteMaterial(1000, 0)", "UpdateScene(0)"}));
+}
