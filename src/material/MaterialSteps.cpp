@@ -8,6 +8,7 @@
 #include "material/MaterialRecordOps.h"
 #include "material/TextureFiles.h"
 #include "platform/FileOps.h"
+#include "platform/GbkText.h"
 #include "platform/ModuleDialog.h"
 
 namespace {
@@ -134,8 +135,10 @@ protected:
             if (e.added && FindMaterialIndexById(library, e.after.m_nId) >= 0) return StepResult::HostRefused;
             // The picture copied for the material goes with it, unless another material took it.
             m_copied[i] = TrashedFile{};
-            if (!e.copiedFile.empty() && !folder.empty())
-                DeleteUnneededTextureFile(folder, e.copiedFile, library, -1, &m_copied[i]);
+            if (!e.copiedFile.empty() && !folder.empty() &&
+                DeleteUnneededTextureFile(folder, e.copiedFile, library, -1, &m_copied[i]) &&
+                !m_copied[i].InTrash())
+                setText(FromGbk(Text() + TrashStepNote(m_copied[i])));  // the redo cannot bring it back
         }
         return StepResult::Done;
     }

@@ -39,7 +39,10 @@ bool DeleteUnneededTextureFile(const std::string& folder, const std::string& fil
                                const std::vector<MaterialRecord>& library, int skip, TrashedFile* trashed)
 {
     if (!StaysInsideFolder(folder, file) || TextureFileStillNeeded(library, skip, file)) return false;
-    return TrashFile(JoinPath(folder, file), trashed);
+    TrashedFile where;
+    if (!TrashFile(JoinPath(folder, file), &where)) return false;
+    if (trashed) *trashed = where;
+    return true;
 }
 
 bool MaterialFileRenamePaths(const std::string& folder, const std::string& oldName, const std::string& newName,

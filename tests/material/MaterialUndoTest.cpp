@@ -396,6 +396,17 @@ TEST_F(MaterialUndoTest, WithoutAUsableTrashTheDeleteSaysSoAndItsUndoBringsTheMa
     Press(true);
     EXPECT_EQ(EditCalls(host), std::vector<std::string>{"AddMaterial(砖墙, brick.png, 0)"});
     EXPECT_EQ(Labels(), (std::vector<std::string>{"草地", "砖墙"}));
+
+    // The picture an add copied in, deleted by its undo: the redo says it cannot bring it back.
+    {
+        ModalScript script;
+        script.OnModal(Editor("石材", ChosenPath("stone.png")));
+        RunMenu(ID_MTL_ADD);
+    }
+    EXPECT_TRUE(FileExists(TexturePath("User_0.png")));
+    Press(true);
+    EXPECT_FALSE(FileExists(TexturePath("User_0.png")));
+    EXPECT_EQ(EntryText(ID_HISTORY_REDO), "重做 添加材质“石材”（贴图文件已彻底删除，无法恢复）");
 }
 
 TEST_F(MaterialUndoTest, TheSceneFollowsAnUndoAndARedoAsItFollowedTheCommand)
