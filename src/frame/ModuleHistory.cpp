@@ -43,11 +43,12 @@ void ModuleStep::redo()
 void ModuleStep::Run(bool back)
 {
     StepResult result = StepResult::HostRefused;
+    m_reason.clear();
     if (m_host) result = back ? Back(*m_host) : Forth(*m_host);
     Relabel();
     if (result == StepResult::Done) return;
     setObsolete(true);
-    History().NoteRefusal(Text(), back, result);
+    History().NoteRefusal(Text(), back, result, m_reason);
 }
 
 ModuleHistory::ModuleHistory() : m_stack(std::make_unique<QUndoStack>()) {}
@@ -82,11 +83,20 @@ void ModuleHistory::Clear()
     m_host = nullptr;
 }
 
-void ModuleHistory::NoteRefusal(const std::string& text, bool back, StepResult result)
+void ModuleHistory::NoteRefusal(const std::string& text, bool back, StepResult result, const std::string& reason)
 {
-    m_refusal = std::string(back ? kUndoRefused : kRedoRefused) + text + "\n" +
-                (result == StepResult::HostRefused ? kHostRefusedReason : kSceneChangedReason) + "\n" +
-                kHistoryCleared;
+    const std::string why = !reason.empty()                     ? reason
+                            : result == StepResult::HostRefused ? kHostRefusedReason
+                                                                : kSceneChangedReason;
+    m_refusal = std::string(back ? kUndoRefused : kRedoRefused) + text + "\n" + why + "\n" + kHistoryCleared;
+}
+
+void ModuleHistory::RebindMaterial(int oldId, int newId)
+{
+    // The stack hands its steps out as const; they are its own, made by Push from mutable ones.
+    for (int i = 0; i < m_stack->count(); ++i)
+        if (auto* step = dynamic_cast<const ModuleStep*>(m_stack->command(i)))
+            const_cast<ModuleStep*>(step)->RebindMaterial(oldId, newId);
 }
 
 void ModuleHistory::AfterStep(QWidget* from)

@@ -43,11 +43,19 @@ protected:
     // After every undo and redo, refused or not: the windows show the host's state as they do
     // after the command itself.
     virtual void Relabel() {}
+    // The reason a refusal gives instead of the general one (GBK), e.g. a file that could not
+    // come back; set by Back or Forth before they answer other than Done.
+    void SetRefusalReason(const std::string& reason) { m_reason = reason; }
+
+public:
+    // The host made a material again under newId: a step that holds oldId holds newId from now on.
+    virtual void RebindMaterial(int /*oldId*/, int /*newId*/) {}
 
 private:
     void Run(bool back);
     SceneHost* m_host;
     bool m_pushed = false;
+    std::string m_reason;
 };
 
 class ModuleHistory {
@@ -67,7 +75,10 @@ public:
     void Clear();
 
     // What the running step reports when it is refused (ModuleStep only).
-    void NoteRefusal(const std::string& text, bool back, StepResult result);
+    // reason (GBK) replaces the general reason of result when not empty.
+    void NoteRefusal(const std::string& text, bool back, StepResult result, const std::string& reason = {});
+    // Every step held that names material oldId names newId (the host made it again).
+    void RebindMaterial(int oldId, int newId);
 
 private:
     void AfterStep(QWidget* from);

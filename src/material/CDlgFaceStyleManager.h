@@ -50,6 +50,11 @@ public:
 
     // The list, both image lists and the library afresh from the host.
     void ReloadMaterialList() { m_commands.ReloadList(); }
+    // An undo or redo changed the library (see MaterialCommands::AfterHistoryStep).
+    void FollowHistoryStep(bool updateWhenAuto, bool sceneUses)
+    {
+        m_commands.AfterHistoryStep(updateWhenAuto, sceneUses);
+    }
     // Columns 1-4 of item from the file at path (left as they are when it cannot be opened).
     void FillReportColumns(int item, const std::string& path) { m_loader.FillReportColumns(item, path); }
     // A menu-bar or context-menu command.

@@ -19,6 +19,7 @@
 #include "material/MaterialEditorMath.h"
 #include "material/MaterialNames.h"
 #include "material/MaterialRecordOps.h"
+#include "material/MaterialSteps.h"
 #include "material/MaterialStore.h"
 #include "material/MaterialThumbnails.h"
 #include "platform/FileOps.h"
@@ -489,10 +490,26 @@ bool CDlgObjectSetting_Material::StoreMaterial()
 {
     SceneHost* host = m_host.Get();
     if (!host) return false;
-    if (StoreMaterialInHost(*host, m_mode, m_strNewTexturePath, m_materials, m_material, [this] {
-            ShowMessageBox(this, "复制文件时出错，请确认文件未被锁定", MessageCaption::Application);
-        }))
+    MaterialStoreEdit edit;
+    edit.added = m_mode != MaterialModify;
+    const int index = FindMaterialIndexById(m_materials, m_material.m_nId);
+    if (!edit.added && index >= 0) edit.before = m_materials[static_cast<size_t>(index)];
+    MaterialStoreFiles files;
+    if (StoreMaterialInHost(
+            *host, m_mode, m_strNewTexturePath, m_materials, m_material,
+            [this] { ShowMessageBox(this, "复制文件时出错，请确认文件未被锁定", MessageCaption::Application); },
+            &files)) {
+        edit.after = m_material;
+        edit.copiedFile = files.copiedFile;
+        edit.replaced = files.replaced;
+        if (edit.added || index >= 0) {
+            const MaterialStepName name = m_mode == MaterialAdd    ? MaterialStepName::Add
+                                          : m_mode == MaterialCopy ? MaterialStepName::Copy
+                                                                   : MaterialStepName::Modify;
+            History().Push(MakeMaterialStoreStep(host, name, {edit}));
+        }
         return true;
+    }
     ShowMessageBox(this, "保存材质失败！", MessageCaption::Qor, MessageButtons::Ok, MessageIcon::Warning);
     return false;
 }

@@ -6,6 +6,7 @@
 #include "material/MaterialNames.h"
 #include "material/MaterialRecordOps.h"
 #include "material/MaterialReportText.h"
+#include "material/MaterialSteps.h"
 #include "material/MaterialStore.h"
 #include "material/TextureFiles.h"
 #include "material/UsedMaterialFilter.h"
@@ -54,6 +55,13 @@ void MaterialCommands::ShowAs(MaterialView view)
 }
 
 void MaterialCommands::ReloadList() { m_list.Reload(m_library); }
+
+void MaterialCommands::AfterHistoryStep(bool updateWhenAuto, bool sceneUses)
+{
+    ReloadList();
+    if (updateWhenAuto && m_flags.autoReload) UpdateScene();
+    else if (sceneUses) SceneFollowUp();
+}
 
 bool MaterialCommands::RunEditCommand(MaterialEditMode mode)
 {
@@ -105,12 +113,11 @@ bool MaterialCommands::RunDelete(int item)
 
     SchemeMap schemes;
     host->GetMaterialSchemes(&schemes, 0);
-    for (const auto& scheme : schemes)
-        for (const auto& model : scheme.second.m_modelMaterials)
-            if (model.second == name) {
-                m_ui.Message("材质被模型类型引用，无法删除此材质！", MessageCaption::Application);
-                return true;
-            }
+    if (!BindingsNaming(schemes, name).empty()) {
+        m_ui.Message("材质被模型类型引用，无法删除此材质！", MessageCaption::Application);
+        return true;
+    }
+    bool reminded = false;
 
     std::set<std::string> used;
     host->GetUsedMaterialNames(&used, 0);
@@ -120,6 +127,7 @@ bool MaterialCommands::RunDelete(int item)
         if (answer.windowGone) return false;
         SetReminds(inUse, !answer.dontRemind);
         if (!answer.confirmed) return true;
+        reminded = true;
         // The list may have been rebuilt while the reminder was open: find the item again.
         item = -1;
         for (int i = 0; i < m_list.Count(); ++i)
@@ -132,14 +140,20 @@ bool MaterialCommands::RunDelete(int item)
     std::string folder;
     const bool haveFolder = host->GetTextureFolder(&folder);
     const int libraryIndex = LibraryIndexOfItem(item);
+    MaterialDeleteEdit edit;
+    // What the delete takes with it, as the host has it now: the reminder let other windows run.
+    if (reminded) host->GetMaterialSchemes(&schemes, 0);
+    edit.bindings = BindingsNaming(schemes, name);
+    if (libraryIndex >= 0) edit.deleted = m_library[static_cast<size_t>(libraryIndex)];
     if (haveFolder && libraryIndex >= 0) {
         // A file another material (or the placeholder role) still needs stays.
         DeleteUnneededTextureFile(folder, m_library[static_cast<size_t>(libraryIndex)].m_strTexture, m_library,
-                                  libraryIndex);
+                                  libraryIndex, &edit.texture);
     }
     m_list.RemoveItem(item);
     host->DeleteMaterial(id, 0);
     if (libraryIndex >= 0) m_library.erase(m_library.begin() + libraryIndex);
+    if (libraryIndex >= 0 && edit.deleted.m_nId == id) History().Push(MakeMaterialDeleteStep(host, edit));
     if (inUse) SceneFollowUp();
     return true;
 }
@@ -198,6 +212,17 @@ int MaterialCommands::AddPictureFiles(const std::vector<std::string>& paths)
     std::vector<std::string> refused;
     bool copyFailureShown = false;
     int added = 0;
+    std::vector<MaterialStoreEdit> edits;
+    // One step for the batch, whichever way the loop ends.
+    struct PushAtEnd {
+        SceneHost* host;
+        std::vector<MaterialStoreEdit>& edits;
+        ~PushAtEnd()
+        {
+            if (!edits.empty())
+                History().Push(MakeMaterialStoreStep(host, MaterialStepName::DroppedPictures, edits));
+        }
+    } pushAtEnd{m_host.Get(), edits};
     for (int i = 0; i < total; ++i) {
         if (progress && !m_ui.Progress(i, total)) return added;  // the window is gone
         const std::string& path = paths[static_cast<size_t>(i)];
@@ -210,11 +235,21 @@ int MaterialCommands::AddPictureFiles(const std::vector<std::string>& paths)
         if (!host) break;
         MaterialRecord record;
         PrepareEditorRecord(MaterialAdd, -1, record);
-        const bool stored = StoreMaterialInHost(*host, MaterialAdd, path, m_library, record, [&] {
-            if (copyFailureShown) return;
-            copyFailureShown = true;
-            m_ui.Message("复制文件时出错，请确认文件未被锁定", MessageCaption::Application);
-        });
+        MaterialStoreFiles files;
+        const bool stored = StoreMaterialInHost(
+            *host, MaterialAdd, path, m_library, record,
+            [&] {
+                if (copyFailureShown) return;
+                copyFailureShown = true;
+                m_ui.Message("复制文件时出错，请确认文件未被锁定", MessageCaption::Application);
+            },
+            &files);
+        if (stored) {
+            MaterialStoreEdit edit;
+            edit.after = record;
+            edit.copiedFile = files.copiedFile;
+            edits.push_back(edit);
+        }
         if (!stored) {
             // A host that refuses one material refuses the next: stop at the first.
             m_ui.Message("保存材质失败！", MessageCaption::Qor, MessageButtons::Ok, MessageIcon::Warning);
@@ -266,8 +301,10 @@ void MaterialCommands::RenameInPlace(int item, const std::string& newName)
     }
     std::string folder, from, to;
     host->GetTextureFolder(&folder);
-    if (MaterialFileRenamePaths(folder, oldName, newName, &from, &to) && FileExists(from) &&
-        !RenameFileAt(from, to)) {
+    const bool hasFile = MaterialFileRenamePaths(folder, oldName, newName, &from, &to) && FileExists(from);
+    const bool fileMoved = hasFile && RenameFileAt(from, to);
+    History().Push(MakeMaterialRenameStep(host, record.m_nId, oldName, newName, fileMoved));
+    if (hasFile && !fileMoved) {
         m_ui.Message("重命名文件时出错：" + from, MessageCaption::Application, MessageButtons::Ok,
                      MessageIcon::Warning);
         return;

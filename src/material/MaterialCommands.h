@@ -60,6 +60,9 @@ public:
     void ScenePrompt();
     // The library, the pictures and the items afresh from the host (another window changed them).
     void ReloadList();
+    // After an undo or redo of a material edit: the list afresh; the scene updated when the
+    // automatic update is on and updateWhenAuto, and followed when sceneUses (as after the edit).
+    void AfterHistoryStep(bool updateWhenAuto, bool sceneUses);
 
     // Label editing: begin keeps the old text, end decides what the new text does to the item
     // that showed material id. An edit cancelled (its item gone, or the list rebuilt or going

@@ -6,8 +6,9 @@
 
 bool StoreMaterialInHost(SceneHost& host, MaterialEditMode mode, const std::string& newTexturePath,
                          const std::vector<MaterialRecord>& library, MaterialRecord& material,
-                         const std::function<void()>& copyFailed)
+                         const std::function<void()>& copyFailed, MaterialStoreFiles* files)
 {
+    MaterialStoreFiles done;
     std::string folder;
     TextureCopyResult copy;
     const std::string texture = material.m_strTexture;
@@ -33,8 +34,10 @@ bool StoreMaterialInHost(SceneHost& host, MaterialEditMode mode, const std::stri
         return false;
     }
     // The replaced picture goes only now that the new one is in place and stored.
+    if (copy.outcome == TextureCopyResult::Copied) done.copiedFile = copy.newFile;
     if (!copy.replacedFile.empty())
         DeleteUnneededTextureFile(folder, copy.replacedFile, library,
-                                  FindMaterialIndexById(library, material.m_nId));
+                                  FindMaterialIndexById(library, material.m_nId), &done.replaced);
+    if (files) *files = done;
     return true;
 }

@@ -36,10 +36,13 @@ bool TextureFileStillNeeded(const std::vector<MaterialRecord>& library, int skip
 }
 
 bool DeleteUnneededTextureFile(const std::string& folder, const std::string& file,
-                               const std::vector<MaterialRecord>& library, int skip)
+                               const std::vector<MaterialRecord>& library, int skip, TrashedFile* trashed)
 {
     if (!StaysInsideFolder(folder, file) || TextureFileStillNeeded(library, skip, file)) return false;
-    return DeleteFileAt(JoinPath(folder, file));
+    TrashedFile where;
+    if (!TrashFile(JoinPath(folder, file), &where)) return false;
+    if (trashed) *trashed = where;
+    return true;
 }
 
 bool MaterialFileRenamePaths(const std::string& folder, const std::string& oldName, const std::string& newName,

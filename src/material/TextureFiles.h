@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "material/MaterialEditMode.h"
+#include "platform/Trash.h"
 #include "qorvexa/SceneHost.h"
 
 // The placeholder picture of the texture folder.
@@ -26,10 +27,12 @@ std::string FirstFreeUserTextureName(const std::string& folder, const std::strin
 // True when the file must outlive the material at index skip: it is the placeholder, or another
 // material of library names it.
 bool TextureFileStillNeeded(const std::vector<MaterialRecord>& library, int skip, const std::string& file);
-// Deletes folder/file unless the name could leave the folder or the file is still needed.
-// True when a file was deleted.
+// Deletes folder/file unless the name could leave the folder or the file is still needed: it goes
+// to the user's trash (where it went in trashed), so that an undo can bring it back, or is
+// deleted for good where there is no usable trash. True when a file was deleted.
 bool DeleteUnneededTextureFile(const std::string& folder, const std::string& file,
-                               const std::vector<MaterialRecord>& library, int skip);
+                               const std::vector<MaterialRecord>& library, int skip,
+                               TrashedFile* trashed = nullptr);
 
 // The file an in-place rename moves: folder/oldName to folder/newName. False (no paths) when
 // either name could leave the folder.

@@ -26,43 +26,6 @@ QAbstractItemView* ListOf(CDlgFaceStyleManager& m)
     return m.findChild<QAbstractItemView*>(IdName(IDC_MATERIAL_LIST));
 }
 
-struct DragAnswer {
-    bool enterAccepted = false;
-    bool dropAccepted = false;
-};
-
-// A drag carrying data enters the list's viewport at `at`, moves there and drops, as the file
-// manager's drag does.
-DragAnswer DragOnto(QAbstractItemView* list, QMimeData* data, QPoint at)
-{
-    DragAnswer answer;
-    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &enter);
-    answer.enterAccepted = enter.isAccepted();
-    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &drop);
-    answer.dropAccepted = drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
-    return answer;
-}
-
-DragAnswer DropFiles(QAbstractItemView* list, const QStringList& paths, QPoint at)
-{
-    QMimeData data;
-    QList<QUrl> urls;
-    for (const QString& p : paths) urls.push_back(QUrl::fromLocalFile(p));
-    data.setUrls(urls);
-    return DragOnto(list, &data, at);
-}
-
-// The list's events run until done says so (the files are added once the drop is over).
-bool WaitUntil(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 300 && !done(); ++i) QTest::qWait(10);
-    return done();
-}
-
 QByteArray Bytes(const QString& path)
 {
     QFile f(path);

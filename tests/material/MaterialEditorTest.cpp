@@ -14,6 +14,7 @@
 
 #include "MaterialFixture.h"
 #include "MaterialResources.h"
+#include "frame/ModuleHistory.h"
 #include "frame/ModuleMessages.h"
 #include "frame/WindowSlots.h"
 #include "material/CDlgObjectSetting_Material.h"
@@ -538,6 +539,40 @@ TEST_F(MaterialEditor, OkTellsTheSceneAndSchemeManagers)
         id, [&](CDlgObjectSetting_Material* d) { ClickOk(d); }, script);
     EXPECT_EQ(scene->received.size(), 1u);
     EXPECT_EQ(schemes->received.size(), 2u);
+    SlotInstance(WindowSlot::SceneManager, true, false, nullptr);
+    SlotInstance(WindowSlot::SchemeManager, true, false, nullptr);
+}
+
+TEST_F(MaterialEditor, AnUndoAndARedoOfItsEditTellTheSceneAndSchemeManagersAsItsOkDid)
+{
+    static MessageSink* scene = nullptr;
+    static MessageSink* schemes = nullptr;
+    WindowSlotRegistrar a(WindowSlot::SceneManager,
+                          [] { return static_cast<CModuleDialog*>(scene = new MessageSink); });
+    WindowSlotRegistrar b(WindowSlot::SchemeManager,
+                          [] { return static_cast<CModuleDialog*>(schemes = new MessageSink); });
+    SlotInstance(WindowSlot::SceneManager, false, false, nullptr);
+    SlotInstance(WindowSlot::SchemeManager, false, false, nullptr);
+    History().Clear();
+    const int id = AddLibraryMaterial("Old", "");
+    auto m = OpenManager();  // where the keys are typed
+    ModalScript script;
+    // Opened from another window, on the material by id.
+    RunEditor(
+        id,
+        [&](CDlgObjectSetting_Material* d) {
+            BoxOf(d, IDC_EDIT_NAME)->setText(QString::fromUtf16(u"新名"));
+            ClickOk(d);
+        },
+        script);
+    ASSERT_TRUE(ActivateWindow(m.get()));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Stored(id).m_strName, "Old");
+    PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Stored(id).m_strName, "新名");
+    EXPECT_EQ(scene->renamed, (std::vector<std::string>{"Old>新名", "新名>Old", "Old>新名"}));
+    EXPECT_EQ(schemes->received, (std::vector<unsigned>{WM_RELOAD_SCHEMES, WM_RELOAD_SCHEMES, WM_RELOAD_SCHEMES}));
+    History().Clear();
     SlotInstance(WindowSlot::SceneManager, true, false, nullptr);
     SlotInstance(WindowSlot::SchemeManager, true, false, nullptr);
 }

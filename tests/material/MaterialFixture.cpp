@@ -1,10 +1,15 @@
 #include "MaterialFixture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QMimeData>
 #include <QPainter>
+#include <QTest>
+#include <QUrl>
 
 #include "material/MaterialListModel.h"
 #include "platform/FileOps.h"
@@ -114,4 +119,33 @@ bool MaterialFixture::Near(QColor a, QColor b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+DragAnswer DragOnto(QAbstractItemView* list, QMimeData* data, QPoint at)
+{
+    DragAnswer answer;
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &enter);
+    answer.enterAccepted = enter.isAccepted();
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &drop);
+    answer.dropAccepted = drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
+    return answer;
+}
+
+DragAnswer DropFiles(QAbstractItemView* list, const QStringList& paths, QPoint at)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& p : paths) urls.push_back(QUrl::fromLocalFile(p));
+    data.setUrls(urls);
+    return DragOnto(list, &data, at);
+}
+
+bool WaitUntil(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 300 && !done(); ++i) QTest::qWait(10);
+    return done();
 }

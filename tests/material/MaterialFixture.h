@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <QColor>
 #include <QImage>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +17,21 @@
 #include "support/RecordingHost.h"
 #include "support/SceneHostScope.h"
 #include "support/TestSupport.h"
+
+class QAbstractItemView;
+class QMimeData;
+
+struct DragAnswer {
+    bool enterAccepted = false;
+    bool dropAccepted = false;
+};
+// A drag carrying data enters the list's viewport at `at`, moves there and drops, as the file
+// manager's drag does.
+DragAnswer DragOnto(QAbstractItemView* list, QMimeData* data, QPoint at);
+// The files at paths (native) dragged from the file manager and dropped at `at`.
+DragAnswer DropFiles(QAbstractItemView* list, const QStringList& paths, QPoint at);
+// The list's events run until done says so (the files are added once the drop is over).
+bool WaitUntil(const std::function<bool()>& done);
 
 class MaterialFixture : public ::testing::Test {
 protected:

@@ -1,5 +1,5 @@
-// The shared test main: one QApplication, and the module's settings and cache kept in folders of
-// this run.
+// The shared test main: one QApplication, and the module's settings, cache and trash kept in
+// folders of this run.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTemporaryDir>
@@ -19,6 +19,9 @@ int main(int argc, char** argv)
     // static, so that it is removed only after the cache's last writes at exit.
     static QTemporaryDir cacheDir;
     qputenv("XDG_CACHE_HOME", cacheDir.path().toUtf8());
+    // Deleted texture files go to the trash of this run, never to the user's.
+    static QTemporaryDir dataDir;
+    qputenv("XDG_DATA_HOME", dataDir.path().toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
