@@ -152,6 +152,14 @@ void SceneCommands::SetTypeMaterial(SceneHost& host, const std::string& scheme, 
     const auto bound = entry.m_modelMaterials.find(modelType);
     record.added = bound == entry.m_modelMaterials.end();
     if (!record.added) record.before = bound->second;
+    // The step goes back to the material the host binds the type to: the schemes read with the
+    // tree name it by the name it had then, and it may have been renamed since.
+    SchemeMap held;
+    host.GetMaterialSchemes(&held, 0);
+    if (const auto heldScheme = held.find(scheme); !record.added && heldScheme != held.end()) {
+        const auto heldType = heldScheme->second.m_modelMaterials.find(modelType);
+        if (heldType != heldScheme->second.m_modelMaterials.end()) record.before = heldType->second;
+    }
     const bool taken = record.added ? host.AddSchemeModel(scheme, modelType, materialId, 0)
                                     : host.SetSchemeModelMaterial(scheme, modelType, materialId, 0);
     m_state.m_changedTypes.insert({scheme, modelType});

@@ -9,7 +9,9 @@
 
 #include "SceneFakes.h"
 #include "frame/ModuleHistory.h"
+#include "frame/ModuleMessages.h"
 #include "platform/GbkText.h"
+#include "support/ModalScript.h"
 
 namespace {
 using Strings = std::vector<std::string>;
@@ -192,6 +194,33 @@ TEST_F(SceneUndoTest, AnUndoneTickLeavesEveryNodeAsItWasAndTheRebuildsShowItSo)
     EXPECT_EQ(tree.Find("道路")->state, StateUnchecked);
     EXPECT_EQ(tree.Find("路面")->state, StateUnchecked);
     EXPECT_EQ(tree.Selected(), Item("道路"));
+}
+
+// The material manager renamed the type's material after the tree was built: the host bound
+// the type under the new name, and the window only relabelled. The undo gives that name back.
+TEST_F(SceneUndoTest, AMaterialRenamedSinceTheTreeWasBuiltComesBackUnderItsNewName)
+{
+    MaterialRecord black = host.library.front();
+    ASSERT_EQ(black.m_strName, "黑色");
+    black.m_strName = "墨黑";
+    ASSERT_TRUE(host.UpdateMaterial(&black, 0));
+    host.SetInfo(10, "方案A", "沥青", "墨黑", 1, true, false);
+    host.SetInfo(12, "方案A", "沥青", "墨黑", 1, true, true);
+    commands.OnMaterialRenamed(MaterialRename{"黑色", "墨黑"});
+    TakeChanges();
+    TakeNotices();
+
+    commands.AssignNodeMaterial(Item("路面"), 2);
+    ASSERT_EQ(TakeChanges(), Strings{"SetSchemeModelMaterial(方案A, 沥青, 2, 0)"});
+    TakeNotices();
+    ModalScript script;  // a refused undo would show its message here
+    History().Undo(nullptr);
+    EXPECT_EQ(MessageTexts(script), Strings{});
+    EXPECT_EQ(TakeChanges(), Strings{"SetSchemeModelMaterial(方案A, 沥青, 1, 0)"});
+    EXPECT_EQ(TakeNotices(), Strings{"方案A|沥青|沥青|墨黑"});
+    EXPECT_EQ(host.schemes["方案A"].m_modelMaterials["沥青"], "墨黑");
+    History().Redo(nullptr);
+    EXPECT_EQ(TakeChanges(), Strings{"SetSchemeModelMaterial(方案A, 沥青, 2, 0)"});
 }
 
 TEST_F(SceneUndoTest, NoStepWhereTheHostTookNothing)
