@@ -105,6 +105,16 @@ void PlanView::FitAll()
     m_moved = false;
 }
 
+void PlanView::HoldAnimations(int highlightMs)
+{
+    if (m_move.state() == QAbstractAnimation::Running)
+        m_move.setCurrentTime(m_move.duration());  // starts the fade
+    if (m_highlight.state() == QAbstractAnimation::Stopped) return;
+    m_highlight.pause();
+    m_highlight.setCurrentTime(highlightMs);
+    update();
+}
+
 bool PlanView::CentreOn(const QorVexa::ID& id, bool animate)
 {
     QRectF target = m_scene.BoundsOf(id);
