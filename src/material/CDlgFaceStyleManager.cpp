@@ -23,6 +23,7 @@
 #include "material/MaterialRecordOps.h"
 #include "platform/GbkText.h"
 #include "platform/MenuTable.h"
+#include "platform/ToolkitTranslation.h"
 
 namespace {
 const char* const kSection = "FaceStyleManager";
@@ -191,9 +192,9 @@ void CDlgFaceStyleManager::DecidePickerMode()
 
 void CDlgFaceStyleManager::ApplyTitle()
 {
-    std::string title = kMaterialManagerDialog.title;
+    std::string title = TrGbk(kMaterialManagerDialog.title);
     if (m_commands.IsPicker()) title = PickerTitle(m_commands.PickRequest(), title);
-    if (UsesTitlePrefix()) title = PrefixedWindowTitle(kMaterialManagerDialog.title);
+    if (UsesTitlePrefix()) title = PrefixedWindowTitle(TrGbk(kMaterialManagerDialog.title));
     setWindowTitle(FromGbk(title));
 }
 

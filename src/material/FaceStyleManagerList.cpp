@@ -16,6 +16,7 @@
 #include "material/MaterialThumbnails.h"
 #include "platform/FileOps.h"
 #include "platform/GbkText.h"
+#include "platform/ToolkitTranslation.h"
 
 namespace {
 // A reload that has taken this long shows its progress (and lets the rest of the program run).
@@ -118,7 +119,8 @@ void CDlgFaceStyleManager::ReloadMaterialList()
             lastStep = now;
             landDrawn();
             m_model->Append(pending);
-            if (!progress) progress = NewProgressDialog("正在载入材质...", static_cast<int>(materials.size()));
+            if (!progress)
+                progress = NewProgressDialog(TR_NOOP("正在载入材质..."), static_cast<int>(materials.size()));
             progress->setValue(static_cast<int>(landed));  // the rows shown
             QCoreApplication::processEvents();
             if (!alive) return;  // the window was closed for good meanwhile
@@ -142,7 +144,7 @@ QProgressDialog* CDlgFaceStyleManager::NewProgressDialog(const char* label, int 
     progress->setAutoClose(false);
     progress->setAutoReset(false);
     progress->setWindowTitle(windowTitle());
-    progress->setLabelText(FromGbk(label));
+    progress->setLabelText(Tr(label));
     progress->setRange(0, total);
     progress->show();
     return progress;

@@ -17,6 +17,7 @@
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceSwitch.h"
+#include "platform/ToolkitTranslation.h"
 
 void CDlgFaceStyleManager::OnCommand(int id)
 {
@@ -156,7 +157,7 @@ DeleteReminderAnswer CDlgFaceStyleManager::RunDeleteReminder(bool inUse)
 bool CDlgFaceStyleManager::Progress(int done, int total)
 {
     QPointer<CDlgFaceStyleManager> alive(this);  // events run in here (a modal progress runs them too)
-    if (!m_progress) m_progress = NewProgressDialog("正在添加材质...", total);
+    if (!m_progress) m_progress = NewProgressDialog(TR_NOOP("正在添加材质..."), total);
     m_progress->setValue(done);
     if (alive) QCoreApplication::processEvents();
     return !alive.isNull();

@@ -24,6 +24,7 @@
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceSwitch.h"
+#include "platform/ToolkitTranslation.h"
 #include "qorvexa/BlockLibBridge.h"
 #include "scheme/SchemeContextMenu.h"
 #include "scheme/SchemePickerOwner.h"
@@ -31,7 +32,7 @@
 
 namespace {
 const char* const kSection = "RenderStyleManager";
-const char* const kTitle = "配材方案管理器";
+const char* const kTitle = TR_NOOP("配材方案管理器");
 
 struct BoolSetting {
     const char* key;
@@ -148,7 +149,7 @@ bool CDlgRenderStyleManager::OnInitDialog()
         m_commands->AddTypeForPicker(m_request.typeToAdd, m_request.schemeOfType);
 
     if (CVexaLibUitils::GetSoftwareType() == 1)
-        setWindowTitle(FromGbk(ReadSetting("DialogName", "PreName", "扩展模型", true) + kTitle));
+        setWindowTitle(Tr(ReadSetting("DialogName", "PreName", TR_NOOP("扩展模型"), true)) + Tr(kTitle));
     return true;
 }
 
@@ -157,7 +158,7 @@ void CDlgRenderStyleManager::EnterPickerMode(QWidget* owner)
     m_bPickerMode = true;
     m_pSceneManager = owner;
     m_commands->SetPickerPairs(m_request.pairs);
-    setWindowTitle(FromGbk("设置节点的配材方案"));
+    setWindowTitle(Tr("设置节点的配材方案"));
     if (QMenuBar* bar = MenuBar()) {
         SetMenuBar(nullptr);
         delete bar;
@@ -322,12 +323,12 @@ void CDlgRenderStyleManager::OnClose() { CloseWindow(); }
 void CDlgRenderStyleManager::CloseWindow()
 {
     if (m_tree && m_tree->IsLabelEditing()) m_tree->FinishLabelEdit();  // a typed name is not lost
-    if (!m_bPickerMode && m_bSceneDirty && Confirm("配材已经更改，是否更新场景？", false)) {
+    if (!m_bPickerMode && m_bSceneDirty && Confirm(TR_NOOP("配材已经更改，是否更新场景？"), false)) {
         if (SceneHost* host = ModuleHost().Get()) {
             host->UpdateScene(0);
             m_bSceneDirty = false;
         } else {
-            Inform("更新失败!");
+            Inform(TR_NOOP("更新失败!"));
         }
     }
     SaveWindowSize(this, kSection);

@@ -3,13 +3,14 @@
 #include "WaterResources.h"
 #include "frame/ModuleState.h"
 #include "platform/MessageBox.h"
+#include "platform/ToolkitTranslation.h"
 #include "water/WaterTreeLabels.h"
 
 namespace {
-const char* const kNoItemSelected = "没有选中的项";
-const char* const kNoStyleSelected = "没有选中任何水域风格！";
-const char* const kNoModelSelected = "没有选中任何水域模型！";
-const char* const kRenameError = "水域风格重命名出错！";
+const char* const kNoItemSelected = TR_NOOP("没有选中的项");
+const char* const kNoStyleSelected = TR_NOOP("没有选中任何水域风格！");
+const char* const kNoModelSelected = TR_NOOP("没有选中任何水域模型！");
+const char* const kRenameError = TR_NOOP("水域风格重命名出错！");
 
 struct CommandFailure {
     int menuId, contextId;
@@ -115,7 +116,7 @@ bool WaterCommands::AddStyle()
         std::string model, style;
         if (ModelNameFromItem(item, &model) && m_model.GetModelStyleName(model, &style)) preset = style;
     }
-    return AddFromDialog("添加水域风格", preset);
+    return AddFromDialog(TR_NOOP("添加水域风格"), preset);
 }
 
 bool WaterCommands::SelectedStyleName(std::string* name)
@@ -128,7 +129,7 @@ bool WaterCommands::CopyStyle()
 {
     std::string source;
     if (!SelectedStyleName(&source)) return true;
-    return AddFromDialog("复制水域风格", source);
+    return AddFromDialog(TR_NOOP("复制水域风格"), source);
 }
 
 bool WaterCommands::DeleteStyle()
@@ -136,10 +137,10 @@ bool WaterCommands::DeleteStyle()
     std::string name;
     if (!SelectedStyleName(&name)) return true;
     if (m_model.StyleKind(name) != WaterStyleKind::Ordinary)
-        return m_ui.Inform("水域风格为系统默认风格，无法删除！"), true;
+        return m_ui.Inform(TR_NOOP("水域风格为系统默认风格，无法删除！")), true;
     if (m_model.CollectStyleModels(name, nullptr) >= 1)
-        return m_ui.Inform("水域风格关联了水域模型，无法删除！"), true;
-    if (RefusedWhileLive(name, "正在动态调整此水域风格，无法删除!")) return true;
+        return m_ui.Inform(TR_NOOP("水域风格关联了水域模型，无法删除！")), true;
+    if (RefusedWhileLive(name, TR_NOOP("正在动态调整此水域风格，无法删除!"))) return true;
     if (m_model.DeleteStyle(name) == WaterEditResult::NotTaken) return false;
     m_ui.RebuildTree();
     return true;
@@ -152,18 +153,18 @@ bool WaterCommands::RenameStyle()
     std::string style;
     if (!StyleOfItem(item, &style)) return false;
     if (m_model.StyleKind(style) != WaterStyleKind::Ordinary)
-        return m_ui.Inform("水域风格为系统默认风格，无法重命名！"), true;
-    if (RefusedWhileLive(style, "正在动态调整此水域风格，无法重命名!")) return true;
+        return m_ui.Inform(TR_NOOP("水域风格为系统默认风格，无法重命名！")), true;
+    if (RefusedWhileLive(style, TR_NOOP("正在动态调整此水域风格，无法重命名!"))) return true;
     if (m_tree.Kind(item) == StyleItem) {
         if (m_tree.ChildCount(item) > 0 && m_ui.IsMenuChecked(ID_WATER_SHOW_MODELS))
-            return m_ui.Inform("请在非显示风格下的水域模型的情况下进行重命名！"), true;
+            return m_ui.Inform(TR_NOOP("请在非显示风格下的水域模型的情况下进行重命名！")), true;
         // The rename itself happens when the label editor closes.
         m_bRenameArmed = 1;
         m_tree.ScrollTo(item);
         m_tree.EditLabel(item);
         return true;
     }
-    const WaterNameAnswer answer = m_ui.AskName({WaterNameMode::Rename, "修改水域风格名称", style});
+    const WaterNameAnswer answer = m_ui.AskName({WaterNameMode::Rename, TR_NOOP("修改水域风格名称"), style});
     if (answer.result == IDCANCEL) return true;
     if (answer.result != IDOK) return false;
     if (answer.name == style) return true;
@@ -185,7 +186,7 @@ void WaterCommands::EndLabelEdit(WaterItem item, const std::string& newText)
     if (m_model.HasStyle(newText)) {
         // A rebuild inside the message's loop may take the item away.
         const WaterItemRef where = m_tree.Track(item);
-        m_ui.Inform("风格名称不可以重命名！");
+        m_ui.Inform(TR_NOOP("风格名称不可以重命名！"));
         m_bRenameArmed = 1;
         m_tree.AfterLabelEditor([this, where] { ReopenLabelEdit(where()); });
         return;
@@ -210,12 +211,12 @@ bool WaterCommands::ChangeStyle()
     if (!item) return true;
     std::string model;
     if (!ModelNameFromItem(item, &model)) {
-        m_ui.Inform("获取模型节点名称失败！");
+        m_ui.Inform(TR_NOOP("获取模型节点名称失败！"));
         return false;
     }
     std::string current;
     if (!m_model.GetModelStyleName(model, &current)) return false;
-    const WaterNameAnswer answer = m_ui.AskName({WaterNameMode::Pick, "更换水域风格", current});
+    const WaterNameAnswer answer = m_ui.AskName({WaterNameMode::Pick, TR_NOOP("更换水域风格"), current});
     if (answer.result == IDCANCEL) return true;
     if (answer.result != IDOK) return false;
     if (answer.source == current) return true;
@@ -223,7 +224,7 @@ bool WaterCommands::ChangeStyle()
         m_ui.RebuildTree();
         return true;
     }
-    m_ui.Inform("更换水域风格出错！");
+    m_ui.Inform(TR_NOOP("更换水域风格出错！"));
     return false;
 }
 
@@ -267,23 +268,23 @@ bool WaterCommands::ModifyParameters(bool live)
     }
     std::string style;
     if (!StyleOfItem(item, &style)) return false;
-    if (!live && RefusedWhileLive(style, "正在动态调整此水域风格，无法再进行编辑!")) return true;
+    if (!live && RefusedWhileLive(style, TR_NOOP("正在动态调整此水域风格，无法再进行编辑!"))) return true;
     std::vector<std::string> models;
     const int n = m_model.CollectStyleModels(style, &models);
     if (n == -1) return false;
     // A model's own item counts itself among the style's models.
     const int kind = m_tree.Kind(item);
     if (m_bRemindBeforeEdit && ((kind == StyleItem && n >= 1) || (kind == ModelItem && n >= 2))) {
-        const WaterReminderAnswer answer =
-            m_ui.Remind({models, "水域模型列表", "以上这些水域模型正在使用此风格，确认进行修改吗？"});
+        const WaterReminderAnswer answer = m_ui.Remind(
+            {models, TR_NOOP("水域模型列表"), TR_NOOP("以上这些水域模型正在使用此风格，确认进行修改吗？")});
         m_bRemindBeforeEdit = answer.noRemind ? 0 : 1;
         if (!answer.confirmed) return true;
     }
     if (live) {
-        m_ui.OpenLiveWindow(style, "动态调整水域风格参数");
+        m_ui.OpenLiveWindow(style, TR_NOOP("动态调整水域风格参数"));
         return true;
     }
-    const int result = m_ui.EditParameters(style, "修改水域风格参数");
+    const int result = m_ui.EditParameters(style, TR_NOOP("修改水域风格参数"));
     return result == IDOK || result == IDCANCEL;
 }
 
