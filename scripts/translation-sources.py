@@ -6,7 +6,8 @@ read here as they are written. A text is a source text when it is
   - a literal of the dialog templates and menu tables in res/*.cpp (a line that says
     "never translated" holds host data and is left out),
   - the literal argument of TR_NOOP(...), Tr(...) or TrGbk(...) in src/ (context QorVexaSceneCenter),
-  - the literal argument of T(...) in demo/app/ (context QorVexaDemo).
+  - the literal argument of T(...), TR_NOOP(...), Text(...) or fail(...) in demo/app/, demo/host/ and
+    demo/view/ (context QorVexaDemo).
 
   translation-sources.py --update TS...   adds new texts (unfinished), marks vanished ones obsolete
   translation-sources.py --check TS...    fails when a text of the code is missing or unfinished, a
@@ -22,7 +23,7 @@ import xml.etree.ElementTree as ET
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 MODULE = "QorVexaSceneCenter"
 DEMO = "QorVexaDemo"
-MARKERS = {MODULE: ("TR_NOOP", "Tr", "TrGbk"), DEMO: ("T",)}
+MARKERS = {MODULE: ("TR_NOOP", "Tr", "TrGbk"), DEMO: ("T", "TR_NOOP", "Text", "fail")}
 ESCAPES = {"n": "\n", "t": "\t", '"': '"', "\\": "\\", "'": "'", "r": "\r"}
 
 
@@ -99,7 +100,7 @@ def collect():
         for _, value, _, line_text in literals(open(path, encoding="utf-8").read()):
             if has_cjk(value) and "never translated" not in line_text:
                 add(MODULE, value, path)
-    for context, patterns in ((MODULE, ("src/*/*.cpp", "src/*/*.h")), (DEMO, ("demo/app/*.cpp", "demo/app/*.h"))):
+    for context, patterns in ((MODULE, ("src/*/*.cpp", "src/*/*.h")), (DEMO, ("demo/app/*.cpp", "demo/app/*.h", "demo/host/*.cpp", "demo/view/*.cpp"))):
         for pattern in patterns:
             for path in sorted(glob.glob(os.path.join(ROOT, pattern))):
                 for _, value, marker, _ in literals(open(path, encoding="utf-8").read()):

@@ -18,15 +18,16 @@ struct CommandFailure {
     const char* fromContextMenu;
 };
 const CommandFailure kFailures[] = {
-    {ID_WATER_ADD, ID_WATER_CTX_ADD, "添加水域风格失败", "添加水域风格失败"},
-    {ID_WATER_RENAME, ID_WATER_CTX_RENAME, "修改水域风格名称失败", "修改水域风格名称失败"},
-    {ID_WATER_MODIFY, ID_WATER_CTX_MODIFY, "修改水域风格参数失败!", "修改风格参数失败"},
-    {ID_WATER_ADJUST_LIVE, ID_WATER_CTX_ADJUST_LIVE, "动态调整水域风格参数失败!", "动态调整风格参数失败"},
-    {ID_WATER_COPY, ID_WATER_CTX_COPY, "复制水域风格失败", "复制水域风格失败"},
-    {ID_WATER_DELETE, ID_WATER_CTX_DELETE, "删除水域风格失败", "删除水域风格失败"},
-    {ID_WATER_CHANGE_STYLE, ID_WATER_CTX_CHANGE_STYLE, "更换水域风格失败", "更换水域风格失败"},
-    {ID_WATER_LOCATE, ID_WATER_CTX_LOCATE, "居中定位失败", "居中定位失败"},
-    {ID_WATER_UPDATE_SCENE, 0, "更新场景失败", nullptr},
+    {ID_WATER_ADD, ID_WATER_CTX_ADD, TR_NOOP("添加水域风格失败"), TR_NOOP("添加水域风格失败")},
+    {ID_WATER_RENAME, ID_WATER_CTX_RENAME, TR_NOOP("修改水域风格名称失败"), TR_NOOP("修改水域风格名称失败")},
+    {ID_WATER_MODIFY, ID_WATER_CTX_MODIFY, TR_NOOP("修改水域风格参数失败!"), TR_NOOP("修改风格参数失败")},
+    {ID_WATER_ADJUST_LIVE, ID_WATER_CTX_ADJUST_LIVE, TR_NOOP("动态调整水域风格参数失败!"),
+     TR_NOOP("动态调整风格参数失败")},
+    {ID_WATER_COPY, ID_WATER_CTX_COPY, TR_NOOP("复制水域风格失败"), TR_NOOP("复制水域风格失败")},
+    {ID_WATER_DELETE, ID_WATER_CTX_DELETE, TR_NOOP("删除水域风格失败"), TR_NOOP("删除水域风格失败")},
+    {ID_WATER_CHANGE_STYLE, ID_WATER_CTX_CHANGE_STYLE, TR_NOOP("更换水域风格失败"), TR_NOOP("更换水域风格失败")},
+    {ID_WATER_LOCATE, ID_WATER_CTX_LOCATE, TR_NOOP("居中定位失败"), TR_NOOP("居中定位失败")},
+    {ID_WATER_UPDATE_SCENE, 0, TR_NOOP("更新场景失败"), nullptr},
 };
 
 const char* FailureText(int id, bool fromContextMenu)
