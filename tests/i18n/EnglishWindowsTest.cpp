@@ -283,6 +283,13 @@ protected:
         return [this, name](QWidget* w) {
             ++looked[w->metaObject()->className()];
             walk->Window(w, QString::fromLatin1(name) + QLatin1Char('/') + w->metaObject()->className());
+            // Every page of a paged dialog.
+            for (auto* next = w->findChild<QPushButton*>(IdName(IDC_WATER_NEXT_PAGE));
+                 next && next->isVisible() && next->isEnabled() && pages < 8; ++pages) {
+                ClickWhereDrawn(next, next->rect().center());
+                walk->Window(
+                    w, QString::fromLatin1(name) + QStringLiteral(" next page/") + w->metaObject()->className());
+            }
             auto* d = qobject_cast<QDialog*>(w);
             if (!d) return w->close(), void();
             auto* ok = d->findChild<QPushButton*>(IdName(1));  // IDOK
@@ -306,6 +313,7 @@ protected:
     SceneHostScope hostScope;
     std::unique_ptr<TextWalk> walk;
     std::map<std::string, int> looked;
+    int pages = 0;
 };
 }  // namespace
 
@@ -403,6 +411,7 @@ TEST_F(EnglishWindows, EveryWindowDialogAndMenuSpeaksEnglishAndFits)
           "CDlgWaterAearCopy", "CDlgRenderStyleManager", "CDlgFaceManagerMltDeL"})
         EXPECT_GT(looked[seen], 0) << seen << " did not open";
 
+    EXPECT_GT(pages, 0) << "the water parameters have one page only";
     std::string chinese, cut;
     for (const std::string& s : walk->chinese) chinese += s + "\n";
     for (const std::string& s : walk->cut) cut += s + "\n";
