@@ -23,6 +23,7 @@
 
 #include "MaterialResources.h"
 #include "SceneResources.h"
+#include "SchemeResources.h"
 #include "WaterResources.h"
 #include "frame/SceneWatcher.h"
 #include "frame/Settings.h"
@@ -283,12 +284,23 @@ protected:
         return [this, name](QWidget* w) {
             ++looked[w->metaObject()->className()];
             walk->Window(w, QString::fromLatin1(name) + QLatin1Char('/') + w->metaObject()->className());
-            // Every page of a paged dialog.
-            for (auto* next = w->findChild<QPushButton*>(IdName(IDC_WATER_NEXT_PAGE));
-                 next && next->isVisible() && next->isEnabled() && pages < 8; ++pages) {
+            // Every page of a paged dialog: Next until a page number comes again.
+            auto* next = w->findChild<QPushButton*>(IdName(IDC_WATER_NEXT_PAGE));
+            auto* page = w->findChild<QLabel*>(IdName(IDC_WATER_PAGE_LABEL));
+            std::set<QString> seenPages;
+            if (page) seenPages.insert(page->text());
+            while (next && page && next->isVisible() && next->isEnabled()) {
                 ClickWhereDrawn(next, next->rect().center());
-                walk->Window(
-                    w, QString::fromLatin1(name) + QStringLiteral(" next page/") + w->metaObject()->className());
+                if (!seenPages.insert(page->text()).second) break;
+                ++pages;
+                walk->Window(w, QString::fromLatin1(name) + QStringLiteral(" page ") + page->text() +
+                                    QLatin1Char('/') + w->metaObject()->className());
+            }
+            // A question is answered yes, so that what it asks about opens too.
+            if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                QAbstractButton* yes =
+                    box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes) : box->button(QMessageBox::Ok);
+                if (yes) return ClickWhereDrawn(yes, yes->rect().center()), void();
             }
             auto* d = qobject_cast<QDialog*>(w);
             if (!d) return w->close(), void();
@@ -389,6 +401,19 @@ TEST_F(EnglishWindows, EveryWindowDialogAndMenuSpeaksEnglishAndFits)
         script.AcceptMessage();
         FindMenuAction(water, ID_WATER_DELETE)->trigger();  // no style selected: says so
 
+        const QModelIndex waterModel = waterTree->model()->index(0, 0, waterTree->model()->index(1, 0));
+        Select(waterTree, waterModel);
+        script.OnModal(Look("water style change"));
+        FindMenuAction(water, ID_WATER_CHANGE_STYLE)->trigger();
+
+        // The scheme's first model type, by the keys: open the scheme, step down into it.
+        Select(schemeTree, firstScheme);
+        QTest::keyClick(schemeTree, Qt::Key_Right);
+        QTest::keyClick(schemeTree, Qt::Key_Down);
+        script.OnModal(Look("material picker")).OnModal(Look("material picker"));  // after the in-use question
+        FindMenuAction(scheme, ID_SCHEME_MODEL_MATERIAL)->trigger();
+        QTest::qWait(20);
+
         Select(sceneTree, modelNode);
         script.OnModal(Look("scheme picker"));
         FindMenuAction(scene, ID_SCENE_SET_SCHEME)->trigger();
@@ -408,7 +433,7 @@ TEST_F(EnglishWindows, EveryWindowDialogAndMenuSpeaksEnglishAndFits)
     for (const char* seen :
          {"scene context menu", "material context menu", "scheme context menu", "model type context menu",
           "water context menu", "CDlgObjectSetting_Material", "CDlgMltChangeReminder", "CDlgObjectSetting_Water",
-          "CDlgWaterAearCopy", "CDlgRenderStyleManager", "CDlgFaceManagerMltDeL"})
+          "CDlgWaterAearCopy", "CDlgRenderStyleManager", "CDlgFaceManagerMltDeL", "CDlgFaceStyleManager"})
         EXPECT_GT(looked[seen], 0) << seen << " did not open";
 
     EXPECT_GT(pages, 0) << "the water parameters have one page only";
