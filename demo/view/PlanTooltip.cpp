@@ -24,10 +24,11 @@ QString PlanTooltipText(const MemoryHost& host, const QorVexa::ID& id)
     lines << T("配材方案：") + OrNone(host.ResolveScheme(id, &inherited));
     lines << T("模型类型：") + OrNone(e->modelType);
     if (e->nodeType == kWaterNodeType) {
-        std::string style;
+        QString style;
         for (const WaterModel& m : doc->waterModels)
-            if (m.m_strNodePath == path) style = m.m_strModelName + "（" + m.m_strStyleName + "）";
-        lines << T("水域模型：") + OrNone(style);
+            if (m.m_strNodePath == path)
+                style = T("%1（%2）").arg(FromGbk(m.m_strModelName), FromGbk(m.m_strStyleName));
+        lines << T("水域模型：") + (style.isEmpty() ? T("（无）") : style);
     } else {
         lines << T("材质：") + OrNone(host.ResolveMaterial(id, &inherited));
     }
