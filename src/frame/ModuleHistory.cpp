@@ -8,6 +8,7 @@
 #include "platform/GbkText.h"
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
+#include "platform/ToolkitTranslation.h"
 
 namespace {
 // The history's own texts (GBK), all in one place.
@@ -144,7 +145,7 @@ void AddHistoryEntries(QWidget* window, QMenuBar* bar, int besideId, const MenuE
             QUndoStack& stack = History().Stack();
             const bool can = undo ? stack.canUndo() : stack.canRedo();
             const QString step = undo ? stack.undoText() : stack.redoText();
-            action->setText(can ? FromGbk(base + " ") + step : FromGbk(base));
+            action->setText(can ? Tr(base) + QLatin1Char(' ') + step : Tr(base));
             action->setEnabled(can);
         };
         QObject::connect(menu, &QMenu::aboutToShow, action, show);
