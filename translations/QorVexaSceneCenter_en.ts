@@ -143,6 +143,12 @@
         <translation>Change Linked Material</translation>
     </message>
     <message>
+        <location filename="../src/scene/SceneSteps.cpp"/>
+        <location filename="../src/scheme/SchemeSteps.cpp"/>
+        <source>修改关联材质“%1”为“%2”</source>
+        <translation>change the linked material of &quot;%1&quot; to &quot;%2&quot;</translation>
+    </message>
+    <message>
         <location filename="../res/SceneResources.cpp"/>
         <source>修改关联材质参数</source>
         <translation>Edit Linked Material</translation>
@@ -151,6 +157,11 @@
         <location filename="../res/SchemeResources.cpp"/>
         <source>修改方案</source>
         <translation>Rename Scheme</translation>
+    </message>
+    <message>
+        <location filename="../src/scheme/SchemeSteps.cpp"/>
+        <source>修改方案“%1”为“%2”</source>
+        <translation>rename scheme &quot;%1&quot; to &quot;%2&quot;</translation>
     </message>
     <message>
         <location filename="../src/material/MaterialListModel.cpp"/>
@@ -163,15 +174,30 @@
         <translation>Edit Material</translation>
     </message>
     <message>
+        <location filename="../src/material/MaterialSteps.cpp"/>
+        <source>修改材质“%1”</source>
+        <translation>edit material &quot;%1&quot;</translation>
+    </message>
+    <message>
         <location filename="../res/SchemeResources.cpp"/>
         <source>修改材质参数</source>
         <translation>Edit Material Parameters</translation>
+    </message>
+    <message>
+        <location filename="../src/material/MaterialSteps.cpp"/>
+        <source>修改材质名“%1”为“%2”</source>
+        <translation>rename material &quot;%1&quot; to &quot;%2&quot;</translation>
     </message>
     <message>
         <location filename="../res/WaterResources.cpp"/>
         <location filename="../src/water/WaterCommands.cpp"/>
         <source>修改水域风格参数</source>
         <translation>Edit Water Style Parameters</translation>
+    </message>
+    <message>
+        <location filename="../src/water/WaterSteps.cpp"/>
+        <source>修改水域风格参数“%1”</source>
+        <translation>edit the parameters of water style &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../src/water/WaterCommands.cpp"/>
@@ -182,6 +208,11 @@
         <location filename="../res/WaterResources.cpp"/>
         <source>修改水域风格名</source>
         <translation>Rename Water Style</translation>
+    </message>
+    <message>
+        <location filename="../src/water/WaterSteps.cpp"/>
+        <source>修改水域风格名“%1”为“%2”</source>
+        <translation>rename water style &quot;%1&quot; to &quot;%2&quot;</translation>
     </message>
     <message>
         <location filename="../res/WaterResources.cpp"/>
@@ -216,9 +247,19 @@
         <translation>Category</translation>
     </message>
     <message>
+        <location filename="../src/scheme/SchemeSteps.cpp"/>
+        <source>删除“%1”的全部模型材质类型</source>
+        <translation>delete every model type of &quot;%1&quot;</translation>
+    </message>
+    <message>
         <location filename="../res/SchemeResources.cpp"/>
         <source>删除方案</source>
         <translation>Delete Scheme</translation>
+    </message>
+    <message>
+        <location filename="../src/scheme/SchemeSteps.cpp"/>
+        <source>删除方案“%1”</source>
+        <translation>delete scheme &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../src/scheme/SchemeCommands.cpp"/>
@@ -236,14 +277,29 @@
         <translation>Delete Material</translation>
     </message>
     <message>
+        <location filename="../src/material/MaterialSteps.cpp"/>
+        <source>删除材质“%1”</source>
+        <translation>delete material &quot;%1&quot;</translation>
+    </message>
+    <message>
         <location filename="../res/SchemeResources.cpp"/>
         <source>删除模型材质类型</source>
         <translation>Delete Model Type</translation>
     </message>
     <message>
+        <location filename="../src/scheme/SchemeSteps.cpp"/>
+        <source>删除模型材质类型“%1”</source>
+        <translation>delete model type &quot;%1&quot;</translation>
+    </message>
+    <message>
         <location filename="../res/WaterResources.cpp"/>
         <source>删除水域风格</source>
         <translation>Delete Water Style</translation>
+    </message>
+    <message>
+        <location filename="../src/water/WaterSteps.cpp"/>
+        <source>删除水域风格“%1”</source>
+        <translation>delete water style &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../src/water/WaterCommands.cpp"/>
@@ -356,6 +412,16 @@
         <translation>Ground</translation>
     </message>
     <message>
+        <location filename="../src/frame/ModuleHistory.cpp"/>
+        <source>场景已改变，这一步涉及的内容已不同于当时。</source>
+        <translation>The scene has changed: what this step touched is no longer as it was.</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/ModuleHistory.cpp"/>
+        <source>场景没有接受这一步的操作。</source>
+        <translation>The scene did not accept this step.</translation>
+    </message>
+    <message>
         <location filename="../res/SceneResources.cpp"/>
         <source>场景资源管理器</source>
         <translation>Scene Resource Manager</translation>
@@ -372,15 +438,30 @@
         <translation>Copy Scheme</translation>
     </message>
     <message>
+        <location filename="../src/scheme/SchemeSteps.cpp"/>
+        <source>复制方案“%1”</source>
+        <translation>copy scheme &quot;%1&quot;</translation>
+    </message>
+    <message>
         <location filename="../res/MaterialResources.cpp"/>
         <source>复制材质</source>
         <translation>Copy Material</translation>
+    </message>
+    <message>
+        <location filename="../src/material/MaterialSteps.cpp"/>
+        <source>复制材质“%1”</source>
+        <translation>copy material &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../res/WaterResources.cpp"/>
         <location filename="../src/water/WaterCommands.cpp"/>
         <source>复制水域风格</source>
         <translation>Copy Water Style</translation>
+    </message>
+    <message>
+        <location filename="../src/water/WaterSteps.cpp"/>
+        <source>复制水域风格“%1”</source>
+        <translation>copy water style &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../src/water/WaterCommands.cpp"/>
@@ -501,6 +582,16 @@
         <translation>Undo</translation>
     </message>
     <message>
+        <location filename="../src/frame/ModuleHistory.cpp"/>
+        <source>撤销 %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/ModuleHistory.cpp"/>
+        <source>撤销记录已清空。</source>
+        <translation>The undo history has been cleared.</translation>
+    </message>
+    <message>
         <location filename="../src/material/MaterialListModel.cpp"/>
         <source>文件</source>
         <translation>File</translation>
@@ -543,14 +634,44 @@
         <translation>The scheme is in use in the scene; deleting it changes what the scene shows. Delete it?</translation>
     </message>
     <message>
+        <location filename="../src/platform/Trash.cpp"/>
+        <source>无法恢复文件“%1”：回收站中已没有此文件。</source>
+        <translation>Cannot restore the file &quot;%1&quot;: it is no longer in the trash.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/Trash.cpp"/>
+        <source>无法恢复文件“%1”：已有同名文件。</source>
+        <translation>Cannot restore the file &quot;%1&quot;: a file of that name exists.</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/Trash.cpp"/>
+        <source>无法恢复文件“%1”：移回原处失败。</source>
+        <translation>Cannot restore the file &quot;%1&quot;: it could not be moved back.</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/ModuleHistory.cpp"/>
+        <source>无法撤销：%1</source>
+        <translation>Cannot undo: %1</translation>
+    </message>
+    <message>
         <location filename="../src/water/WaterNameRules.cpp"/>
         <source>无法添加，因为没有任何可以复制的风格源</source>
         <translation>Cannot add: there is no style to copy from</translation>
     </message>
     <message>
+        <location filename="../src/frame/ModuleHistory.cpp"/>
+        <source>无法重做：%1</source>
+        <translation>Cannot redo: %1</translation>
+    </message>
+    <message>
         <location filename="../res/MaterialResources.cpp"/>
         <source>映射方式:</source>
         <translation>Mapping:</translation>
+    </message>
+    <message>
+        <location filename="../src/scene/SceneSteps.cpp"/>
+        <source>显示“%1”</source>
+        <translation>show &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../res/SchemeResources.cpp"/>
@@ -576,6 +697,11 @@
         <location filename="../res/WaterResources.cpp"/>
         <source>显示风格下的水域模型</source>
         <translation>Show Water Models Under Styles</translation>
+    </message>
+    <message>
+        <location filename="../src/water/WaterSteps.cpp"/>
+        <source>更换水域模型“%1”的风格为“%2”</source>
+        <translation>change the style of water model &quot;%1&quot; to &quot;%2&quot;</translation>
     </message>
     <message>
         <location filename="../res/WaterResources.cpp"/>
@@ -695,6 +821,11 @@ Delete this material?</translation>
         <location filename="../res/SchemeResources.cpp"/>
         <source>模型重命名</source>
         <translation>Rename Model Type</translation>
+    </message>
+    <message>
+        <location filename="../src/scheme/SchemeSteps.cpp"/>
+        <source>模型重命名“%1”为“%2”</source>
+        <translation>rename model type &quot;%1&quot; to &quot;%2&quot;</translation>
     </message>
     <message>
         <location filename="../res/MaterialResources.cpp"/>
@@ -855,9 +986,24 @@ Delete this material?</translation>
         <translation>Add Scheme</translation>
     </message>
     <message>
+        <location filename="../src/scheme/SchemeSteps.cpp"/>
+        <source>添加方案“%1”</source>
+        <translation>add scheme &quot;%1&quot;</translation>
+    </message>
+    <message>
         <location filename="../res/MaterialResources.cpp"/>
         <source>添加材质</source>
         <translation>Add Material</translation>
+    </message>
+    <message>
+        <location filename="../src/material/MaterialSteps.cpp"/>
+        <source>添加材质“%1”</source>
+        <translation>add material &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../src/material/MaterialSteps.cpp"/>
+        <source>添加材质“%1”等%2种</source>
+        <translation>add %2 materials, &quot;%1&quot; first</translation>
     </message>
     <message>
         <location filename="../res/SchemeResources.cpp"/>
@@ -865,10 +1011,20 @@ Delete this material?</translation>
         <translation>Add Model Type</translation>
     </message>
     <message>
+        <location filename="../src/scheme/SchemeSteps.cpp"/>
+        <source>添加模型材质类型“%1”</source>
+        <translation>add model type &quot;%1&quot;</translation>
+    </message>
+    <message>
         <location filename="../res/WaterResources.cpp"/>
         <location filename="../src/water/WaterCommands.cpp"/>
         <source>添加水域风格</source>
         <translation>Add Water Style</translation>
+    </message>
+    <message>
+        <location filename="../src/water/WaterSteps.cpp"/>
+        <source>添加水域风格“%1”</source>
+        <translation>add water style &quot;%1&quot;</translation>
     </message>
     <message>
         <location filename="../src/water/WaterCommands.cpp"/>
@@ -1065,6 +1221,11 @@ Delete this material?</translation>
         <translation>Redo</translation>
     </message>
     <message>
+        <location filename="../src/frame/ModuleHistory.cpp"/>
+        <source>重做 %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
         <location filename="../res/SchemeResources.cpp"/>
         <source>重命名</source>
         <translation>Rename</translation>
@@ -1090,6 +1251,11 @@ Delete this material?</translation>
         <translation>Length</translation>
     </message>
     <message>
+        <location filename="../src/scene/SceneSteps.cpp"/>
+        <source>隐藏“%1”</source>
+        <translation>hide &quot;%1&quot;</translation>
+    </message>
+    <message>
         <location filename="../res/WaterResources.cpp"/>
         <source>页码</source>
         <translation>Page</translation>
@@ -1103,6 +1269,11 @@ Delete this material?</translation>
         <location filename="../src/material/MaterialReportText.cpp"/>
         <source>默认图片</source>
         <translation>Default picture</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/Trash.cpp"/>
+        <source>（贴图文件已彻底删除，无法恢复）</source>
+        <translation> (the texture file is gone for good)</translation>
     </message>
 </context>
 <context>

@@ -109,3 +109,20 @@ const std::string& TrGbk(const char* gbk)
     }
     return it->second;
 }
+
+std::string TrGbkArg(const char* pattern, const std::vector<std::string>& args)
+{
+    // No GBK or GB18030 character holds the byte '%': the byte after it starts a character.
+    const std::string& text = TrGbk(pattern);
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const size_t n = i + 1 < text.size() ? static_cast<size_t>(text[i + 1] - '0') : 0;
+        if (text[i] == '%' && n >= 1 && n <= 9 && n <= args.size()) {
+            out += args[n - 1];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}

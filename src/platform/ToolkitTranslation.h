@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "platform/LanguageChoice.h"
 
@@ -24,3 +25,6 @@ QString Tr(const std::string& gbk);
 // The same as GBK bytes, for fixed parts of labels that are built as GBK (a translation is
 // ASCII or GB18030-encodable text); the source's own bytes in Chinese.
 const std::string& TrGbk(const char* gbk);
+// The translation of a GBK pattern with %1, %2, ... replaced by args (GBK), in one pass: a name
+// that holds "%2" stays as it is, and each language places the names where its wording needs them.
+std::string TrGbkArg(const char* pattern, const std::vector<std::string>& args);

@@ -16,15 +16,19 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
+#include "HistoryResources.h"
 #include "MaterialResources.h"
 #include "SceneResources.h"
 #include "SchemeResources.h"
 #include "WaterResources.h"
+#include "controls/CStateTreeCtrl.h"
 #include "frame/SceneWatcher.h"
 #include "frame/Settings.h"
 #include "frame/WindowSlots.h"
@@ -128,6 +132,17 @@ public:
     void Menu(QMenu* menu, const QString& name)
     {
         for (QAction* a : menu->actions()) Action(name, a);
+    }
+
+    // A menu as it is drawn: it sizes itself to its widest entry, unless the screen is narrower.
+    void ShownMenu(QMenu* menu, const QString& name)
+    {
+        Menu(menu, name);
+        const int need = menu->sizeHint().width();
+        const int room = std::min(menu->width(), menu->screen()->availableGeometry().width());
+        if (need > room)
+            cut.push_back(
+                QStringLiteral("%1: menu %2 px, room %3 px").arg(name).arg(need).arg(room).toStdString());
     }
 
     void Text(const QString& window, const QString& id, const QString& text)
@@ -424,6 +439,40 @@ TEST_F(EnglishWindows, EveryWindowDialogAndMenuSpeaksEnglishAndFits)
         }
         EXPECT_FALSE(script.messages.empty());
     }
+    // Two boxes clicked in the scene manager and the second click taken back with Ctrl+Z: every
+    // manager's edit menu, opened from its menu bar, names a step in its undo and redo entries.
+    auto* boxes = qobject_cast<CStateTreeCtrl*>(sceneTree);
+    ASSERT_TRUE(boxes);
+    for (const char* name : {"道路", "建筑"}) {
+        const QModelIndex node = FindItem(sceneTree, FromGbk(name));
+        ASSERT_TRUE(node.isValid()) << name;
+        sceneTree->scrollTo(node);
+        ClickWhereDrawn(boxes->viewport(), boxes->StateImageRect(node).center());
+    }
+    ASSERT_TRUE(ActivateWindow(scene));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    for (CModuleDialog* w : {scene, material, scheme, water}) {
+        QAction* undo = FindMenuAction(w, ID_HISTORY_UNDO);
+        QAction* redo = FindMenuAction(w, ID_HISTORY_REDO);
+        ASSERT_TRUE(undo && redo) << w->metaObject()->className();
+        auto* edit = qobject_cast<QMenu*>(undo->parent());
+        auto* bar = w->findChild<QMenuBar*>();
+        ASSERT_TRUE(edit && bar) << w->metaObject()->className();
+        ASSERT_TRUE(ActivateWindow(w));
+        ClickWhereDrawn(bar, bar->actionGeometry(edit->menuAction()).center());
+        auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_EQ(shown, edit) << w->metaObject()->className();
+        walk->ShownMenu(shown, QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" edit menu"));
+        EXPECT_TRUE(undo->isEnabled() && redo->isEnabled()) << w->metaObject()->className();
+        // The node's name, whatever its label adds to it, in the English wording.
+        const QString step = QStringLiteral(" (hide|show) \"[^\"]+\"$");
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Undo") + step).match(undo->text()).hasMatch())
+            << undo->text().toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Redo") + step).match(redo->text()).hasMatch())
+            << redo->text().toStdString();
+        shown->close();
+    }
+
     // Every page of the material list's views.
     for (int view : {ID_MTL_SMALL_ICON, ID_MTL_REPORT, ID_MTL_BIG_ICON}) {
         FindMenuAction(material, view)->trigger();
