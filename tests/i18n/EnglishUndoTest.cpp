@@ -227,7 +227,9 @@ TEST_F(EnglishHistory, TheTrashSaysInEnglishWhyAFileCannotComeBack)
 
 TEST(ChineseStepTexts, ANameThatHoldsAPatternsMarksStaysAsTheHostWroteIt)
 {
+    SetLanguageSetting("zh_CN");
     RecordingHost host;
     EXPECT_EQ(MakeMaterialRenameStep(&host, 7, "a%2", "%1b", false)->Text(), "修改材质名“a%2”为“%1b”");
     EXPECT_EQ(SchemeStepText(SchemeStepName::DeleteAllTypes, "%1%2"), "删除“%1%2”的全部模型材质类型");
+    SetLanguageSetting("system");
 }
