@@ -42,7 +42,7 @@ const ControlTemplate kEditorControls[] = {
     {kNoId, ControlKind::GroupBox, "特效", 182, 4, 175, 60, StyleNone},
     {IDC_EDIT_TRANSLUCENT, ControlKind::CheckBox, "半透明", 190, 17, 44, 10, StyleNone},
     {IDC_EDIT_TRANSPARENCY, ControlKind::Edit, nullptr, 236, 16, 40, 12, StyleNone},
-    {kNoId, ControlKind::Static, "%透明度", 279, 17, 44, 9, StyleNone},
+    {kNoId, ControlKind::Static, "%透明度", 279, 17, 70, 9, StyleNone},
     {IDC_EDIT_TRANSPARENCY_SLIDER, ControlKind::Slider, nullptr, 188, 31, 126, 14, StyleNone},
     {IDC_EDIT_TRANSPARENCY_VALUE, ControlKind::Static, nullptr, 316, 34, 36, 9, StyleRightAlign},
     {IDC_EDIT_CAST_SHADOW, ControlKind::CheckBox, "投射阴影", 190, 49, 70, 10, StyleNone},

@@ -52,6 +52,8 @@ const char* const kScenePictureFiles[] = {
 const int kScenePictureFileCount = static_cast<int>(sizeof kScenePictureFiles / sizeof kScenePictureFiles[0]);
 
 const char* const kSceneSettingsSection = "SceneManager";
-const char* const kSceneDefaultSearch = "CAD图形;标志标线;道路;地形;建筑;路灯;模型;水域;植物;";
+// The host's category names: never translated.
+const char* const kSceneDefaultSearch =
+    "CAD图形;标志标线;道路;地形;建筑;路灯;模型;水域;植物;";  // never translated
 const char* const kSceneNoDataText = "-尚未加载任何数据-";
 const char* const kSceneNoMatchText = "没有匹配的节点";

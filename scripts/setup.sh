@@ -14,7 +14,7 @@ BUILD="${QORVEXA_BUILD_DIR:-$ROOT/build}"
 # thumbnail cache's bounded inflate.
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-noto-cjk abigail-tools dpkg-dev file zlib1g-dev lintian
-          desktop-file-utils qt6-translations-l10n)
+          desktop-file-utils qt6-translations-l10n qt6-l10n-tools qt6-tools-dev python3)
 missing=()
 for p in "${PACKAGES[@]}"; do
   [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] || missing+=("$p")

@@ -23,7 +23,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
         const QFontMetrics metrics(option.font);
-        return QSize(1, std::max(metrics.height(), metrics.boundingRect(T("日志Hg")).height()) + 4);
+        return QSize(1, std::max(metrics.height(), metrics.boundingRect(FromGbk("日志Hg")).height()) + 4);
     }
 };
 }  // namespace

@@ -54,9 +54,12 @@ bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QStrin
                                              T("块库/树管理模块替身的回答（设置 ") +
                                                  QString::fromLatin1(a.variable) + T("）：0 为失败，1 为成功。"),
                                              QStringLiteral("0|1"));
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      T("界面语言：zh_CN 或 en（默认按设置文件的 Language，再按系统语言）。"),
+                                      QStringLiteral("zh_CN|en"));
     const QList<QCommandLineOption> all =
         QList<QCommandLineOption>{help, version, settingsPath, manPage, scene, work, type, open, shot, generate} +
-        siblingOptions;
+        siblingOptions + QList<QCommandLineOption>{language};
     parser.addOptions(all);
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -65,6 +68,11 @@ bool ParseDemoOptions(const QStringList& arguments, DemoOptions* options, QStrin
     const DemoHelp helpDocument{QStringLiteral("qorvexa-demo"), parser.applicationDescription(), all};
     if (parser.isSet(help)) {
         *helpText = HelpText(helpDocument);
+        return false;
+    }
+    UiLanguage chosen;
+    if (parser.isSet(language) && !ParseLanguageName(parser.value(language).toStdString(), &chosen)) {
+        *error = T("--language 需要 zh_CN 或 en：") + parser.value(language);
         return false;
     }
     if (parser.isSet(version)) {

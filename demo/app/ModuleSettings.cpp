@@ -84,6 +84,15 @@ QString ModuleSettingsPath()
     return place.file.empty() ? QString() : NativePath(place.file);
 }
 
+QByteArray ReadModuleSetting(const QByteArray& section, const QByteArray& key)
+{
+    const QString path = ModuleSettingsPath();
+    Lines l;
+    int sectionEnd = -1;
+    const int at = path.isEmpty() || !Read(path, &l) ? -1 : FindKey(l, section, key, &sectionEnd);
+    return at < 0 ? QByteArray() : l.lines[at].mid(l.lines[at].indexOf('=') + 1).trimmed();
+}
+
 bool SetModuleSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,
                       SavedModuleSetting* saved)
 {

@@ -16,6 +16,8 @@ struct SavedModuleSetting {
 // The settings file the loaded module uses (by the module's own rule: the environment's file, the
 // one beside the module, or the per-user one); empty when it has none.
 QString ModuleSettingsPath();
+// The value of section/key (ASCII names) in the module's settings file; empty when missing.
+QByteArray ReadModuleSetting(const QByteArray& section, const QByteArray& key);
 // Sets section/key (ASCII names) to value, keeping every other line; saved receives what was there.
 bool SetModuleSetting(const QByteArray& section, const QByteArray& key, const QByteArray& value,
                       SavedModuleSetting* saved);

@@ -149,6 +149,8 @@ bool PlanViewWalkPictures(ScreenshotSession& s)
     if (segment) {
         ok = host.CenterOnNode(road, 1.0) && ok;
         s.Settle(kAfterCentreMs);
+        view->HoldAnimations(kAfterCentreMs - PlanView::kCentreAnimationMs);
+        s.Settle(0);
         ok = s.Save(view, QStringLiteral("PlanView_road_centred")) && ok;
     }
     if (!ok) s.problems << T("平面图的截图步骤有宿主调用未成功");

@@ -27,7 +27,7 @@ QModelIndex NodeToSet(const QAbstractItemView* tree)
     if (!model || model->rowCount() == 0) return QModelIndex();
     const QModelIndex root = model->index(0, 0);
     const QModelIndexList found =
-        model->match(root, Qt::DisplayRole, T("道路"), 1, Qt::MatchExactly | Qt::MatchRecursive);
+        model->match(root, Qt::DisplayRole, FromGbk("道路"), 1, Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? root : found.first();
 }
 }  // namespace

@@ -31,7 +31,7 @@ QTreeWidgetItem* StyleToOpen(QTreeWidget* tree)
     QTreeWidgetItem* styles = tree->topLevelItemCount() > 0 ? tree->topLevelItem(0) : nullptr;
     if (!styles || styles->childCount() == 0) return nullptr;
     for (int i = 0; i < styles->childCount(); ++i)
-        if (styles->child(i)->text(0) == T("浑浊河水")) return styles->child(i);
+        if (styles->child(i)->text(0) == FromGbk("浑浊河水")) return styles->child(i);
     return styles->child(0);
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // qorvexa-demo: a host window that loads a scene into MemoryHost, hands it to the module and
 // offers every tool window. See demo/README.md.
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/CallLogModel.h"
 #include "app/DemoMainWindow.h"
 #include "app/DemoOptions.h"
 #include "app/DemoSetup.h"
@@ -51,6 +53,7 @@ int main(int argc, char** argv)
     else application = std::make_unique<QApplication>(argc, argv);
     QCoreApplication& app = *application;
     QCoreApplication::setApplicationName(QStringLiteral("qorvexa-demo"));
+    UseDemoLanguage(QCoreApplication::arguments());
     if (qobject_cast<QGuiApplication*>(&app)) QGuiApplication::setApplicationDisplayName(T("QorVexa 场景演示"));
 
     DemoOptions options;
@@ -101,6 +104,9 @@ int main(int argc, char** argv)
     int result = 0;
     {
         DemoMainWindow window(host, scene.label, scene.workFolder);
+        // The call log's times would make every picture of the window differ from the last.
+        if (!options.screenshotFolder.isEmpty())
+            window.Log()->SetClock([] { return QDateTime(QDate(2026, 1, 1), QTime(12, 0)).toMSecsSinceEpoch(); });
         window.AppendLog(T("工作文件夹：") + QDir::toNativeSeparators(scene.workFolder));
         window.ShowInitResult(QorVexaSceneCenter::Init(&host, nullptr));
         window.show();

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "app/DemoText.h"
 #include "host/DemoTiming.h"
 #include "host/HostCallText.h"
 #include "host/NodeId.h"
@@ -49,16 +50,16 @@ bool MemoryHost::LoadFile(const QString& path, QString* error)
 {
     QFile file(path);
     if (!file.exists()) {
-        if (error) *error = FromGbk("场景文件不存在：") + path;
+        if (error) *error = T("场景文件不存在：") + path;
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = FromGbk("无法打开场景文件 %1：%2").arg(path, file.errorString());
+        if (error) *error = T("无法打开场景文件 %1：%2").arg(path, file.errorString());
         return false;
     }
     // A file's size is known beforehand; a device or a pipe says 0 and may never end, so the cap
     // is also kept while reading.
-    const QString tooLarge = FromGbk("场景文件过大：") + path;
+    const QString tooLarge = T("场景文件过大：") + path;
     if (file.size() > kMaxDocumentBytes) {
         if (error) *error = tooLarge;
         return false;
@@ -75,7 +76,7 @@ bool MemoryHost::LoadFile(const QString& path, QString* error)
         return false;
     }
     if (file.error() != QFileDevice::NoError) {
-        if (error) *error = FromGbk("无法读取场景文件 %1：%2").arg(path, file.errorString());
+        if (error) *error = T("无法读取场景文件 %1：%2").arg(path, file.errorString());
         return false;
     }
     QString why;
@@ -110,17 +111,17 @@ bool MemoryHost::LoadJson(const QByteArray& json, const QString& baseFolder, con
 bool MemoryHost::SaveFile(const QString& path, QString* error)
 {
     if (!m_doc) {
-        if (error) *error = FromGbk("没有载入场景，无法保存");
+        if (error) *error = T("没有载入场景，无法保存");
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = FromGbk("无法写入 %1：%2").arg(path, file.errorString());
+        if (error) *error = T("无法写入 %1：%2").arg(path, file.errorString());
         return false;
     }
     const QByteArray json = m_doc->ToJson();
     if (file.write(json) != json.size() || !file.commit()) {
-        if (error) *error = FromGbk("保存 %1 失败：%2").arg(path, file.errorString());
+        if (error) *error = T("保存 %1 失败：%2").arg(path, file.errorString());
         file.cancelWriting();
         return false;
     }
@@ -193,7 +194,7 @@ bool MemoryHost::PollSceneChanges(SceneSnapshot* snapshot, int flag)
     if (!m_doc) {
         snapshot->root = SceneNodeRecord();
         m_filledSnapshot = nullptr;
-        return Note("PollSceneChanges", args, false, FromGbk("（未载入场景）"));
+        return Note("PollSceneChanges", args, false, T("（未载入场景）"));
     }
     // A snapshot that holds the current tree keeps it: an unchanged scene costs no copy. One
     // that looks fresh (empty root) is filled even at an address seen before.
@@ -216,7 +217,7 @@ void MemoryHost::SetNodeHidden(QorVexa::ID id, bool hidden, int flag)
     const QString args = Args({IdArg(id), BoolText(hidden), QString::number(flag)});
     NodeEntry* e = m_doc ? m_doc->Find(id) : nullptr;
     if (!e) {
-        Note("SetNodeHidden", args, false, FromGbk("（未知节点）"));
+        Note("SetNodeHidden", args, false, T("（未知节点）"));
         return;
     }
     if (e->hidden != hidden) {
@@ -327,7 +328,7 @@ std::string MemoryHost::GetTempImagePath(std::string hint)
     if (!m_tempDir)
         m_tempDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/qorvexa-host-XXXXXX"));
     if (!m_tempDir->isValid()) {
-        Note("GetTempImagePath", Quoted(hint), false, FromGbk("（无法创建临时文件夹）"));
+        Note("GetTempImagePath", Quoted(hint), false, T("（无法创建临时文件夹）"));
         return std::string();
     }
     // Only the hint's extension is used, and only a plain one; the name is always the host's own.

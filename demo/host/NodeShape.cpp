@@ -3,11 +3,12 @@
 #include <QJsonArray>
 #include <cmath>
 
+#include "app/DemoText.h"
 #include "platform/GbkText.h"
 
 namespace QorVexaDemo {
 namespace {
-QString Text(const char* gbk) { return FromGbk(gbk); }
+QString Text(const char* gbk) { return T(gbk); }
 
 bool ReadPoint(const QJsonValue& v, QPointF* p)
 {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/DemoText.h"
 #include "host/SceneJsonScan.h"
 #include "platform/GbkText.h"
 
@@ -21,7 +22,7 @@ constexpr int kVersion = 1;
 // sample's own numbering.
 constexpr uint32_t kFreshIdTag = 0x4E455749;
 
-QString Text(const char* gbk) { return FromGbk(gbk); }
+QString Text(const char* gbk) { return T(gbk); }
 
 class Reader {
 public:

@@ -1,5 +1,6 @@
 #include "view/PlanTooltip.h"
 
+#include "app/DemoText.h"
 #include "host/MemoryHost.h"
 #include "host/SceneDocument.h"
 #include "platform/GbkText.h"
@@ -8,7 +9,7 @@ namespace QorVexaDemo {
 namespace {
 constexpr int kWaterNodeType = 3;
 
-QString OrNone(const std::string& gbk) { return gbk.empty() ? FromGbk("（无）") : FromGbk(gbk); }
+QString OrNone(const std::string& gbk) { return gbk.empty() ? T("（无）") : FromGbk(gbk); }
 }  // namespace
 
 QString PlanTooltipText(const MemoryHost& host, const QorVexa::ID& id)
@@ -19,16 +20,17 @@ QString PlanTooltipText(const MemoryHost& host, const QorVexa::ID& id)
     bool inherited = false;
     const std::string path = doc->NodePath(id);
     QStringList lines;
-    lines << FromGbk("节点：") + FromGbk(path);
-    lines << FromGbk("配材方案：") + OrNone(host.ResolveScheme(id, &inherited));
-    lines << FromGbk("模型类型：") + OrNone(e->modelType);
+    lines << T("节点：") + FromGbk(path);
+    lines << T("配材方案：") + OrNone(host.ResolveScheme(id, &inherited));
+    lines << T("模型类型：") + OrNone(e->modelType);
     if (e->nodeType == kWaterNodeType) {
-        std::string style;
+        QString style;
         for (const WaterModel& m : doc->waterModels)
-            if (m.m_strNodePath == path) style = m.m_strModelName + "（" + m.m_strStyleName + "）";
-        lines << FromGbk("水域模型：") + OrNone(style);
+            if (m.m_strNodePath == path)
+                style = T("%1（%2）").arg(FromGbk(m.m_strModelName), FromGbk(m.m_strStyleName));
+        lines << T("水域模型：") + (style.isEmpty() ? T("（无）") : style);
     } else {
-        lines << FromGbk("材质：") + OrNone(host.ResolveMaterial(id, &inherited));
+        lines << T("材质：") + OrNone(host.ResolveMaterial(id, &inherited));
     }
     return lines.join(QLatin1Char('\n'));
 }

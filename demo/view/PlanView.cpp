@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/DemoText.h"
 #include "host/DemoTiming.h"
 #include "host/NodeId.h"
 #include "platform/GbkText.h"
@@ -103,6 +104,16 @@ void PlanView::FitAll()
     m_move.stop();
     Show(m_scene.Extent());
     m_moved = false;
+}
+
+void PlanView::HoldAnimations(int highlightMs)
+{
+    if (m_move.state() == QAbstractAnimation::Running)
+        m_move.setCurrentTime(m_move.duration());  // starts the fade
+    if (m_highlight.state() == QAbstractAnimation::Stopped) return;
+    m_highlight.pause();
+    m_highlight.setCurrentTime(highlightMs);
+    update();
 }
 
 bool PlanView::CentreOn(const QorVexa::ID& id, bool animate)
@@ -246,12 +257,12 @@ QWidget* MakePlanPanel(PlanView* view)
     auto* bar = new QToolBar;
     bar->setObjectName(QStringLiteral("planViewBar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    QAction* fit = bar->addAction(FromGbk("全部显示"), view, &PlanView::FitAll);
+    QAction* fit = bar->addAction(T("全部显示"), view, &PlanView::FitAll);
     fit->setObjectName(QStringLiteral("planFitAll"));
-    fit->setToolTip(FromGbk("全部显示（F 或 Home）"));
-    bar->addAction(FromGbk("放大"), view, [view] { view->ZoomBy(kButtonZoom); })
+    fit->setToolTip(T("全部显示（F 或 Home）"));
+    bar->addAction(T("放大"), view, [view] { view->ZoomBy(kButtonZoom); })
         ->setObjectName(QStringLiteral("planZoomIn"));
-    bar->addAction(FromGbk("缩小"), view, [view] { view->ZoomBy(1 / kButtonZoom); })
+    bar->addAction(T("缩小"), view, [view] { view->ZoomBy(1 / kButtonZoom); })
         ->setObjectName(QStringLiteral("planZoomOut"));
     layout->addWidget(bar);
     layout->addWidget(view, 1);

@@ -29,6 +29,9 @@ public:
     void ZoomBy(double factor);  // around the middle of the view
     // Pans and zooms to the node's footprint (and its descendants'); false when it has none.
     bool CentreOn(const QorVexa::ID& id, bool animate = true);
+    // Ends the pan at once and holds the highlight at highlightMs into its fade: a picture taken
+    // then is the same on every run, however fast the machine.
+    void HoldAnimations(int highlightMs);
 
     const QorVexaDemo::PlanScene& Scene() const { return m_scene; }
     QorVexaDemo::PlanOverlay Overlay() const;

@@ -8,6 +8,7 @@
 #include "ReminderResources.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBox.h"
+#include "platform/ToolkitTranslation.h"
 
 namespace {
 const AnchorRule kRules[] = {
@@ -27,7 +28,7 @@ std::map<int, QWidget*> CDlgMltChangeReminder::CreateCustomControls(QWidget* cli
     m_list = new QTreeWidget(client);
     m_list->setRootIsDecorated(false);
     m_list->setColumnCount(1);
-    m_list->setHeaderLabels({FromGbk("节点")});
+    m_list->setHeaderLabels({Tr("节点")});
     m_list->header()->setDefaultAlignment(Qt::AlignLeft);
     m_list->header()->setStretchLastSection(false);
     return {{IDC_REMINDER_LIST, m_list}};
@@ -41,8 +42,8 @@ bool CDlgMltChangeReminder::OnInitDialog()
     rows.reserve(static_cast<int>(m_lines.size()));
     for (const std::string& line : m_lines) rows.append(new QTreeWidgetItem(QStringList{FromGbk(line)}));
     m_list->addTopLevelItems(rows);
-    if (auto* prompt = qobject_cast<QLabel*>(Control(IDC_REMINDER_PROMPT))) prompt->setText(FromGbk(m_prompt));
-    setWindowTitle(FromGbk(m_title));
+    if (auto* prompt = qobject_cast<QLabel*>(Control(IDC_REMINDER_PROMPT))) prompt->setText(Tr(m_prompt));
+    setWindowTitle(Tr(m_title));
     SetMinTrackSizeToClient();
     SetAnchorRules(kRules, static_cast<int>(sizeof kRules / sizeof kRules[0]));
     return true;

@@ -8,14 +8,18 @@
 #include "platform/GbkText.h"
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
+#include "platform/ToolkitTranslation.h"
 
 namespace {
 // The history's own texts (GBK), all in one place.
-const char* const kUndoRefused = "无法撤销：";
-const char* const kRedoRefused = "无法重做：";
-const char* const kHostRefusedReason = "场景没有接受这一步的操作。";
-const char* const kSceneChangedReason = "场景已改变，这一步涉及的内容已不同于当时。";
-const char* const kHistoryCleared = "撤销记录已清空。";
+const char* const kUndoRefused = TR_NOOP("无法撤销：%1");  // %1: the step's text
+const char* const kRedoRefused = TR_NOOP("无法重做：%1");
+const char* const kHostRefusedReason = TR_NOOP("场景没有接受这一步的操作。");
+const char* const kSceneChangedReason = TR_NOOP("场景已改变，这一步涉及的内容已不同于当时。");
+const char* const kHistoryCleared = TR_NOOP("撤销记录已清空。");
+// The entries' texts while there is a step to take: %1 is the step's text.
+const char* const kUndoStep = TR_NOOP("撤销 %1");
+const char* const kRedoStep = TR_NOOP("重做 %1");
 
 ModuleHistory*& HistoryPointer()
 {
@@ -86,9 +90,9 @@ void ModuleHistory::Clear()
 void ModuleHistory::NoteRefusal(const std::string& text, bool back, StepResult result, const std::string& reason)
 {
     const std::string why = !reason.empty()                     ? reason
-                            : result == StepResult::HostRefused ? kHostRefusedReason
-                                                                : kSceneChangedReason;
-    m_refusal = std::string(back ? kUndoRefused : kRedoRefused) + text + "\n" + why + "\n" + kHistoryCleared;
+                            : result == StepResult::HostRefused ? TrGbk(kHostRefusedReason)
+                                                                : TrGbk(kSceneChangedReason);
+    m_refusal = TrGbkArg(back ? kUndoRefused : kRedoRefused, {text}) + "\n" + why + "\n" + TrGbk(kHistoryCleared);
 }
 
 void ModuleHistory::RebindMaterial(int oldId, int newId)
@@ -140,11 +144,12 @@ void AddHistoryEntries(QWidget* window, QMenuBar* bar, int besideId, const MenuE
         QObject::connect(action, &QAction::triggered, window, run);
         AddWindowKey(window, entry.key, run);
         const std::string base = entry.text ? entry.text : "";
-        const auto show = [action, undo, base] {
+        const char* withStep = undo ? kUndoStep : kRedoStep;
+        const auto show = [action, undo, base, withStep] {
             QUndoStack& stack = History().Stack();
             const bool can = undo ? stack.canUndo() : stack.canRedo();
             const QString step = undo ? stack.undoText() : stack.redoText();
-            action->setText(can ? FromGbk(base + " ") + step : FromGbk(base));
+            action->setText(can ? Tr(withStep).arg(step) : Tr(base));
             action->setEnabled(can);
         };
         QObject::connect(menu, &QMenu::aboutToShow, action, show);

@@ -6,6 +6,7 @@
 #include "MaterialResources.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBox.h"
+#include "platform/ToolkitTranslation.h"
 
 CDlgFaceManagerMltDeL::CDlgFaceManagerMltDeL(bool selectedInUse, QWidget* owner)
     : CModuleDialog(kMaterialDeleteDialog, owner), m_bSelectedInUse(selectedInUse)
@@ -18,7 +19,7 @@ bool CDlgFaceManagerMltDeL::OnInitDialog()
     if (auto* box = qobject_cast<QCheckBox*>(Control(IDC_DELETE_NO_REMIND))) box->setChecked(m_bDontRemind != 0);
     if (auto* text = qobject_cast<QLabel*>(Control(IDC_DELETE_TEXT))) {
         text->setWordWrap(true);
-        if (!m_bSelectedInUse) text->setText(FromGbk("确定删除此材质吗？"));
+        if (!m_bSelectedInUse) text->setText(Tr("确定删除此材质吗？"));
     }
     return true;
 }

@@ -32,6 +32,7 @@
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceSwitch.h"
+#include "platform/ToolkitTranslation.h"
 
 namespace {
 const char* const kSection = "FaceStyleManager";
@@ -216,9 +217,9 @@ void CDlgFaceStyleManager::DecidePickerMode()
 
 void CDlgFaceStyleManager::ApplyTitle()
 {
-    std::string title = kMaterialManagerDialog.title;
+    std::string title = TrGbk(kMaterialManagerDialog.title);
     if (m_commands.IsPicker()) title = PickerTitle(m_commands.PickRequest(), title);
-    if (UsesTitlePrefix()) title = PrefixedWindowTitle(kMaterialManagerDialog.title);
+    if (UsesTitlePrefix()) title = PrefixedWindowTitle(TrGbk(kMaterialManagerDialog.title));
     setWindowTitle(FromGbk(title));
 }
 
@@ -590,7 +591,7 @@ QProgressDialog* CDlgFaceStyleManager::NewProgressDialog(const char* label, int 
     progress->setAutoClose(false);
     progress->setAutoReset(false);
     progress->setWindowTitle(windowTitle());
-    progress->setLabelText(FromGbk(label));
+    progress->setLabelText(Tr(label));
     progress->setRange(0, total);
     progress->show();
     return progress;
@@ -598,7 +599,7 @@ QProgressDialog* CDlgFaceStyleManager::NewProgressDialog(const char* label, int 
 
 void CDlgFaceStyleManager::ShowLoadProgress(int shown, int total)
 {
-    if (!m_loadProgress) m_loadProgress = NewProgressDialog("正在载入材质...", total);
+    if (!m_loadProgress) m_loadProgress = NewProgressDialog(TR_NOOP("正在载入材质..."), total);
     m_loadProgress->setValue(shown);
 }
 
@@ -610,7 +611,7 @@ void CDlgFaceStyleManager::EndLoadProgress()
 bool CDlgFaceStyleManager::Progress(int done, int total)
 {
     QPointer<CDlgFaceStyleManager> alive(this);  // events run in here (a modal progress runs them too)
-    if (!m_progress) m_progress = NewProgressDialog("正在添加材质...", total);
+    if (!m_progress) m_progress = NewProgressDialog(TR_NOOP("正在添加材质..."), total);
     m_progress->setValue(done);
     if (alive) QCoreApplication::processEvents();
     return !alive.isNull();

@@ -27,6 +27,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
 #include "platform/ResourceSwitch.h"
+#include "platform/ToolkitTranslation.h"
 
 // The texture's width and length: each has its box, a scale factor box and slider, and the base
 // the factor multiplies (the box's text when it last lost the focus).
@@ -49,7 +50,7 @@ QString PictureFilesFilter()
         patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
     patterns.removeDuplicates();
     patterns.sort();
-    return FromGbk("图片") + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    return Tr("图片") + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
 const int kTextRuleBoxes[] = {IDC_EDIT_TRANSPARENCY, IDC_EDIT_OFFSET_X, IDC_EDIT_OFFSET_Y, IDC_EDIT_WIDTH_FACTOR,
@@ -386,7 +387,7 @@ bool CDlgObjectSetting_Material::OnInitDialog()
 
     if (mapping) {
         mapping->clear();
-        for (int i = 0; i < kMappingCount; ++i) mapping->addItem(FromGbk(kMappingTexts[i]), kMappingValues[i]);
+        for (int i = 0; i < kMappingCount; ++i) mapping->addItem(Tr(kMappingTexts[i]), kMappingValues[i]);
         mapping->setCurrentIndex(MappingEntryForValue(m_material.m_nMapping));
     }
 
@@ -423,12 +424,12 @@ void CDlgObjectSetting_Material::ChoosePicture()
     std::string chosen;
     bool accepted = false;
     {
-        QFileDialog dialog(this, FromGbk("选择纹理图文件"));
+        QFileDialog dialog(this, Tr("选择纹理图文件"));
         dialog.setOption(QFileDialog::DontUseNativeDialog, true);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         // The pictures the reader knows first, every file as the second choice.
-        dialog.setNameFilters({PictureFilesFilter(), FromGbk("图形 (*.*)")});
+        dialog.setNameFilters({PictureFilesFilter(), Tr("图形 (*.*)")});
         const std::string last = ReadSetting(kPictureFolderSection, kPictureFolderKey, "", false);
         if (!last.empty() && FolderExists(last)) dialog.setDirectory(NativePath(last));
         dialog.selectFile(QStringLiteral("*.*"));
@@ -442,7 +443,8 @@ void CDlgObjectSetting_Material::ChoosePicture()
     if (!accepted) return;
     QImage picture;
     if (chosen.empty() || !LoadPicture(chosen, &picture)) {
-        ShowMessageBox(this, "文件格式不支持!", MessageCaption::Qor, MessageButtons::Ok, MessageIcon::Information);
+        ShowMessageBox(this, TR_NOOP("文件格式不支持!"), MessageCaption::Qor, MessageButtons::Ok,
+                       MessageIcon::Information);
         return;
     }
     m_strNewTexturePath = chosen;
@@ -459,13 +461,14 @@ bool CDlgObjectSetting_Material::CheckBoxes()
     if (check.fault == EditorBoxFault::None) return true;
     switch (check.fault) {
     case EditorBoxFault::NotANumber:
-        ShowMessageBox(this, "请输入数字", MessageCaption::Qor, MessageButtons::OkCancel);
+        ShowMessageBox(this, TR_NOOP("请输入数字"), MessageCaption::Qor, MessageButtons::OkCancel);
         break;
     case EditorBoxFault::TooLarge:
-        ShowMessageBox(this, "输入的数字太大", MessageCaption::Qor, MessageButtons::OkCancel);
+        ShowMessageBox(this, TR_NOOP("输入的数字太大"), MessageCaption::Qor, MessageButtons::OkCancel);
         break;
     default:
-        ShowMessageBox(this, "请输入0.1到10之间的数值！", MessageCaption::Application, MessageButtons::Ok);
+        ShowMessageBox(this, TR_NOOP("请输入0.1到10之间的数值！"), MessageCaption::Application,
+                       MessageButtons::Ok);
         break;
     }
     if (QLineEdit* box = Box(kEditorBoxIds[check.box])) {
@@ -480,8 +483,9 @@ bool CDlgObjectSetting_Material::CheckName()
     const std::string name = m_material.m_strName;
     const MaterialNameCheck check = CheckEditedMaterialName(m_mode, name, m_strOldName, m_materials);
     if (check == MaterialNameCheck::Ok) return true;
-    ShowMessageBox(this, check == MaterialNameCheck::Empty ? "材质名称不能为空！" : "材质名称已经存在！",
-                   MessageCaption::Application);
+    ShowMessageBox(
+        this, check == MaterialNameCheck::Empty ? TR_NOOP("材质名称不能为空！") : TR_NOOP("材质名称已经存在！"),
+        MessageCaption::Application);
     if (QLineEdit* box = Box(IDC_EDIT_NAME)) box->setFocus();
     return false;
 }
@@ -497,7 +501,9 @@ bool CDlgObjectSetting_Material::StoreMaterial()
     MaterialStoreFiles files;
     if (StoreMaterialInHost(
             *host, m_mode, m_strNewTexturePath, m_materials, m_material,
-            [this] { ShowMessageBox(this, "复制文件时出错，请确认文件未被锁定", MessageCaption::Application); },
+            [this] {
+                ShowMessageBox(this, TR_NOOP("复制文件时出错，请确认文件未被锁定"), MessageCaption::Application);
+            },
             &files)) {
         edit.after = m_material;
         edit.copiedFile = files.copiedFile;
@@ -510,7 +516,7 @@ bool CDlgObjectSetting_Material::StoreMaterial()
         }
         return true;
     }
-    ShowMessageBox(this, "保存材质失败！", MessageCaption::Qor, MessageButtons::Ok, MessageIcon::Warning);
+    ShowMessageBox(this, TR_NOOP("保存材质失败！"), MessageCaption::Qor, MessageButtons::Ok, MessageIcon::Warning);
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "material/UsedMaterialFilter.h"
 #include "platform/FileOps.h"
 #include "platform/Picture.h"
+#include "platform/ToolkitTranslation.h"
 
 namespace {
 // The refusal of dropped files that are no pictures: the editor's message, then their names.
@@ -19,7 +20,7 @@ constexpr size_t kRefusedNamesShown = 10;
 
 std::string RefusedFilesText(const std::vector<std::string>& paths)
 {
-    std::string text = "文件格式不支持!\n";
+    std::string text = TrGbk("文件格式不支持!\n");
     for (size_t i = 0; i < paths.size() && i < kRefusedNamesShown; ++i) text += "\n" + FileNamePart(paths[i]);
     if (paths.size() > kRefusedNamesShown) text += "\n……";
     return text;
@@ -70,8 +71,8 @@ bool MaterialCommands::RunEditCommand(MaterialEditMode mode)
     if (mode != MaterialAdd) {
         const std::vector<int> selected = m_list.SelectedItems();
         if (selected.size() != 1) {
-            m_ui.Message(selected.empty() ? "当前没有选中的项" : "只能选择一项", MessageCaption::Qor,
-                         MessageButtons::OkCancel);
+            m_ui.Message(selected.empty() ? TR_NOOP("当前没有选中的项") : TR_NOOP("只能选择一项"),
+                         MessageCaption::Qor, MessageButtons::OkCancel);
             return false;
         }
         item = selected.front();
@@ -114,7 +115,7 @@ bool MaterialCommands::RunDelete(int item)
     SchemeMap schemes;
     host->GetMaterialSchemes(&schemes, 0);
     if (!BindingsNaming(schemes, name).empty()) {
-        m_ui.Message("材质被模型类型引用，无法删除此材质！", MessageCaption::Application);
+        m_ui.Message(TR_NOOP("材质被模型类型引用，无法删除此材质！"), MessageCaption::Application);
         return true;
     }
     bool reminded = false;
@@ -241,7 +242,7 @@ int MaterialCommands::AddPictureFiles(const std::vector<std::string>& paths)
             [&] {
                 if (copyFailureShown) return;
                 copyFailureShown = true;
-                m_ui.Message("复制文件时出错，请确认文件未被锁定", MessageCaption::Application);
+                m_ui.Message(TR_NOOP("复制文件时出错，请确认文件未被锁定"), MessageCaption::Application);
             },
             &files);
         if (stored) {
@@ -252,7 +253,7 @@ int MaterialCommands::AddPictureFiles(const std::vector<std::string>& paths)
         }
         if (!stored) {
             // A host that refuses one material refuses the next: stop at the first.
-            m_ui.Message("保存材质失败！", MessageCaption::Qor, MessageButtons::Ok, MessageIcon::Warning);
+            m_ui.Message(TR_NOOP("保存材质失败！"), MessageCaption::Qor, MessageButtons::Ok, MessageIcon::Warning);
             break;
         }
         CommitEditedMaterial(MaterialAdd, record);
@@ -276,7 +277,8 @@ void MaterialCommands::EndLabelEdit(int item, int id, const std::string& newName
     case LabelEditOutcome::RestoreOld: m_list.SetName(item, m_oldLabel); return;
     case LabelEditOutcome::Unchanged: return;
     case LabelEditOutcome::Duplicate:
-        m_ui.Message("已经存在同名的材质名称", MessageCaption::Qor, MessageButtons::Ok, MessageIcon::Information);
+        m_ui.Message(TR_NOOP("已经存在同名的材质名称"), MessageCaption::Qor, MessageButtons::Ok,
+                     MessageIcon::Information);
         return;
     case LabelEditOutcome::Rename: RenameInPlace(item, newName); return;
     }
@@ -296,7 +298,7 @@ void MaterialCommands::RenameInPlace(int item, const std::string& newName)
         // The host kept the old name: so does the list.
         m_library[static_cast<size_t>(index)].m_strName = oldName;
         m_list.SetName(item, oldName);
-        m_ui.Message("材质名称修改失败！", MessageCaption::Qor, MessageButtons::Ok, MessageIcon::Warning);
+        m_ui.Message(TR_NOOP("材质名称修改失败！"), MessageCaption::Qor, MessageButtons::Ok, MessageIcon::Warning);
         return;
     }
     std::string folder, from, to;
@@ -305,7 +307,7 @@ void MaterialCommands::RenameInPlace(int item, const std::string& newName)
     const bool fileMoved = hasFile && RenameFileAt(from, to);
     History().Push(MakeMaterialRenameStep(host, record.m_nId, oldName, newName, fileMoved));
     if (hasFile && !fileMoved) {
-        m_ui.Message("重命名文件时出错：" + from, MessageCaption::Application, MessageButtons::Ok,
+        m_ui.Message(TrGbk("重命名文件时出错：") + from, MessageCaption::Application, MessageButtons::Ok,
                      MessageIcon::Warning);
         return;
     }
@@ -371,7 +373,8 @@ void MaterialCommands::UpdateScene()
 void MaterialCommands::ScenePrompt()
 {
     if (!m_sceneDirty) return;
-    if (m_ui.Message("材质已经有了改动,是否更新场景!", MessageCaption::Qor, MessageButtons::OkCancel) != IDOK)
+    if (m_ui.Message(TR_NOOP("材质已经有了改动,是否更新场景!"), MessageCaption::Qor, MessageButtons::OkCancel) !=
+        IDOK)
         return;
     UpdateScene();
 }
@@ -425,8 +428,8 @@ void MaterialCommands::PickerEnter()
         m_result.pickedId = m_list.Row(selected.front()).id;
         return;
     }
-    const char* text = selected.empty() ? "没有选择任何材质！是否进行返回进行选择？"
-                                        : "只需要选择一项材质！是否进行返回进行选择？";
+    const char* text = selected.empty() ? TR_NOOP("没有选择任何材质！是否进行返回进行选择？")
+                                        : TR_NOOP("只需要选择一项材质！是否进行返回进行选择？");
     if (m_ui.Message(text, MessageCaption::Qor, MessageButtons::OkCancel) != IDOK && !m_library.empty())
         m_result.fallbackId = m_library.front().m_nId;
 }

@@ -5,8 +5,10 @@
 
 #include "MaterialResources.h"
 #include "platform/GbkText.h"
+#include "platform/ToolkitTranslation.h"
 
-const char* const kMappingTexts[kMappingCount] = {"自动", "地面", "二维轴", "三维轴"};
+const char* const kMappingTexts[kMappingCount] = {TR_NOOP("自动"), TR_NOOP("地面"), TR_NOOP("二维轴"),
+                                                  TR_NOOP("三维轴")};
 const int kMappingValues[kMappingCount] = {0, 1, 3, 4};
 const int kEditorBoxIds[kEditorBoxCount] = {IDC_EDIT_WIDTH,        IDC_EDIT_LENGTH,   IDC_EDIT_TRANSPARENCY,
                                             IDC_EDIT_OFFSET_X,     IDC_EDIT_OFFSET_Y, IDC_EDIT_WIDTH_FACTOR,
@@ -63,7 +65,7 @@ std::string FormatWholePercent(double fraction)
 std::string FormatWeightLabel(double weight)
 {
     char text[420];
-    std::snprintf(text, sizeof text, "%s%0.2f%%", "纹理比重", weight * 100);
+    std::snprintf(text, sizeof text, "%s%0.2f%%", TrGbk("纹理比重").c_str(), weight * 100);
     return text;
 }
 

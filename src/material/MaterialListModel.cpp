@@ -7,6 +7,7 @@
 
 #include "platform/GbkText.h"
 #include "platform/ImageList.h"
+#include "platform/ToolkitTranslation.h"
 
 const char* const kMaterialIdMimeType = "application/x-qorvexa-material-id";
 
@@ -19,7 +20,8 @@ int MaterialIdFromMime(const QMimeData* data)
 }
 
 namespace {
-const char* const kHeaders[] = {"文件", "修改日期", "文件后缀", "大小", "图片状态"};
+const char* const kHeaders[] = {TR_NOOP("文件"), TR_NOOP("修改日期"), TR_NOOP("文件后缀"), TR_NOOP("大小"),
+                                TR_NOOP("图片状态")};
 }
 
 MaterialListModel::MaterialListModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -60,7 +62,7 @@ QVariant MaterialListModel::data(const QModelIndex& index, int role) const
 QVariant MaterialListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= 5) return QVariant();
-    if (role == Qt::DisplayRole) return FromGbk(kHeaders[section]);
+    if (role == Qt::DisplayRole) return Tr(kHeaders[section]);
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignLeft | Qt::AlignVCenter);
     return QVariant();
 }

@@ -1,4 +1,5 @@
 #include "material/MaterialPickerOwner.h"
+#include "platform/ToolkitTranslation.h"
 
 #include <QByteArray>
 #include <QMetaObject>
@@ -37,10 +38,10 @@ MaterialPickRequest MakePickRequest(const QObject* owner, int preselectId, bool 
 std::string PickerTitle(const MaterialPickRequest& owner, const std::string& currentTitle)
 {
     switch (owner.kind) {
-    case PickerOwnerKind::SceneManager: return "选择关联材质（双击进行选择）";
+    case PickerOwnerKind::SceneManager: return TrGbk("选择关联材质（双击进行选择）");
     case PickerOwnerKind::SchemeManager:
-        return owner.ownerIsSchemePicker ? std::string("选择关联材质（双击进行选择）")
-                                         : currentTitle + "(双击选择材质)";
+        return owner.ownerIsSchemePicker ? TrGbk("选择关联材质（双击进行选择）")
+                                         : currentTitle + TrGbk("(双击选择材质)");
     case PickerOwnerKind::None: break;
     }
     return currentTitle;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/FileOps.h"
+#include "platform/ToolkitTranslation.h"
 
 std::string FormatModifiedTime(std::time_t when)
 {
@@ -24,7 +25,7 @@ std::string FormatFileSizeText(int64_t size)
 
 std::string PictureStateText(const std::string& path)
 {
-    return FileNamePart(path) == "default.jpg" ? "默认图片" : "--";
+    return FileNamePart(path) == "default.jpg" ? TrGbk("默认图片") : "--";
 }
 
 bool DescribePictureFile(const std::string& path, MaterialReportColumns* columns)

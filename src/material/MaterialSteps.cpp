@@ -10,30 +10,27 @@
 #include "platform/FileOps.h"
 #include "platform/GbkText.h"
 #include "platform/ModuleDialog.h"
+#include "platform/ToolkitTranslation.h"
 
 namespace {
-// The steps' texts (GBK), all in one place: the name of the edit, then the names it touched.
-const char* const kAddText = "添加材质";
-const char* const kCopyText = "复制材质";
-const char* const kModifyText = "修改材质";
-const char* const kDroppedMore = "等%1种";
-const char* const kRenameText = "修改材质名";
-const char* const kRenameJoin = "为";
-const char* const kDeleteText = "删除材质";
-
-std::string Quoted(const std::string& name) { return "“" + name + "”"; }
+// The steps' texts (GBK), all in one place: %1, %2 are the names the step touched.
+const char* const kAddText = TR_NOOP("添加材质“%1”");
+const char* const kCopyText = TR_NOOP("复制材质“%1”");
+const char* const kModifyText = TR_NOOP("修改材质“%1”");
+// Pictures dropped together: the first one's material, then how many there are (%2).
+const char* const kAddSeveralText = TR_NOOP("添加材质“%1”等%2种");
+const char* const kRenameText = TR_NOOP("修改材质名“%1”为“%2”");
+const char* const kDeleteText = TR_NOOP("删除材质“%1”");
 
 std::string StoreText(MaterialStepName name, const std::vector<MaterialStoreEdit>& edits)
 {
-    const char* verb = name == MaterialStepName::Copy     ? kCopyText
-                       : name == MaterialStepName::Modify ? kModifyText
-                                                          : kAddText;
-    std::string text = verb + Quoted(edits.empty() ? std::string() : edits.front().after.m_strName);
-    if (edits.size() > 1) {
-        std::string more = kDroppedMore;
-        more.replace(more.find("%1"), 2, std::to_string(edits.size()));
-        text += more;
-    }
+    // Only dropped pictures store several at once, and they add.
+    const char* pattern = edits.size() > 1                   ? kAddSeveralText
+                          : name == MaterialStepName::Copy   ? kCopyText
+                          : name == MaterialStepName::Modify ? kModifyText
+                                                             : kAddText;
+    const std::string text = TrGbkArg(
+        pattern, {edits.empty() ? std::string() : edits.front().after.m_strName, std::to_string(edits.size())});
     for (const MaterialStoreEdit& e : edits)
         if (!e.replaced.path.empty() && !e.replaced.InTrash()) return text + TrashStepNote(e.replaced);
     return text;
@@ -211,8 +208,8 @@ private:
 class RenameStep : public ModuleStep {
 public:
     RenameStep(SceneHost* host, int id, const std::string& oldName, const std::string& newName, bool fileMoved)
-        : ModuleStep(host, kRenameText + Quoted(oldName) + kRenameJoin + Quoted(newName)), m_id(id),
-          m_old(oldName), m_new(newName), m_fileMoved(fileMoved)
+        : ModuleStep(host, TrGbkArg(kRenameText, {oldName, newName})), m_id(id), m_old(oldName), m_new(newName),
+          m_fileMoved(fileMoved)
     {
     }
 
@@ -256,7 +253,7 @@ private:
 class DeleteStep : public ModuleStep {
 public:
     DeleteStep(SceneHost* host, const MaterialDeleteEdit& edit)
-        : ModuleStep(host, kDeleteText + Quoted(edit.deleted.m_strName) +
+        : ModuleStep(host, TrGbkArg(kDeleteText, {edit.deleted.m_strName}) +
                                (edit.texture.path.empty() ? std::string() : TrashStepNote(edit.texture))),
           m_edit(edit)
     {

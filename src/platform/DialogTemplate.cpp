@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/GbkText.h"
+#include "platform/ToolkitTranslation.h"
 
 namespace {
 // The base units of the module's dialog font, fixed so every machine lays dialogs out alike.
@@ -25,7 +26,7 @@ int MulDivRound(int v, int mul, int div)
 
 QWidget* MakeControl(QWidget* client, const ControlTemplate& c)
 {
-    const QString text = c.text ? FromGbk(c.text) : QString();
+    const QString text = c.text ? Tr(c.text) : QString();
     switch (c.kind) {
     case ControlKind::Static: {
         auto* l = new QLabel(text, client);

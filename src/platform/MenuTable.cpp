@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "platform/GbkText.h"
+#include "platform/ToolkitTranslation.h"
 
 namespace {
 QList<QKeySequence> KeysOf(MenuKey key)
@@ -39,7 +39,7 @@ bool IsTextField(const QWidget* w)
 QAction* AddMenuEntry(QMenu* menu, const MenuEntry& e)
 {
     if (e.id == 0) return menu->addSeparator();
-    QAction* a = menu->addAction(FromGbk(e.text ? e.text : ""));
+    QAction* a = menu->addAction(Tr(e.text ? e.text : ""));
     a->setObjectName(QString::number(e.id));
     a->setData(e.id);
     a->setCheckable(e.checkable);
@@ -71,7 +71,7 @@ QMenuBar* BuildMenuBar(const MenuTemplate& t, QWidget* parent)
         const MenuEntry& e = t.entries[i];
         const std::string name = e.popup ? e.popup : "";
         QMenu*& popup = popups[name];
-        if (!popup) popup = bar->addMenu(FromGbk(name));
+        if (!popup) popup = bar->addMenu(Tr(name));
         AddMenuEntry(popup, e);
     }
     return bar;

@@ -5,11 +5,12 @@
 
 #include "platform/GbkText.h"
 #include "platform/ResourceSwitch.h"
+#include "platform/ToolkitTranslation.h"
 
 std::string CaptionText(MessageCaption caption)
 {
     switch (caption) {
-    case MessageCaption::Qor: return "Qor提示";
+    case MessageCaption::Qor: return TR_NOOP("Qor提示");
     case MessageCaption::Application: return ToGbk(QApplication::applicationDisplayName());
     case MessageCaption::Empty: break;
     }
@@ -27,8 +28,8 @@ int ShowMessageBoxTitled(QWidget* owner, const std::string& text, const std::str
 {
     CResourceSwitch resources;
     QMessageBox box(owner);
-    box.setWindowTitle(FromGbk(caption));
-    box.setText(FromGbk(text));
+    box.setWindowTitle(Tr(caption));
+    box.setText(Tr(text));
     switch (icon) {
     case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;

@@ -10,6 +10,7 @@
 #include "platform/GbkText.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceSwitch.h"
+#include "platform/ToolkitTranslation.h"
 
 CModuleDialog::CModuleDialog(const DialogTemplate& dialogTemplate, QWidget* parent)
     : QDialog(parent), m_template(dialogTemplate)
@@ -25,7 +26,7 @@ bool CModuleDialog::Build()
     QFont f = font();
     f.setPointSize(9);
     setFont(f);
-    setWindowTitle(FromGbk(m_template.title ? m_template.title : ""));
+    setWindowTitle(Tr(m_template.title ? m_template.title : ""));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -5,21 +5,14 @@
 #include <QFileInfo>
 
 #include "platform/FileOps.h"
+#include "platform/ToolkitTranslation.h"
 
 namespace {
 // The restore's texts (GBK), all in one place.
-const char* const kNameTaken = "无法恢复文件“%1”：已有同名文件。";
-const char* const kNotInTrash = "无法恢复文件“%1”：回收站中已没有此文件。";
-const char* const kMoveFailed = "无法恢复文件“%1”：移回原处失败。";
-const char* const kDeletedForGood = "（贴图文件已彻底删除，无法恢复）";
-
-std::string WithPath(const char* text, const std::string& path)
-{
-    std::string out = text;
-    const size_t at = out.find("%1");
-    if (at != std::string::npos) out.replace(at, 2, path);
-    return out;
-}
+const char* const kNameTaken = TR_NOOP("无法恢复文件“%1”：已有同名文件。");
+const char* const kNotInTrash = TR_NOOP("无法恢复文件“%1”：回收站中已没有此文件。");
+const char* const kMoveFailed = TR_NOOP("无法恢复文件“%1”：移回原处失败。");
+const char* const kDeletedForGood = TR_NOOP("（贴图文件已彻底删除，无法恢复）");
 
 // The freedesktop trash keeps what it knows of a file beside the files folder: info/NAME.trashinfo.
 QString InfoFileOf(const QString& trashPath)
@@ -69,11 +62,14 @@ std::string TrashRestoreText(TrashRestore result, const std::string& path)
 {
     switch (result) {
     case TrashRestore::Restored: break;
-    case TrashRestore::NameTaken: return WithPath(kNameTaken, path);
-    case TrashRestore::NotInTrash: return WithPath(kNotInTrash, path);
-    case TrashRestore::Failed: return WithPath(kMoveFailed, path);
+    case TrashRestore::NameTaken: return TrGbkArg(kNameTaken, {path});
+    case TrashRestore::NotInTrash: return TrGbkArg(kNotInTrash, {path});
+    case TrashRestore::Failed: return TrGbkArg(kMoveFailed, {path});
     }
     return std::string();
 }
 
-std::string TrashStepNote(const TrashedFile& file) { return file.InTrash() ? std::string() : kDeletedForGood; }
+std::string TrashStepNote(const TrashedFile& file)
+{
+    return file.InTrash() ? std::string() : TrGbk(kDeletedForGood);
+}

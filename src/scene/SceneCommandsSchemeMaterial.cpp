@@ -4,6 +4,7 @@
 #include "frame/ModuleHistory.h"
 #include "frame/ModuleState.h"
 #include "material/MaterialRecordOps.h"
+#include "platform/ToolkitTranslation.h"
 #include "scene/SceneCommands.h"
 #include "scene/SceneTreeWalk.h"
 #include "scene/SceneUsingNodes.h"
@@ -16,7 +17,7 @@ int MaterialIdByName(const std::vector<MaterialRecord>& library, const std::stri
     return index < 0 ? -1 : library[static_cast<size_t>(index)].m_nId;
 }
 
-const char* const kNoNodeSelected = "没有选择任何节点！";
+const char* const kNoNodeSelected = TR_NOOP("没有选择任何节点！");
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -53,12 +54,12 @@ void SceneCommands::SetNodeScheme(SceneItem item)
     }
     const NodeInfo info = FetchNodeInfo(node);
     if (!m_host.Get() || info.scheme.empty()) {
-        m_ui.Inform("节点没有配置任何配材方案！");
+        m_ui.Inform(TR_NOOP("节点没有配置任何配材方案！"));
         return;
     }
     FillPickerPairs(info.scheme);
     if (m_state.m_pickerPairs.empty()) {
-        m_ui.Inform("方案中没有任何模型类型，无法进行设置！");
+        m_ui.Inform(TR_NOOP("方案中没有任何模型类型，无法进行设置！"));
         return;
     }
     RunSchemePicker();
@@ -98,11 +99,11 @@ void SceneCommands::AssignNodeMaterial(SceneItem item, int materialId)
     SceneHost* host = m_host.Get();
     if (!host) return;
     if (node->kind != ModelNode) {
-        m_ui.Inform("此节点不是模型节点");
+        m_ui.Inform(TR_NOOP("此节点不是模型节点"));
         return;
     }
     if (FetchNodeInfo(node).material.empty()) {
-        m_ui.Inform("没有材质，无法进行设置");
+        m_ui.Inform(TR_NOOP("没有材质，无法进行设置"));
         return;
     }
     // The dialogs below run nested loops in which the tree may be rebuilt: only copies are used
@@ -112,7 +113,7 @@ void SceneCommands::AssignNodeMaterial(SceneItem item, int materialId)
     host->GetMaterialLibrary(&library, 0);
     const int currentId = MaterialIdByName(library, data.material);
     if (materialId != -1 && materialId == currentId) {
-        m_ui.Inform("节点已经应用了此材质！");
+        m_ui.Inform(TR_NOOP("节点已经应用了此材质！"));
         return;
     }
 
@@ -124,9 +125,9 @@ void SceneCommands::AssignNodeMaterial(SceneItem item, int materialId)
         });
 
     if (m_state.m_bRemindChange) {
-        const ReminderAnswer answer =
-            m_ui.RemindNodes(ReminderRequest{m_state.m_usingNodes, "模型节点列表",
-                                             "以上节点都使用了此模型类型，修改材质会影响这些节点，确认修改吗？"});
+        const ReminderAnswer answer = m_ui.RemindNodes(
+            ReminderRequest{m_state.m_usingNodes, TR_NOOP("模型节点列表"),
+                            TR_NOOP("以上节点都使用了此模型类型，修改材质会影响这些节点，确认修改吗？")});
         m_state.m_bRemindChange = !answer.noRemind;
         if (!answer.confirmed) return;
     }

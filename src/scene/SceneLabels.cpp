@@ -1,5 +1,7 @@
 #include "scene/SceneLabels.h"
 
+#include "platform/ToolkitTranslation.h"
+
 bool IsUnknownModelType(const SchemeMap& schemes, const std::string& scheme, const std::string& modelType,
                         const std::string& material)
 {
@@ -15,19 +17,20 @@ std::string BuildNodeLabel(const SceneNodeRecord& node, const NodeInfo& info, co
     std::string label = node.name;
     if (node.kind == SchemeNode) {
         if (postfixes.scheme && !info.scheme.empty()) {
-            label += info.schemeInherited ? "[配材方案：继承-" : "[配材方案：";
+            label += info.schemeInherited ? TrGbk("[配材方案：继承-") : TrGbk("[配材方案：");
             label += info.scheme;
             label += "]";
         }
     } else if (node.kind == ModelNode) {
         if (postfixes.modelType) {
-            label += IsUnknownModelType(schemes, info.scheme, info.modelType, info.material) ? "[未知类型： "
-                                                                                             : "[类型： ";
+            label += IsUnknownModelType(schemes, info.scheme, info.modelType, info.material)
+                         ? TrGbk("[未知类型： ")
+                         : TrGbk("[类型： ");
             label += info.modelType;
             label += "]";
         }
         if (info.nodeType == 1 && !info.material.empty() && postfixes.material) {
-            label += info.materialInherited ? " [材质：继承-" : " [材质：";
+            label += info.materialInherited ? TrGbk(" [材质：继承-") : TrGbk(" [材质：");
             label += info.material;
             label += "]";
         }

@@ -1,20 +1,18 @@
 #include "scene/SceneSteps.h"
 
+#include "platform/ToolkitTranslation.h"
 #include "scene/SceneCommands.h"
 
 namespace {
-// The steps' texts (GBK), all in one place.
-const char* const kHideText = "隐藏";
-const char* const kShowText = "显示";
-const char* const kTypeMaterialText = "修改关联材质";
-const char* const kTypeMaterialJoin = "为";
-
-std::string Quoted(const std::string& name) { return "“" + name + "”"; }
+// The steps' texts (GBK), all in one place: %1, %2 are the names the step touched.
+const char* const kHideText = TR_NOOP("隐藏“%1”");
+const char* const kShowText = TR_NOOP("显示“%1”");
+const char* const kTypeMaterialText = TR_NOOP("修改关联材质“%1”为“%2”");
 
 class CheckStep : public ModuleStep {
 public:
     CheckStep(SceneHost* host, SceneStepTarget commands, SceneCheckRecord record)
-        : ModuleStep(host, (record.hiddenAfter ? kHideText : kShowText) + Quoted(record.name)),
+        : ModuleStep(host, TrGbkArg(record.hiddenAfter ? kHideText : kShowText, {record.name})),
           m_commands(std::move(commands)), m_record(std::move(record))
     {
     }
@@ -37,8 +35,7 @@ private:
 class TypeMaterialStep : public ModuleStep {
 public:
     TypeMaterialStep(SceneHost* host, SceneStepTarget commands, SceneTypeMaterialRecord record)
-        : ModuleStep(host,
-                     kTypeMaterialText + Quoted(record.modelType) + kTypeMaterialJoin + Quoted(record.after)),
+        : ModuleStep(host, TrGbkArg(kTypeMaterialText, {record.modelType, record.after})),
           m_commands(std::move(commands)), m_record(std::move(record))
     {
     }

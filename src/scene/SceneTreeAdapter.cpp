@@ -6,6 +6,7 @@
 #include "SceneResources.h"
 #include "controls/CStateTreeCtrl.h"
 #include "platform/GbkText.h"
+#include "platform/ToolkitTranslation.h"
 
 SceneTreeAdapter::SceneTreeAdapter(CStateTreeCtrl* tree) : m_tree(tree)
 {
@@ -99,7 +100,7 @@ void SceneTreeAdapter::ExpandOnly(const std::vector<SceneItem>& items)
     m_tree->ExpandItems(expand);
 }
 
-void SceneTreeAdapter::ShowNoMatch(bool show) { m_tree->SetNotice(show ? FromGbk(kSceneNoMatchText) : QString()); }
+void SceneTreeAdapter::ShowNoMatch(bool show) { m_tree->SetNotice(show ? Tr(kSceneNoMatchText) : QString()); }
 
 void SceneTreeAdapter::Populate(SceneTreePlan&& plan, const SceneNodeRecord& root)
 {

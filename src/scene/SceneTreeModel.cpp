@@ -2,6 +2,7 @@
 
 #include "SceneResources.h"
 #include "platform/GbkText.h"
+#include "platform/ToolkitTranslation.h"
 
 void SceneTreeModel::Show(SceneTreePlan&& plan, const SceneNodeRecord& root)
 {
@@ -11,7 +12,7 @@ void SceneTreeModel::Show(SceneTreePlan&& plan, const SceneNodeRecord& root)
     m_noData = m_plan.items.empty();
     if (m_noData) {
         PlannedItem& only = m_plan.items.emplace_back();
-        m_plan.SetLabel(0, kSceneNoDataText);
+        m_plan.SetLabel(0, TrGbk(kSceneNoDataText));
         only.picture = PictureNoData;
         m_plan.marks.assign(1, SceneTreePlan::kKept);
     }

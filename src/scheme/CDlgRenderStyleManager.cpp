@@ -26,6 +26,7 @@
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceSwitch.h"
+#include "platform/ToolkitTranslation.h"
 #include "qorvexa/BlockLibBridge.h"
 #include "scheme/SchemeContextMenu.h"
 #include "scheme/SchemePickerOwner.h"
@@ -34,7 +35,7 @@
 
 namespace {
 const char* const kSection = "RenderStyleManager";
-const char* const kTitle = "配材方案管理器";
+const char* const kTitle = TR_NOOP("配材方案管理器");
 
 // A toggle of the settings menu: its key in the settings file, its flag, its entry and the
 // command that sets it.
@@ -166,14 +167,14 @@ bool CDlgRenderStyleManager::OnInitDialog()
         m_commands->AddTypeForPicker(m_request.typeToAdd, m_request.schemeOfType);
 
     if (CVexaLibUitils::GetSoftwareType() == 1)
-        setWindowTitle(FromGbk(ReadSetting("DialogName", "PreName", "扩展模型", true) + kTitle));
+        setWindowTitle(Tr(ReadSetting("DialogName", "PreName", TR_NOOP("扩展模型"), true)) + Tr(kTitle));
     return true;
 }
 
 void CDlgRenderStyleManager::EnterPickerMode(QWidget* owner)
 {
     m_commands->EnterPickerMode(owner, m_request.pairs);
-    setWindowTitle(FromGbk("设置节点的配材方案"));
+    setWindowTitle(Tr("设置节点的配材方案"));
     if (QMenuBar* bar = MenuBar()) {
         SetMenuBar(nullptr);
         delete bar;

@@ -5,18 +5,19 @@
 #include "frame/ModuleState.h"
 #include "material/MaterialRecordOps.h"
 #include "platform/GbkText.h"
+#include "platform/ToolkitTranslation.h"
 #include "platform/UniqueName.h"
 #include "scheme/MaterialLookup.h"
 #include "scheme/SchemeLabels.h"
 #include "scheme/SchemeTreePlan.h"
 
 namespace {
-const char* const kNoSchemeSelected = "没有选中的方案!";
-const char* const kNoModelSelected = "没有选中的模型！";
-const char* const kSchemeInUseModify = "方案正在场景中使用，修改会造成场景显示改变，确认修改吗？";
-const char* const kSchemeInUseDelete = "方案正在场景中使用，删除会造成场景显示改变，确认删除吗？";
-const char* const kModelInUseModify = "模型正在场景中使用，修改会造成场景显示改变，确认修改吗？";
-const char* const kModelInUseDelete = "模型正在场景中使用，删除会造成场景显示改变，确认修改吗？";
+const char* const kNoSchemeSelected = TR_NOOP("没有选中的方案!");
+const char* const kNoModelSelected = TR_NOOP("没有选中的模型！");
+const char* const kSchemeInUseModify = TR_NOOP("方案正在场景中使用，修改会造成场景显示改变，确认修改吗？");
+const char* const kSchemeInUseDelete = TR_NOOP("方案正在场景中使用，删除会造成场景显示改变，确认删除吗？");
+const char* const kModelInUseModify = TR_NOOP("模型正在场景中使用，修改会造成场景显示改变，确认修改吗？");
+const char* const kModelInUseDelete = TR_NOOP("模型正在场景中使用，删除会造成场景显示改变，确认修改吗？");
 
 // The text a name shows on screen, read back: what an unchanged label edit hands in for a name
 // that holds bytes GBK cannot show.
@@ -231,7 +232,7 @@ bool SchemeCommands::SchemeCommand(SchemeEditOp op)
     switch (op) {
     case SchemeEditOp::Rename: {
         if (scheme == m_state.m_strSysScheme) {
-            m_ui.Inform("系统默认方案，不允许修改！");
+            m_ui.Inform(TR_NOOP("系统默认方案，不允许修改！"));
             return false;
         }
         if (AnyInUse(selected) && !m_ui.Confirm(kSchemeInUseModify, true)) return false;
@@ -252,12 +253,12 @@ bool SchemeCommands::SchemeCommand(SchemeEditOp op)
     }
     case SchemeEditOp::Delete: {
         if (scheme == m_state.m_strSysScheme) {
-            m_ui.Inform("系统默认方案，不允许删除！");
+            m_ui.Inform(TR_NOOP("系统默认方案，不允许删除！"));
             return false;
         }
         StepScope step(*this, SchemeStepText(SchemeStepName::DeleteScheme, scheme));
         SchemeItem item = ConfirmAndDeleteModelTypes(selected, scheme, kSchemeInUseDelete,
-                                                     "删除方案将删除方案下的所有模型，确认删除吗？");
+                                                     TR_NOOP("删除方案将删除方案下的所有模型，确认删除吗？"));
         if (!item) return false;
         m_tree.DeleteItem(item);
         return ApplySchemeChange(scheme, std::string(), nullptr, SchemeEditOp::Delete);
@@ -277,7 +278,7 @@ bool SchemeCommands::ModelCommand(ModelEditOp kind, ModelChange change)
 
     if (kind == ModelEditOp::Add) {
         if (!selected) {
-            m_ui.Inform("没有选中的项，无法添加到某个方案中！");
+            m_ui.Inform(TR_NOOP("没有选中的项，无法添加到某个方案中！"));
             return false;
         }
         SchemeItem scheme = IsSchemeItem(selected) ? selected : m_tree.Parent(selected);
@@ -292,7 +293,7 @@ bool SchemeCommands::ModelCommand(ModelEditOp kind, ModelChange change)
 
     if (kind == ModelEditOp::Delete) {
         if (!selected) {
-            m_ui.Inform("没有选中的项！");
+            m_ui.Inform(TR_NOOP("没有选中的项！"));
             return false;
         }
         if (IsSchemeItem(selected)) return DeleteAllModelTypes(selected);
@@ -351,7 +352,7 @@ bool SchemeCommands::EditMaterialOf(const std::string& scheme, const std::string
     if (id == -1) {
         // Nothing is bound to edit; an editor opened on no material would announce a material
         // name the model type does not have.
-        m_ui.Inform("没有材质，无法进行设置");
+        m_ui.Inform(TR_NOOP("没有材质，无法进行设置"));
         return false;
     }
     MaterialRecord before;
@@ -383,7 +384,7 @@ bool SchemeCommands::DeleteAllModelTypes(SchemeItem selected)
     }
     StepScope step(*this, SchemeStepText(SchemeStepName::DeleteAllTypes, scheme));
     return ConfirmAndDeleteModelTypes(selected, scheme, kModelInUseDelete,
-                                      "删除方案下的所有模型材质类型，确认删除吗？") != nullptr;
+                                      TR_NOOP("删除方案下的所有模型材质类型，确认删除吗？")) != nullptr;
 }
 
 SchemeItem SchemeCommands::ConfirmAndDeleteModelTypes(SchemeItem selected, const std::string& scheme,
@@ -464,13 +465,14 @@ bool SchemeCommands::UpdateSceneFromContextMenu()
 
 void SchemeCommands::OfferSceneUpdate()
 {
-    if (m_state.m_bPickerMode || !m_state.m_bSceneDirty || !m_ui.Confirm("配材已经更改，是否更新场景？", false))
+    if (m_state.m_bPickerMode || !m_state.m_bSceneDirty ||
+        !m_ui.Confirm(TR_NOOP("配材已经更改，是否更新场景？"), false))
         return;
     if (SceneHost* host = m_host.Get()) {
         host->UpdateScene(0);
         m_state.m_bSceneDirty = false;
     } else {
-        m_ui.Inform("更新失败!");
+        m_ui.Inform(TR_NOOP("更新失败!"));
     }
 }
 
@@ -498,13 +500,13 @@ void SchemeCommands::EndLabelEdit(SchemeItem item, const std::string& typed)
     if (isScheme) {
         const bool keepOwn = m_state.m_nSchemeEditOp == SchemeEditOp::Rename && text == oldName;
         if (m_state.SchemeExists(text) && !keepOwn) {
-            m_ui.Inform("方案名称不可以重命名");
+            m_ui.Inform(TR_NOOP("方案名称不可以重命名"));
             text = oldName;
         }
     } else {
         const bool keepOwn = m_state.m_nModelEditOp == ModelEditOp::Change && text == oldName;
         if (m_state.ModelTypeExists(parentName, text) && !keepOwn) {
-            m_ui.Inform("命名出错，模型名称已经存在");
+            m_ui.Inform(TR_NOOP("命名出错，模型名称已经存在"));
             text = oldName;
         }
     }
@@ -674,7 +676,7 @@ bool SchemeCommands::ApplyDroppedMaterial(SchemeItem item, int materialId)
         return false;
     }
     if (materialId == -1 || materialId == m_tree.Data(item)) {
-        m_ui.Inform("节点已经应用了此材质！");
+        m_ui.Inform(TR_NOOP("节点已经应用了此材质！"));
         return true;
     }
     const std::string scheme = m_tree.Name(m_tree.Parent(item));

@@ -1,6 +1,7 @@
 #include "scheme/SchemeLabels.h"
 
 #include "platform/GbkText.h"
+#include "platform/ToolkitTranslation.h"
 
 std::string StripMaterialSuffix(const std::string& label)
 {
@@ -9,12 +10,12 @@ std::string StripMaterialSuffix(const std::string& label)
     return last == std::string::npos ? label : label.substr(0, last);
 }
 
-std::string MaterialSuffix(const std::string& material) { return "[名字：" + material + "]"; }
+std::string MaterialSuffix(const std::string& material) { return TrGbk("[名字：") + material + "]"; }
 
 std::string ModelTypeLabel(const std::string& modelType, const std::string& material, bool showSuffix)
 {
     if (!showSuffix) return modelType;
-    static const std::string open = "[名字：";
+    const std::string& open = TrGbk("[名字：");
     std::string label;
     label.reserve(modelType.size() + open.size() + material.size() + 1);
     label.append(modelType).append(open).append(material).push_back(']');

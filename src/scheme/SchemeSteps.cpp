@@ -6,23 +6,21 @@
 #include "frame/ModuleMessages.h"
 #include "frame/WindowSlots.h"
 #include "material/MaterialRecordOps.h"
+#include "platform/ToolkitTranslation.h"
 #include "scheme/CDlgRenderStyleManager.h"
 
 namespace {
-// The steps' texts (GBK), all in one place: the menu entry's text, then the names it touched.
-const char* const kAddScheme = "添加方案";
-const char* const kRenameScheme = "修改方案";
-const char* const kCopyScheme = "复制方案";
-const char* const kDeleteScheme = "删除方案";
-const char* const kAddType = "添加模型材质类型";
-const char* const kRenameType = "模型重命名";
-const char* const kDeleteType = "删除模型材质类型";
-const char* const kDeleteAllTypes = "删除";
-const char* const kAllTypes = "的全部模型材质类型";
-const char* const kSetMaterial = "修改关联材质";
-const char* const kJoin = "为";
-
-std::string Quoted(const std::string& name) { return "“" + name + "”"; }
+// The steps' texts (GBK), all in one place: the menu entry's text with the names it touched
+// (%1, %2).
+const char* const kAddScheme = TR_NOOP("添加方案“%1”");
+const char* const kRenameScheme = TR_NOOP("修改方案“%1”为“%2”");
+const char* const kCopyScheme = TR_NOOP("复制方案“%1”");
+const char* const kDeleteScheme = TR_NOOP("删除方案“%1”");
+const char* const kAddType = TR_NOOP("添加模型材质类型“%1”");
+const char* const kRenameType = TR_NOOP("模型重命名“%1”为“%2”");
+const char* const kDeleteType = TR_NOOP("删除模型材质类型“%1”");
+const char* const kDeleteAllTypes = TR_NOOP("删除“%1”的全部模型材质类型");
+const char* const kSetMaterial = TR_NOOP("修改关联材质“%1”为“%2”");
 
 // The id to bind binding's material under now: the recorded one while it still bears the
 // name, else the first record of that name (a material made again has a new id); false when
@@ -235,15 +233,15 @@ SchemeEdit InverseSchemeEdit(const SchemeEdit& edit)
 std::string SchemeStepText(SchemeStepName name, const std::string& a, const std::string& b)
 {
     switch (name) {
-    case SchemeStepName::AddScheme: return kAddScheme + Quoted(a);
-    case SchemeStepName::RenameScheme: return kRenameScheme + Quoted(a) + kJoin + Quoted(b);
-    case SchemeStepName::CopyScheme: return kCopyScheme + Quoted(a);
-    case SchemeStepName::DeleteScheme: return kDeleteScheme + Quoted(a);
-    case SchemeStepName::AddType: return kAddType + Quoted(a);
-    case SchemeStepName::RenameType: return kRenameType + Quoted(a) + kJoin + Quoted(b);
-    case SchemeStepName::DeleteType: return kDeleteType + Quoted(a);
-    case SchemeStepName::DeleteAllTypes: return kDeleteAllTypes + Quoted(a) + kAllTypes;
-    case SchemeStepName::SetMaterial: return kSetMaterial + Quoted(a) + kJoin + Quoted(b);
+    case SchemeStepName::AddScheme: return TrGbkArg(kAddScheme, {a});
+    case SchemeStepName::RenameScheme: return TrGbkArg(kRenameScheme, {a, b});
+    case SchemeStepName::CopyScheme: return TrGbkArg(kCopyScheme, {a});
+    case SchemeStepName::DeleteScheme: return TrGbkArg(kDeleteScheme, {a});
+    case SchemeStepName::AddType: return TrGbkArg(kAddType, {a});
+    case SchemeStepName::RenameType: return TrGbkArg(kRenameType, {a, b});
+    case SchemeStepName::DeleteType: return TrGbkArg(kDeleteType, {a});
+    case SchemeStepName::DeleteAllTypes: return TrGbkArg(kDeleteAllTypes, {a});
+    case SchemeStepName::SetMaterial: return TrGbkArg(kSetMaterial, {a, b});
     }
     return std::string();
 }

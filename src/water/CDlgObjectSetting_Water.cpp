@@ -10,6 +10,7 @@
 #include "frame/ModuleState.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBox.h"
+#include "platform/ToolkitTranslation.h"
 #include "water/WaterAreaModel.h"
 #include "water/WaterLiveSlot.h"
 #include "water/WaterParameters.h"
@@ -52,7 +53,7 @@ bool CDlgObjectSetting_Water::OnInitDialog()
         connect(prev, &QPushButton::clicked, this, [this] { PreviousPage(); });
     if (auto* next = qobject_cast<QPushButton*>(Control(IDC_WATER_NEXT_PAGE)))
         connect(next, &QPushButton::clicked, this, [this] { NextPage(); });
-    setWindowTitle(FromGbk(m_strTitle));
+    setWindowTitle(Tr(m_strTitle));
     return LoadStyle();
 }
 
@@ -140,7 +141,7 @@ void CDlgObjectSetting_Water::OnOK()
         CloseLive();
         return;
     }
-    if (!PushParameters(m_host.Get(), m_strStyle, m_working)) ShowMessageBox(this, "修改风格参数失败");
+    if (!PushParameters(m_host.Get(), m_strStyle, m_working)) ShowMessageBox(this, TR_NOOP("修改风格参数失败"));
     else PushStep();
     EndDialog(IDOK);
 }
@@ -151,7 +152,7 @@ void CDlgObjectSetting_Water::OnCancel()
         EndDialog(IDCANCEL);
         return;
     }
-    if (!PushParameters(m_host.Get(), m_strStyle, m_saved)) ShowMessageBox(this, "取消修改风格参数失败");
+    if (!PushParameters(m_host.Get(), m_strStyle, m_saved)) ShowMessageBox(this, TR_NOOP("取消修改风格参数失败"));
     CloseLive();
 }
 

@@ -8,6 +8,7 @@
 #include "frame/ModuleState.h"
 #include "platform/GbkText.h"
 #include "platform/MessageBox.h"
+#include "platform/ToolkitTranslation.h"
 #include "water/WaterNameRules.h"
 
 CDlgWaterAearCopy::CDlgWaterAearCopy(QWidget* parent, const HostHandle& host)
@@ -36,7 +37,7 @@ bool CDlgWaterAearCopy::OnInitDialog()
     m_combo = qobject_cast<QComboBox*>(Control(IDC_WATER_SOURCE_COMBO));
     auto* label = qobject_cast<QLabel*>(Control(IDC_WATER_SOURCE_LABEL));
     connect(m_combo, qOverload<int>(&QComboBox::currentIndexChanged), this, &CDlgWaterAearCopy::OnSourceChanged);
-    setWindowTitle(FromGbk(m_strTitle));
+    setWindowTitle(Tr(m_strTitle));
 
     auto addEntry = [this](const std::string& text) {
         m_entries.push_back(text);
@@ -46,7 +47,7 @@ bool CDlgWaterAearCopy::OnInitDialog()
     if (m_bRenameMode) {
         addEntry(m_strPresetName);
         m_combo->setCurrentIndex(0);
-        if (label) label->setText(FromGbk("原有风格名称"));
+        if (label) label->setText(Tr("原有风格名称"));
         m_edit->setText(FromGbk(m_strPresetName));
         FocusName();
         return false;  // the focus is set
@@ -68,7 +69,7 @@ bool CDlgWaterAearCopy::OnInitDialog()
     }
 
     if (m_bPickMode) {
-        if (label) label->setText(FromGbk("更换风格名称"));
+        if (label) label->setText(Tr("更换风格名称"));
         m_edit->setText(FromGbk(EntryText(m_combo->currentIndex())));
         m_edit->setReadOnly(true);
         return true;

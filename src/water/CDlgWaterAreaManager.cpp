@@ -16,6 +16,7 @@
 #include "platform/GbkText.h"
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
+#include "platform/ToolkitTranslation.h"
 #include "water/CWaterTree.h"
 #include "water/WaterCommands.h"
 #include "water/WaterLiveSlot.h"
@@ -115,7 +116,7 @@ bool CDlgWaterAreaManager::OnInitDialog()
     LoadMenuSettings();
     RebuildTree();
     for (MenuKey key : {MenuKey::Delete, MenuKey::Rename}) AddWindowKey(this, key, [this, key] { OnKey(key); });
-    if (UsesTitlePrefix()) setWindowTitle(FromGbk(PrefixedWindowTitle("水域管理器")));
+    if (UsesTitlePrefix()) setWindowTitle(FromGbk(PrefixedWindowTitle(TrGbk("水域管理器"))));
     return true;
 }
 
@@ -198,8 +199,8 @@ void CDlgWaterAreaManager::RebuildTree()
 
     const bool showModels = IsMenuChecked(ID_WATER_SHOW_MODELS);
     const WaterTreePlan plan = PlanWaterTree(m_model, showModels);
-    QTreeWidgetItem* stylesRoot = MakeItem(kWaterStylesRootLabel, StylesRoot, 0);
-    QTreeWidgetItem* modelsRoot = MakeItem(kWaterModelsRootLabel, ModelsRoot, 1);
+    QTreeWidgetItem* stylesRoot = MakeItem(TrGbk(kWaterStylesRootLabel), StylesRoot, 0);
+    QTreeWidgetItem* modelsRoot = MakeItem(TrGbk(kWaterModelsRootLabel), ModelsRoot, 1);
 
     QList<QTreeWidgetItem*> styleItems;
     styleItems.reserve(static_cast<qsizetype>(plan.styles.size()));
@@ -230,7 +231,7 @@ void CDlgWaterAreaManager::RebuildTree()
 
     // Shown once the tree is whole; a rebuild from inside the message's loop shows none again.
     if (m_rebuildDepth == 1)
-        for (int i = 0; i < plan.loadFailures; ++i) ShowMessageBox(this, "加载失败!");
+        for (int i = 0; i < plan.loadFailures; ++i) ShowMessageBox(this, TR_NOOP("加载失败!"));
     --m_rebuildDepth;
 }
 

@@ -3,14 +3,15 @@
 #include "WaterResources.h"
 #include "frame/ModuleState.h"
 #include "platform/MessageBox.h"
+#include "platform/ToolkitTranslation.h"
 #include "water/WaterSteps.h"
 #include "water/WaterTreeLabels.h"
 
 namespace {
-const char* const kNoItemSelected = "没有选中的项";
-const char* const kNoStyleSelected = "没有选中任何水域风格！";
-const char* const kNoModelSelected = "没有选中任何水域模型！";
-const char* const kRenameError = "水域风格重命名出错！";
+const char* const kNoItemSelected = TR_NOOP("没有选中的项");
+const char* const kNoStyleSelected = TR_NOOP("没有选中任何水域风格！");
+const char* const kNoModelSelected = TR_NOOP("没有选中任何水域模型！");
+const char* const kRenameError = TR_NOOP("水域风格重命名出错！");
 
 struct CommandFailure {
     int menuId, contextId;
@@ -18,15 +19,16 @@ struct CommandFailure {
     const char* fromContextMenu;
 };
 const CommandFailure kFailures[] = {
-    {ID_WATER_ADD, ID_WATER_CTX_ADD, "添加水域风格失败", "添加水域风格失败"},
-    {ID_WATER_RENAME, ID_WATER_CTX_RENAME, "修改水域风格名称失败", "修改水域风格名称失败"},
-    {ID_WATER_MODIFY, ID_WATER_CTX_MODIFY, "修改水域风格参数失败!", "修改风格参数失败"},
-    {ID_WATER_ADJUST_LIVE, ID_WATER_CTX_ADJUST_LIVE, "动态调整水域风格参数失败!", "动态调整风格参数失败"},
-    {ID_WATER_COPY, ID_WATER_CTX_COPY, "复制水域风格失败", "复制水域风格失败"},
-    {ID_WATER_DELETE, ID_WATER_CTX_DELETE, "删除水域风格失败", "删除水域风格失败"},
-    {ID_WATER_CHANGE_STYLE, ID_WATER_CTX_CHANGE_STYLE, "更换水域风格失败", "更换水域风格失败"},
-    {ID_WATER_LOCATE, ID_WATER_CTX_LOCATE, "居中定位失败", "居中定位失败"},
-    {ID_WATER_UPDATE_SCENE, 0, "更新场景失败", nullptr},
+    {ID_WATER_ADD, ID_WATER_CTX_ADD, TR_NOOP("添加水域风格失败"), TR_NOOP("添加水域风格失败")},
+    {ID_WATER_RENAME, ID_WATER_CTX_RENAME, TR_NOOP("修改水域风格名称失败"), TR_NOOP("修改水域风格名称失败")},
+    {ID_WATER_MODIFY, ID_WATER_CTX_MODIFY, TR_NOOP("修改水域风格参数失败!"), TR_NOOP("修改风格参数失败")},
+    {ID_WATER_ADJUST_LIVE, ID_WATER_CTX_ADJUST_LIVE, TR_NOOP("动态调整水域风格参数失败!"),
+     TR_NOOP("动态调整风格参数失败")},
+    {ID_WATER_COPY, ID_WATER_CTX_COPY, TR_NOOP("复制水域风格失败"), TR_NOOP("复制水域风格失败")},
+    {ID_WATER_DELETE, ID_WATER_CTX_DELETE, TR_NOOP("删除水域风格失败"), TR_NOOP("删除水域风格失败")},
+    {ID_WATER_CHANGE_STYLE, ID_WATER_CTX_CHANGE_STYLE, TR_NOOP("更换水域风格失败"), TR_NOOP("更换水域风格失败")},
+    {ID_WATER_LOCATE, ID_WATER_CTX_LOCATE, TR_NOOP("居中定位失败"), TR_NOOP("居中定位失败")},
+    {ID_WATER_UPDATE_SCENE, 0, TR_NOOP("更新场景失败"), nullptr},
 };
 
 const char* FailureText(int id, bool fromContextMenu)
@@ -119,7 +121,7 @@ bool WaterCommands::AddStyle()
         std::string model, style;
         if (ModelNameFromItem(item, &model) && m_model.GetModelStyleName(model, &style)) preset = style;
     }
-    return AddFromDialog("添加水域风格", preset, false);
+    return AddFromDialog(TR_NOOP("添加水域风格"), preset, false);
 }
 
 bool WaterCommands::SelectedStyleName(std::string* name)
@@ -132,7 +134,7 @@ bool WaterCommands::CopyStyle()
 {
     std::string source;
     if (!SelectedStyleName(&source)) return true;
-    return AddFromDialog("复制水域风格", source, true);
+    return AddFromDialog(TR_NOOP("复制水域风格"), source, true);
 }
 
 bool WaterCommands::DeleteStyle()
@@ -140,10 +142,10 @@ bool WaterCommands::DeleteStyle()
     std::string name;
     if (!SelectedStyleName(&name)) return true;
     if (m_model.StyleKind(name) != WaterStyleKind::Ordinary)
-        return m_ui.Inform("水域风格为系统默认风格，无法删除！"), true;
+        return m_ui.Inform(TR_NOOP("水域风格为系统默认风格，无法删除！")), true;
     if (m_model.CollectStyleModels(name, nullptr) >= 1)
-        return m_ui.Inform("水域风格关联了水域模型，无法删除！"), true;
-    if (RefusedWhileLive(name, "正在动态调整此水域风格，无法删除!")) return true;
+        return m_ui.Inform(TR_NOOP("水域风格关联了水域模型，无法删除！")), true;
+    if (RefusedWhileLive(name, TR_NOOP("正在动态调整此水域风格，无法删除!"))) return true;
     // The values to bring back on undo, as the host has them now (the lists may be older than
     // the last parameter edit).
     WaterStyle deleted;
@@ -164,18 +166,18 @@ bool WaterCommands::RenameStyle()
     std::string style;
     if (!StyleOfItem(item, &style)) return false;
     if (m_model.StyleKind(style) != WaterStyleKind::Ordinary)
-        return m_ui.Inform("水域风格为系统默认风格，无法重命名！"), true;
-    if (RefusedWhileLive(style, "正在动态调整此水域风格，无法重命名!")) return true;
+        return m_ui.Inform(TR_NOOP("水域风格为系统默认风格，无法重命名！")), true;
+    if (RefusedWhileLive(style, TR_NOOP("正在动态调整此水域风格，无法重命名!"))) return true;
     if (m_tree.Kind(item) == StyleItem) {
         if (m_tree.ChildCount(item) > 0 && m_ui.IsMenuChecked(ID_WATER_SHOW_MODELS))
-            return m_ui.Inform("请在非显示风格下的水域模型的情况下进行重命名！"), true;
+            return m_ui.Inform(TR_NOOP("请在非显示风格下的水域模型的情况下进行重命名！")), true;
         // The rename itself happens when the label editor closes.
         m_bRenameArmed = 1;
         m_tree.ScrollTo(item);
         m_tree.EditLabel(item);
         return true;
     }
-    const WaterNameAnswer answer = m_ui.AskName({WaterNameMode::Rename, "修改水域风格名称", style});
+    const WaterNameAnswer answer = m_ui.AskName({WaterNameMode::Rename, TR_NOOP("修改水域风格名称"), style});
     if (answer.result == IDCANCEL) return true;
     if (answer.result != IDOK) return false;
     if (answer.name == style) return true;
@@ -200,7 +202,7 @@ void WaterCommands::EndLabelEdit(WaterItem item, const std::string& newText)
     if (m_model.HasStyle(newText)) {
         // A rebuild inside the message's loop may take the item away.
         const WaterItemRef where = m_tree.Track(item);
-        m_ui.Inform("风格名称不可以重命名！");
+        m_ui.Inform(TR_NOOP("风格名称不可以重命名！"));
         m_bRenameArmed = 1;
         m_tree.AfterLabelEditor([this, where] { ReopenLabelEdit(where()); });
         return;
@@ -227,12 +229,12 @@ bool WaterCommands::ChangeStyle()
     if (!item) return true;
     std::string model;
     if (!ModelNameFromItem(item, &model)) {
-        m_ui.Inform("获取模型节点名称失败！");
+        m_ui.Inform(TR_NOOP("获取模型节点名称失败！"));
         return false;
     }
     std::string current;
     if (!m_model.GetModelStyleName(model, &current)) return false;
-    const WaterNameAnswer answer = m_ui.AskName({WaterNameMode::Pick, "更换水域风格", current});
+    const WaterNameAnswer answer = m_ui.AskName({WaterNameMode::Pick, TR_NOOP("更换水域风格"), current});
     if (answer.result == IDCANCEL) return true;
     if (answer.result != IDOK) return false;
     if (answer.source == current) return true;
@@ -241,7 +243,7 @@ bool WaterCommands::ChangeStyle()
         m_ui.RebuildTree();
         return true;
     }
-    m_ui.Inform("更换水域风格出错！");
+    m_ui.Inform(TR_NOOP("更换水域风格出错！"));
     return false;
 }
 
@@ -285,23 +287,23 @@ bool WaterCommands::ModifyParameters(bool live)
     }
     std::string style;
     if (!StyleOfItem(item, &style)) return false;
-    if (!live && RefusedWhileLive(style, "正在动态调整此水域风格，无法再进行编辑!")) return true;
+    if (!live && RefusedWhileLive(style, TR_NOOP("正在动态调整此水域风格，无法再进行编辑!"))) return true;
     std::vector<std::string> models;
     const int n = m_model.CollectStyleModels(style, &models);
     if (n == -1) return false;
     // A model's own item counts itself among the style's models.
     const int kind = m_tree.Kind(item);
     if (m_bRemindBeforeEdit && ((kind == StyleItem && n >= 1) || (kind == ModelItem && n >= 2))) {
-        const WaterReminderAnswer answer =
-            m_ui.Remind({models, "水域模型列表", "以上这些水域模型正在使用此风格，确认进行修改吗？"});
+        const WaterReminderAnswer answer = m_ui.Remind(
+            {models, TR_NOOP("水域模型列表"), TR_NOOP("以上这些水域模型正在使用此风格，确认进行修改吗？")});
         m_bRemindBeforeEdit = answer.noRemind ? 0 : 1;
         if (!answer.confirmed) return true;
     }
     if (live) {
-        m_ui.OpenLiveWindow(style, "动态调整水域风格参数");
+        m_ui.OpenLiveWindow(style, TR_NOOP("动态调整水域风格参数"));
         return true;
     }
-    const int result = m_ui.EditParameters(style, "修改水域风格参数");
+    const int result = m_ui.EditParameters(style, TR_NOOP("修改水域风格参数"));
     return result == IDOK || result == IDCANCEL;
 }
 

@@ -1,6 +1,7 @@
 #include "water/WaterNameRules.h"
 
 #include "platform/GbkText.h"
+#include "platform/ToolkitTranslation.h"
 #include "platform/UniqueName.h"
 #include "water/WaterAreaModel.h"
 
@@ -39,10 +40,10 @@ const char* WaterNameRefusalText(WaterNameRefusal refusal)
 {
     switch (refusal) {
     case WaterNameRefusal::None: break;
-    case WaterNameRefusal::EmptyName: return "名称不能为空！";
-    case WaterNameRefusal::DuplicateName: return "水域风格名称不能重复！";
-    case WaterNameRefusal::NoSourceChosen: return "请选择风格复制源";
-    case WaterNameRefusal::NoSourceStyles: return "无法添加，因为没有任何可以复制的风格源";
+    case WaterNameRefusal::EmptyName: return TR_NOOP("名称不能为空！");
+    case WaterNameRefusal::DuplicateName: return TR_NOOP("水域风格名称不能重复！");
+    case WaterNameRefusal::NoSourceChosen: return TR_NOOP("请选择风格复制源");
+    case WaterNameRefusal::NoSourceStyles: return TR_NOOP("无法添加，因为没有任何可以复制的风格源");
     }
     return "";
 }

@@ -6,22 +6,19 @@
 #include "frame/SceneWatcher.h"
 #include "frame/WindowSlots.h"
 #include "platform/ModuleDialog.h"
+#include "platform/ToolkitTranslation.h"
 #include "water/WaterAreaModel.h"
 #include "water/WaterLiveSlot.h"
 #include "water/WaterParameters.h"
 
 namespace {
-// The steps' texts (GBK), all in one place: the name of the edit, then the names it touched.
-const char* const kAddText = "添加水域风格";
-const char* const kCopyText = "复制水域风格";
-const char* const kRenameText = "修改水域风格名";
-const char* const kRenameJoin = "为";
-const char* const kDeleteText = "删除水域风格";
-const char* const kParameterText = "修改水域风格参数";
-const char* const kModelStyleText = "更换水域模型";
-const char* const kModelStyleJoin = "的风格为";
-
-std::string Quoted(const std::string& name) { return "“" + name + "”"; }
+// The steps' texts (GBK), all in one place: %1, %2 are the names the step touched.
+const char* const kAddText = TR_NOOP("添加水域风格“%1”");
+const char* const kCopyText = TR_NOOP("复制水域风格“%1”");
+const char* const kRenameText = TR_NOOP("修改水域风格名“%1”为“%2”");
+const char* const kDeleteText = TR_NOOP("删除水域风格“%1”");
+const char* const kParameterText = TR_NOOP("修改水域风格参数“%1”");
+const char* const kModelStyleText = TR_NOOP("更换水域模型“%1”的风格为“%2”");
 
 bool SameParameter(const WaterStyleParameter& p, const WaterStyleParameter& q, bool values)
 {
@@ -99,7 +96,7 @@ StepResult SendParameters(SceneHost& host, const std::string& name, const WaterS
 class AddStyleStep : public ModuleStep {
 public:
     AddStyleStep(SceneHost* host, const std::string& name, const std::string& source, bool copy)
-        : ModuleStep(host, (copy ? kCopyText : kAddText) + Quoted(name)), m_name(name), m_source(source)
+        : ModuleStep(host, TrGbkArg(copy ? kCopyText : kAddText, {name})), m_name(name), m_source(source)
     {
     }
 
@@ -136,8 +133,7 @@ private:
 class RenameStyleStep : public ModuleStep {
 public:
     RenameStyleStep(SceneHost* host, const std::string& oldName, const std::string& newName)
-        : ModuleStep(host, kRenameText + Quoted(oldName) + kRenameJoin + Quoted(newName)), m_old(oldName),
-          m_new(newName)
+        : ModuleStep(host, TrGbkArg(kRenameText, {oldName, newName})), m_old(oldName), m_new(newName)
     {
     }
 
@@ -159,7 +155,7 @@ private:
 class DeleteStyleStep : public ModuleStep {
 public:
     DeleteStyleStep(SceneHost* host, const WaterStyle& deleted)
-        : ModuleStep(host, kDeleteText + Quoted(deleted.m_strName)), m_deleted(deleted)
+        : ModuleStep(host, TrGbkArg(kDeleteText, {deleted.m_strName})), m_deleted(deleted)
     {
     }
 
@@ -204,7 +200,7 @@ private:
 class ParameterStep : public ModuleStep {
 public:
     ParameterStep(SceneHost* host, const WaterStyle& before, const WaterStyle& after)
-        : ModuleStep(host, kParameterText + Quoted(before.m_strName)), m_before(before), m_after(after)
+        : ModuleStep(host, TrGbkArg(kParameterText, {before.m_strName})), m_before(before), m_after(after)
     {
     }
 
@@ -228,8 +224,8 @@ class ModelStyleStep : public ModuleStep {
 public:
     ModelStyleStep(SceneHost* host, const std::string& model, const std::string& fromStyle,
                    const std::string& toStyle)
-        : ModuleStep(host, kModelStyleText + Quoted(model) + kModelStyleJoin + Quoted(toStyle)), m_model(model),
-          m_from(fromStyle), m_to(toStyle)
+        : ModuleStep(host, TrGbkArg(kModelStyleText, {model, toStyle})), m_model(model), m_from(fromStyle),
+          m_to(toStyle)
     {
     }
 

@@ -1,9 +1,10 @@
 #include "water/WaterTreeLabels.h"
 
 #include "platform/GbkText.h"
+#include "platform/ToolkitTranslation.h"
 
-const char* const kWaterStylesRootLabel = "水域风格";
-const char* const kWaterModelsRootLabel = "水域模型";
+const char* const kWaterStylesRootLabel = TR_NOOP("水域风格");
+const char* const kWaterModelsRootLabel = TR_NOOP("水域模型");
 
 std::string StyleItemLabel(const std::string& styleName, int modelCount)
 {
@@ -12,7 +13,7 @@ std::string StyleItemLabel(const std::string& styleName, int modelCount)
 
 std::string ModelItemLabel(const std::string& modelName, const std::string& styleName)
 {
-    return modelName + "[风格：" + styleName + "]";
+    return modelName + TrGbk("[风格：") + styleName + "]";
 }
 
 std::string StyleNameFromLabel(const std::string& label, int childCount, bool showModels)

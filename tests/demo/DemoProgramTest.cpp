@@ -144,6 +144,63 @@ TEST_F(DemoProgram, WrongOptionsAreRefused)
     }
 }
 
+// The demo's language by the module's rule, seen in its help: --language, else the settings
+// file's Language, else LANGUAGE and LANG as the user's session sets them (C and POSIX: Chinese).
+TEST_F(DemoProgram, SpeaksTheLanguageOfItsOptionSettingOrSession)
+{
+    struct Case {
+        const char* language;  // LANGUAGE (nullptr: unset)
+        const char* lang;      // LANG and LC_ALL
+        const char* setting;   // Language in the settings file (nullptr: none)
+        const char* option;    // --language (nullptr: none)
+        bool english;
+    } const cases[] = {
+        {nullptr, "C", nullptr, nullptr, false},
+        {nullptr, "POSIX", nullptr, nullptr, false},
+        {nullptr, "C.UTF-8", nullptr, nullptr, false},
+        {nullptr, "zh_CN.UTF-8", nullptr, nullptr, false},
+        {nullptr, "en_US.UTF-8", nullptr, nullptr, true},
+        {nullptr, "de_DE.UTF-8", nullptr, nullptr, true},
+        {"en", "C", nullptr, nullptr, true},
+        {"zh_TW:en", "en_US.UTF-8", nullptr, nullptr, false},
+        {"en_GB:zh_CN", "zh_CN.UTF-8", nullptr, nullptr, true},
+        {nullptr, "C", "en", nullptr, true},
+        {"en", "en_US.UTF-8", "zh_CN", nullptr, false},
+        {nullptr, "en_US.UTF-8", "system", nullptr, true},
+        {nullptr, "C", "zh_CN", "en", true},
+        {"en", "en_US.UTF-8", nullptr, "zh_CN", false},
+    };
+    const QString settings = dir.filePath(QStringLiteral("language.ini"));
+    for (const Case& c : cases) {
+        QFile::remove(settings);
+        if (c.setting) {
+            QFile f(settings);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray("[Interface]\nLanguage=") + c.setting + "\n");
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LANG", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        if (c.language) env.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.language));
+        env.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
+        env.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(c.lang));
+        env.insert(QStringLiteral("QORVEXA_SETTINGS_FILE"), settings);
+        QStringList args{QStringLiteral("--help")};
+        if (c.option) args << QStringLiteral("--language") << QString::fromLatin1(c.option);
+        const DemoRun run = RunDemoIn(env, args);
+        const std::string what = std::string("LANGUAGE=") + (c.language ? c.language : "(unset)") +
+                                 " LANG=" + c.lang + " Language=" + (c.setting ? c.setting : "(none)") +
+                                 " --language " + (c.option ? c.option : "(none)");
+        ASSERT_EQ(run.exitCode, 0) << what << run.err.toStdString();
+        EXPECT_EQ(run.out.contains(QStringLiteral("Shows this help.")), c.english) << what;
+        EXPECT_EQ(run.out.contains(FromGbk("显示本帮助。")), !c.english) << what;
+    }
+    const DemoRun wrong =
+        RunDemo({QStringLiteral("--language"), QStringLiteral("fr"), QStringLiteral("--version")});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_TRUE(wrong.err.contains(QStringLiteral("--language"))) << wrong.err.toStdString();
+}
+
 TEST_F(DemoProgram, HelpVersionAndManualPageNeedNoScreen)
 {
     const DemoRun help = RunDemoWithoutScreen({QStringLiteral("--help")});

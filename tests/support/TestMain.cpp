@@ -10,6 +10,9 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The module's own language, whatever the session speaks (the tests of English choose it);
+    // QORVEXA_TEST_SESSION_LANGUAGE=1 keeps the session's, to see what it changes.
+    if (qgetenv("QORVEXA_TEST_SESSION_LANGUAGE") != "1") qputenv("LANGUAGE", "zh_CN");
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("QorVexaTestHost"));
     QTemporaryDir settingsDir;
