@@ -55,3 +55,5 @@ const char* const kSceneSettingsSection = "SceneManager";
 const char* const kSceneDefaultSearch = "CAD图形;标志标线;道路;地形;建筑;路灯;模型;水域;植物;";
 const char* const kSceneNoDataText = "-尚未加载任何数据-";
 const char* const kSceneNoMatchText = "没有匹配的节点";
+
+const char* const kSceneWhereUsedClearText = "清除";

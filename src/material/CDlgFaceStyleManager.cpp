@@ -23,6 +23,7 @@
 #include "material/MaterialRecordOps.h"
 #include "platform/GbkText.h"
 #include "platform/MenuTable.h"
+#include "usage/ModuleUsage.h"
 
 namespace {
 const char* const kSection = "FaceStyleManager";
@@ -62,6 +63,7 @@ CDlgFaceStyleManager::~CDlgFaceStyleManager()
 {
     // The views go while the window is whole; an edit still open then renames nothing.
     m_destroying = true;
+    RemoveUsageListener(m_usageListener);
     delete m_iconView;
     delete m_reportView;
     m_iconView = nullptr;
@@ -79,6 +81,11 @@ std::map<int, QWidget*> CDlgFaceStyleManager::CreateCustomControls(QWidget* clie
 {
     m_model = new MaterialListModel(this);
     m_model->SetImageLists(&m_bigImages, &m_smallImages);
+    m_model->SetUseCounts([](const std::string& name) {
+        const UsageIndex* usage = CurrentUsage();
+        return usage ? usage->Count(UsageKey{UsageKind::Material, name, {}}) : 0;
+    });
+    m_usageListener = AddUsageListener([this] { m_model->UseCountsChanged(); });
     m_listBox = new QWidget(client);
     m_listBox->installEventFilter(this);
     m_iconView = new MaterialIconView(this, m_listBox);
@@ -153,6 +160,8 @@ bool CDlgFaceStyleManager::OnInitDialog()
     const int w = ListClientWidth();
     m_reportView->setColumnWidth(0, w / 2);
     for (int c = 1; c < 5; ++c) m_reportView->setColumnWidth(c, w / 5);
+    m_reportView->setColumnWidth(MaterialListModel::kUseColumn,
+                                 m_reportView->header()->sectionSizeHint(MaterialListModel::kUseColumn));
     m_iconView->setGridSize(QSize(kBigIconSize + 15, kBigIconSize + 50));
     SetListView(view);
     UpdateDragState();
@@ -207,6 +216,7 @@ void CDlgFaceStyleManager::SetListView(ListView view)
 {
     m_view = view;
     m_model->SetBigImages(view == BigIcons);
+    m_model->SetCountsShown(view == Report);
     // Big icons share one grid cell size; small icons are each as wide as their label, up to a cap.
     m_iconView->setUniformItemSizes(view != SmallIcons);
     m_iconView->setWordWrap(view != SmallIcons);

@@ -154,5 +154,6 @@ private:
     bool m_dragging = false;
     int m_dragItem = -1;
     bool m_destroying = false;
+    int m_usageListener = 0;
     QPointer<QProgressDialog> m_progress;  // of the files being added
 };

@@ -17,6 +17,7 @@
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
 #include "platform/ResourceSwitch.h"
+#include "usage/WhereUsedRequest.h"
 
 void CDlgFaceStyleManager::OnCommand(int id)
 {
@@ -109,7 +110,16 @@ void CDlgFaceStyleManager::ShowContextMenu(QAbstractItemView* view, const QPoint
     QMenu menu(this);
     for (int i = 0; i < kMaterialContextMenuCount; ++i)
         if (IsContextEntryShown(kMaterialContextMenu[i], onSelected)) AddMenuEntry(&menu, kMaterialContextMenu[i]);
+    if (onSelected) {
+        menu.addSeparator();
+        AddMenuEntry(&menu, MenuEntry{nullptr, ID_MTLCTX_FIND_USING, kFindUsingNodesText, false});
+    }
     const int chosen = TrackPopupMenu(menu, view->viewport()->mapToGlobal(pos));
+    if (chosen == ID_MTLCTX_FIND_USING) {
+        if (hit.row() < m_model->Count())
+            ShowWhereUsed(this, UsageKey{UsageKind::Material, m_model->Row(hit.row()).name, {}});
+        return;
+    }
     if (chosen) OnCommand(chosen);
 }
 

@@ -22,6 +22,8 @@
 #include "scene/SceneMenuRules.h"
 #include "scene/SceneTreeAdapter.h"
 #include "scene/SceneTreeFilter.h"
+#include "scene/WhereUsedBar.h"
+#include "usage/WhereUsedRequest.h"
 
 namespace {
 const AnchorRule kAnchorRules[] = {
@@ -83,6 +85,7 @@ std::map<int, QWidget*> CDlgSceneManager::CreateCustomControls(QWidget* client)
     m_adapter = std::make_unique<SceneTreeAdapter>(m_tree);
     ISceneManagerUi& ui = *this;
     m_commands = std::make_unique<SceneCommands>(ModuleHost(), *this, *m_adapter, ui);
+    m_whereUsedBar = new WhereUsedBar(m_tree, [this] { m_commands->ClearWhereUsed(); });
     return {{IDC_SCENE_TREE, m_tree}, {IDC_SCENE_SEARCH, m_combo}};
 }
 
@@ -383,6 +386,9 @@ intptr_t CDlgSceneManager::OnModuleMessage(unsigned message, const ModulePayload
         break;
     case WM_MATERIAL_RENAMED:
         if (const auto* rename = payload.Get<MaterialRename>()) m_commands->OnMaterialRenamed(*rename);
+        break;
+    case WM_SHOW_WHERE_USED:
+        if (const auto* key = payload.Get<UsageKey>()) m_commands->ShowWhereUsed(*key);
         break;
     default: break;
     }

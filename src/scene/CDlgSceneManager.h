@@ -101,6 +101,7 @@ private:
     void NotifyTypeMaterialChanged(const MaterialAssignment& change) override;
     void ReloadSchemeManager() override;
     void ReloadMaterialList() override;
+    void ShowWhereUsedBar(const std::string& text) override;
 
     struct SwitchSetting {
         const char* key;
@@ -120,4 +121,5 @@ private:
     unsigned m_fieldQueryGeneration = ~0u;
     std::unique_ptr<SceneTreeAdapter> m_adapter;
     std::unique_ptr<SceneCommands> m_commands;
+    class WhereUsedBar* m_whereUsedBar = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "platform/ResourceSwitch.h"
 #include "scene/CDlgSceneManager.h"
 #include "scene/SceneTreeAdapter.h"
+#include "scene/WhereUsedBar.h"
 #include "scheme/CDlgRenderStyleManager.h"
 
 void CDlgSceneManager::Inform(const std::string& text) { ShowMessageBox(this, text); }
@@ -46,6 +47,8 @@ void CDlgSceneManager::NotifyTypeMaterialChanged(const MaterialAssignment& chang
 {
     SendMaterialAssignment(this, change);
 }
+
+void CDlgSceneManager::ShowWhereUsedBar(const std::string& text) { m_whereUsedBar->ShowText(text); }
 
 void CDlgSceneManager::ReloadSchemeManager()
 {
