@@ -28,6 +28,7 @@
 #include "scheme/SchemeContextMenu.h"
 #include "scheme/SchemePickerOwner.h"
 #include "scheme/SchemeTreeWidget.h"
+#include "usage/WhereUsedRequest.h"
 
 namespace {
 const char* const kSection = "RenderStyleManager";
@@ -249,7 +250,20 @@ void CDlgRenderStyleManager::OnContextMenu(QTreeWidgetItem* item, const QPoint& 
         CResourceSwitch resources;
         QMenu menu(this);
         AddMenuEntries(&menu, table.entries, table.count);
+        const SchemeItemKind kind = KindOf(item);
+        if (!m_bPickerMode && kind != SchemeItemKind::None) {
+            menu.addSeparator();
+            AddMenuEntry(&menu, MenuEntry{nullptr, ID_SCHEMECTX_FIND_USING, kFindUsingNodesText, false});
+        }
         chosen = TrackPopupMenu(menu, globalPos);
+    }
+    if (chosen == ID_SCHEMECTX_FIND_USING) {
+        const std::string name = m_adapter->Name(SchemeTreeAdapter::FromQt(item));
+        if (KindOf(item) == SchemeItemKind::Scheme) ShowWhereUsed(this, UsageKey{UsageKind::Scheme, name, {}});
+        else
+            ShowWhereUsed(this, UsageKey{UsageKind::ModelType,
+                                         m_adapter->Name(SchemeTreeAdapter::FromQt(item->parent())), name});
+        return;
     }
     if (chosen != 0) {
         BusyScope busy(this);

@@ -8,6 +8,7 @@
 #include "scheme/MaterialLookup.h"
 #include "scheme/SchemeLabels.h"
 #include "scheme/SchemeTreePlan.h"
+#include "usage/ModuleUsage.h"
 
 namespace {
 const char* const kNoSchemeSelected = "没有选中的方案!";
@@ -52,6 +53,7 @@ bool SchemeCommands::BuildSchemeTree()
     filter.usedInScene = m_state.m_bDisplayUsedInScene ? &m_state.m_usedModels : nullptr;
     filter.pickerPairs = m_state.m_bPickerMode ? &m_pickerPairs : nullptr;
     filter.showMaterialSuffix = m_state.m_bDisplayMltName;
+    filter.useCount = SceneUseCountOfModelType;
     m_tree.Populate(PlanSchemeTree(m_state.m_schemes, filter, MaterialNameIndex(m_state.m_materials)));
     const std::vector<SchemeItem> top = m_tree.TopLevelItems();
     if (!top.empty()) m_tree.Select(top.front());

@@ -3,8 +3,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include "controls/TrailingTextDelegate.h"
 #include "platform/GbkText.h"
 #include "platform/ItemHitTest.h"
+#include "usage/UsageIndex.h"
 
 namespace {
 constexpr int kSchemePicture = 0;
@@ -83,6 +85,7 @@ CSchemeTreeWidget::CSchemeTreeWidget(QWidget* parent) : QTreeWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(16, 16));
     setContextMenuPolicy(Qt::PreventContextMenu);
+    setItemDelegate(new TrailingTextDelegate(this));
 }
 
 // The items point at the icons: they go first.
@@ -272,7 +275,9 @@ void SchemeTreeAdapter::Populate(const std::vector<PlannedScheme>& plan)
         QList<QTreeWidgetItem*> children;
         children.reserve(static_cast<qsizetype>(s.modelTypes.size()));
         for (const PlannedModelType& m : s.modelTypes) {
-            children.append(m_tree->NewItem(m.label, m.name, m.materialId, kModelPicture));
+            QTreeWidgetItem* child = m_tree->NewItem(m.label, m.name, m.materialId, kModelPicture);
+            if (m.useCount >= 0) child->setData(0, kTrailingTextRole, FromGbk(UseCountText(m.useCount)));
+            children.append(child);
         }
         scheme->addChildren(children);
         schemes.append(scheme);

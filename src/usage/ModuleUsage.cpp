@@ -127,3 +127,9 @@ int AddUsageListener(std::function<void()> listener)
 }
 
 void RemoveUsageListener(int id) { State().listeners.erase(id); }
+
+int SceneUseCountOfModelType(const std::string& scheme, const std::string& modelType)
+{
+    const UsageIndex* usage = CurrentUsage();
+    return usage ? usage->Count(UsageKey{UsageKind::ModelType, scheme, modelType}) : 0;
+}

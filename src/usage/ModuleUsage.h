@@ -24,6 +24,9 @@ void UsageWaterModelsChanged();
 // Anything else (schemes renamed or deleted, a subtree given a scheme): built again on next use.
 void ForgetUsage();
 
+// How many nodes of the current scene are of (scheme, modelType); 0 without a scene.
+int SceneUseCountOfModelType(const std::string& scheme, const std::string& modelType);
+
 // Called after every change of the index (or of the snapshot it is built from); the id removes it.
 int AddUsageListener(std::function<void()> listener);
 void RemoveUsageListener(int id);

@@ -30,6 +30,8 @@ std::string PathOf(const std::vector<const SceneNodeRecord*>& order, const std::
 }
 }  // namespace
 
+std::string UseCountText(int count) { return "（使用 " + std::to_string(count) + "）"; }
+
 void UsageIndex::Clear()
 {
     m_strings = SceneStringPool();

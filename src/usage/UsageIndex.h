@@ -29,6 +29,9 @@ struct UsageKey {
     bool operator!=(const UsageKey& o) const { return !(*this == o); }
 };
 
+// "（使用 N）": a use count as the managers draw it after a name.
+std::string UseCountText(int count);
+
 // The kind of SceneNodeRecord whose NodeInfo says it stands for a water model.
 constexpr int32_t kWaterNodeInfoType = 3;
 
