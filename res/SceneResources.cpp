@@ -44,6 +44,12 @@ const MenuEntry kSceneContextMenu[] = {
 };
 const int kSceneContextMenuCount = static_cast<int>(sizeof kSceneContextMenu / sizeof kSceneContextMenu[0]);
 
+const MenuEntry kSceneIsolateMenu[] = {
+    {nullptr, ID_SCENECTX_ISOLATE, "仅显示此分支", false},
+    {nullptr, ID_SCENECTX_RESTORE, "恢复显示", false},
+};
+const int kSceneIsolateMenuCount = static_cast<int>(sizeof kSceneIsolateMenu / sizeof kSceneIsolateMenu[0]);
+
 const char* const kScenePictureFiles[] = {
     ":/qorvexa/scene/10039.xpm", ":/qorvexa/scene/10036.xpm", ":/qorvexa/scene/10038.xpm",
     ":/qorvexa/scene/10037.xpm", ":/qorvexa/scene/10033.xpm", ":/qorvexa/scene/10035.xpm",

@@ -51,6 +51,9 @@ extern const MenuTemplate kSceneManagerMenu;      // 10001
 // Every entry the context menu can have, in the order they appear.
 extern const MenuEntry kSceneContextMenu[];
 extern const int kSceneContextMenuCount;
+// Appended behind a separator to a context menu that has entries: "仅显示此分支", "恢复显示".
+extern const MenuEntry kSceneIsolateMenu[];
+extern const int kSceneIsolateMenuCount;
 
 // The picture list of the tree, index 0-8: bitmaps 10039, 10036, 10038, 10037, 10033, 10035,
 // 10034, icons 10023, 10025 (black shows transparent).

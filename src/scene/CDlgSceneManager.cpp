@@ -47,6 +47,8 @@ const ContextCommand kContextCommands[] = {
     {ID_SCENECTX_ADD_KNOWN_TYPE, [](SceneCommands& c, SceneItem i) { c.AddAsKnownType(i); }},
     {ID_SCENECTX_ASSIGN_MATERIAL, [](SceneCommands& c, SceneItem i) { c.AssignNodeMaterial(i, -1); }},
     {ID_SCENECTX_EDIT_MATERIAL, [](SceneCommands& c, SceneItem i) { c.EditNodeMaterial(i); }},
+    {ID_SCENECTX_ISOLATE, [](SceneCommands& c, SceneItem i) { c.IsolateBranch(i); }},
+    {ID_SCENECTX_RESTORE, [](SceneCommands& c, SceneItem) { c.RestoreIsolated(); }},
 };
 
 const ContextCommand* FindContextCommand(int id)
@@ -364,6 +366,11 @@ void CDlgSceneManager::OnTreeRightClicked(const QPoint& pos)
         if (IsContextEntryPresent(entry.id, target) && FindContextCommand(entry.id)) AddMenuEntry(&menu, entry);
     }
     if (menu.isEmpty()) return;
+    menu.addSeparator();
+    for (int i = 0; i < kSceneIsolateMenuCount; ++i) {
+        QAction* action = AddMenuEntry(&menu, kSceneIsolateMenu[i]);
+        if (kSceneIsolateMenu[i].id == ID_SCENECTX_RESTORE) action->setEnabled(m_commands->CanRestoreIsolated());
+    }
 
     // The menu runs a nested loop in which the watcher may rebuild the tree.
     const std::string path = m_commands->ItemPath(item);

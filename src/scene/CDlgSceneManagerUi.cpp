@@ -15,6 +15,7 @@
 #include "scene/SceneTreeAdapter.h"
 #include "scene/WhereUsedBar.h"
 #include "scheme/CDlgRenderStyleManager.h"
+#include "usage/ModuleUsage.h"
 
 void CDlgSceneManager::Inform(const std::string& text) { ShowMessageBox(this, text); }
 
@@ -45,6 +46,7 @@ SchemePickerResult CDlgSceneManager::PickScheme(const SchemePickerRequest& reque
 
 void CDlgSceneManager::NotifyTypeMaterialChanged(const MaterialAssignment& change)
 {
+    UsageModelTypeAssigned(change.scheme, change.fromType, change.toType, change.material);
     SendMaterialAssignment(this, change);
 }
 

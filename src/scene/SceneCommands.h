@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/ModuleState.h"
+#include "scene/SceneIsolate.h"
 #include "scene/SceneManagerState.h"
 #include "scene/SceneManagerUi.h"
 #include "scene/SceneMenuRules.h"
@@ -87,6 +88,15 @@ public:
     // The ids of the nodes the view shows as using its key; none without a view.
     std::vector<QorVexa::ID> WhereUsedNodes() const;
 
+    // --- isolating a branch ---
+    // "仅显示此分支": every node beside the way from the root to item hidden, the way shown, each
+    // through the host call a click on its check box makes, and only where its state changes.
+    void IsolateBranch(SceneItem item);
+    // "恢复显示": every node back in its own state from before the first isolating since the last
+    // restore; nodes added since keep theirs.
+    void RestoreIsolated();
+    bool CanRestoreIsolated() const { return m_isolate.active; }
+
     // --- what the other windows and the watcher report ---
     // The scene changed: rebuilt with filter, the selected node selected again.
     void OnSceneChanged(const std::string& filter);
@@ -139,5 +149,7 @@ private:
         std::vector<QorVexa::ID> nodes;
     };
     WhereUsed m_whereUsed;
+    IsolateMemo m_isolate;
+    void SetHidden(const std::vector<HiddenChange>& changes);
     void ApplyWhereUsed();
 };

@@ -28,6 +28,7 @@
 #include "scheme/SchemeContextMenu.h"
 #include "scheme/SchemePickerOwner.h"
 #include "scheme/SchemeTreeWidget.h"
+#include "usage/ModuleUsage.h"
 #include "usage/WhereUsedRequest.h"
 
 namespace {
@@ -371,6 +372,7 @@ MaterialRecord CDlgRenderStyleManager::EditMaterial(int materialId) { return Run
 
 void CDlgRenderStyleManager::NotifyTypeMaterialChanged(const MaterialAssignment& change)
 {
+    UsageModelTypeAssigned(change.scheme, change.fromType, change.toType, change.material);
     if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager)) SendMaterialAssignment(scene, change);
 }
 

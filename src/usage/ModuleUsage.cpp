@@ -94,6 +94,19 @@ void UsageModelTypeMaterialChanged(const std::string& scheme, const std::string&
     Notify();
 }
 
+void UsageModelTypeAssigned(const std::string& scheme, const std::string& fromType, const std::string& toType,
+                            const std::string& material)
+{
+    if (IsUsageStale()) return ForgetUsage();
+    if (fromType == toType) {
+        State().index.SetModelTypeMaterial(scheme, fromType, material);
+    } else {
+        State().index.SetModelTypeMaterial(scheme, fromType, std::string());
+        State().index.SetModelTypeMaterial(scheme, toType, material);
+    }
+    Notify();
+}
+
 void UsageMaterialRenamed(const std::string& oldName, const std::string& newName)
 {
     if (IsUsageStale()) return ForgetUsage();

@@ -18,6 +18,10 @@ bool IsUsageStale();
 void UsageNodeChanged(const QorVexa::ID& id);
 void UsageModelTypeMaterialChanged(const std::string& scheme, const std::string& modelType,
                                    const std::string& material);
+// A model type of scheme given material, or renamed from fromType to toType with it (the nodes of
+// the old name then show none), as the scene tree relabels its nodes.
+void UsageModelTypeAssigned(const std::string& scheme, const std::string& fromType, const std::string& toType,
+                            const std::string& material);
 void UsageMaterialRenamed(const std::string& oldName, const std::string& newName);
 // The water models: asks the host for them once.
 void UsageWaterModelsChanged();

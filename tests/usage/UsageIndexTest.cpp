@@ -1,6 +1,7 @@
 // The usage index on plain records, and the module's index over the watcher's snapshot.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -183,5 +184,37 @@ TEST(ModuleUsage, IsBuiltOncePerSnapshotFromTheHostAndFollowsChanges)
     EXPECT_EQ(CurrentUsage()->NodeCount(), 5u);
     EXPECT_EQ(host.Count("GetNodeInfo"), 5);
     RemoveUsageListener(listener);
+}
+TEST(ModuleUsage, TheCommandsChangesAreTakenWithoutAskingTheHostAgain)
+{
+    RecordingHost host;
+    SceneHostScope scope(&host);
+    Scene s;
+    host.root = s.root;
+    for (const auto& [id, info] : s.infos) host.nodeInfo[id] = info;
+    StartSceneWatcher();
+    host.changed = true;
+    SceneWatcherTick();
+    ASSERT_NE(CurrentUsage(), nullptr);
+    host.ClearCalls();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::pair<std::string, int>> materials;
+    } steps[] = {
+        {"a model type given another material",
+         [] { UsageModelTypeAssigned("方案A", "路面", "路面", "砖"); },
+         {{"沥青", 0}, {"砖", 2}}},
+        {"the material renamed", [] { UsageMaterialRenamed("砖", "红砖"); }, {{"砖", 0}, {"红砖", 2}}},
+        {"the model type renamed, keeping its material",
+         [] { UsageModelTypeAssigned("方案A", "路面", "路", "红砖"); },
+         {{"红砖", 0}}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        for (const auto& [material, count] : step.materials)
+            EXPECT_EQ(CurrentUsage()->Count(Material(material)), count) << step.what << " " << material;
+    }
+    EXPECT_TRUE(host.calls.empty());
 }
 }  // namespace
