@@ -101,7 +101,7 @@ private:
     void NotifyTypeMaterialChanged(const MaterialAssignment& change) override;
     void ReloadSchemeManager() override;
     void ReloadMaterialList() override;
-    void ShowWhereUsedBar(const std::string& text) override;
+    void ShowWhereUsedBar(const std::string& text, const std::vector<QorVexa::ID>& nodes) override;
 
     struct SwitchSetting {
         const char* key;

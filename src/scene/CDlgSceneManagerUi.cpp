@@ -50,7 +50,10 @@ void CDlgSceneManager::NotifyTypeMaterialChanged(const MaterialAssignment& chang
     SendMaterialAssignment(this, change);
 }
 
-void CDlgSceneManager::ShowWhereUsedBar(const std::string& text) { m_whereUsedBar->ShowText(text); }
+void CDlgSceneManager::ShowWhereUsedBar(const std::string& text, const std::vector<QorVexa::ID>& nodes)
+{
+    m_whereUsedBar->ShowText(text, nodes);
+}
 
 void CDlgSceneManager::ReloadSchemeManager()
 {

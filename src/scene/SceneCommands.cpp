@@ -46,7 +46,7 @@ void SceneCommands::Search(const std::string& filter)
     // A search shows the whole tree's matches: a "where used" view gives way to it.
     if (m_whereUsed.active) {
         m_whereUsed = WhereUsed();
-        m_ui.ShowWhereUsedBar(std::string());
+        m_ui.ShowWhereUsedBar(std::string(), {});
     }
     const bool starts = m_shownFilter.empty() && !filter.empty();
     const bool clears = !m_shownFilter.empty() && filter.empty();

@@ -50,8 +50,9 @@ void SceneCommands::ApplyWhereUsed()
         m_tree.ShowNoMatch(false);
         SelectRemembered();
     }
-    m_ui.ShowWhereUsedBar("显示使用“" + m_whereUsed.key.Shown() + "”的 " + std::to_string(items.size()) +
-                          " 个节点");
+    m_ui.ShowWhereUsedBar(
+        "显示使用“" + m_whereUsed.key.Shown() + "”的 " + std::to_string(items.size()) + " 个节点",
+        m_whereUsed.nodes);
 }
 
 void SceneCommands::ClearWhereUsed()
@@ -59,7 +60,7 @@ void SceneCommands::ClearWhereUsed()
     if (!m_whereUsed.active) return;
     const View before = m_whereUsed.before;
     m_whereUsed = WhereUsed();
-    m_ui.ShowWhereUsedBar(std::string());
+    m_ui.ShowWhereUsedBar(std::string(), {});
     if (SceneTreePlan* plan = m_state.m_bNoData ? nullptr : m_tree.Plan()) {
         ++m_state.m_treeGeneration;
         FilterSceneTree(*plan, m_shownFilter, NodeInfoOf(), LabelContext());

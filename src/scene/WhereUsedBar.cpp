@@ -28,8 +28,11 @@ WhereUsedBar::WhereUsedBar(CStateTreeCtrl* tree, std::function<void()> clear)
     hide();
 }
 
-void WhereUsedBar::ShowText(const std::string& text)
+void WhereUsedBar::ShowText(const std::string& text, const std::vector<QorVexa::ID>& nodes)
 {
+    const QByteArray ids(reinterpret_cast<const char*>(nodes.data()),
+                         static_cast<qsizetype>(nodes.size() * sizeof(QorVexa::ID)));
+    m_text->setProperty("whereUsedNodes", text.empty() ? QByteArray() : ids);
     if (text.empty()) {
         hide();
         m_tree->SetTopMargin(0);

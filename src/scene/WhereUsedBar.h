@@ -6,6 +6,9 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "qorvexa/SceneHost.h"
 
 class CStateTreeCtrl;
 class QLabel;
@@ -15,8 +18,10 @@ class WhereUsedBar : public QWidget {
     Q_OBJECT
 public:
     WhereUsedBar(CStateTreeCtrl* tree, std::function<void()> clear);
-    // Shown with text (GBK); hidden for an empty text.
-    void ShowText(const std::string& text);
+    // Shown with text (GBK); hidden for an empty text. The text's label carries the nodes as its
+    // dynamic property "whereUsedNodes", the 16 bytes of each id one after the other (empty while
+    // hidden), for a host in the same program that shows them too.
+    void ShowText(const std::string& text, const std::vector<QorVexa::ID>& nodes);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
