@@ -29,6 +29,8 @@ public:
     void ZoomBy(double factor);  // around the middle of the view
     // Pans and zooms to the node's footprint (and its descendants'); false when it has none.
     bool CentreOn(const QorVexa::ID& id, bool animate = true);
+    // The nodes a "where used" view of the module shows, outlined (none: nothing).
+    void SetFound(const std::vector<QorVexa::ID>& nodes);
 
     const QorVexaDemo::PlanScene& Scene() const { return m_scene; }
     QorVexaDemo::PlanOverlay Overlay() const;
@@ -65,6 +67,8 @@ private:
     bool m_dragging = false;
     QVariantAnimation m_move, m_highlight;
     QorVexa::ID m_highlighted{};
+    std::vector<QorVexa::ID> m_found;
+    std::vector<QRectF> m_foundBounds;  // of m_found, as the scene has them
 };
 
 // The plan view with its toolbar ("全部显示", zoom in and out).

@@ -8,7 +8,9 @@
 #include "platform/MessageBox.h"
 #include "platform/ResourceSwitch.h"
 #include "scene/CDlgSceneManager.h"
+#include "scene/WhereUsedBar.h"
 #include "scheme/CDlgRenderStyleManager.h"
+#include "usage/ModuleUsage.h"
 
 void CDlgSceneManager::Inform(const std::string& text) { ShowMessageBox(this, text); }
 
@@ -38,7 +40,13 @@ SchemePickerResult CDlgSceneManager::PickScheme(const SchemePickerRequest& reque
 
 void CDlgSceneManager::NotifyTypeMaterialChanged(const MaterialAssignment& change)
 {
+    UsageModelTypeAssigned(change.scheme, change.fromType, change.toType, change.material);
     SendMaterialAssignment(this, change);
+}
+
+void CDlgSceneManager::ShowWhereUsedBar(const std::string& text, const std::vector<QorVexa::ID>& nodes)
+{
+    m_whereUsedBar->ShowText(text, nodes);
 }
 
 void CDlgSceneManager::ReloadSchemeManager()

@@ -72,10 +72,16 @@ void SceneCommands::RebuildTree(const std::string& filter)
     m_state.m_bNoData = noData;
     m_planCurrent = !noData;
     FinishShow(true);
+    if (m_whereUsed.active) ApplyWhereUsed();  // the view follows the scene
 }
 
 void SceneCommands::Search(const std::string& filter)
 {
+    // A search shows the whole tree's matches: a "where used" view gives way to it.
+    if (m_whereUsed.active) {
+        m_whereUsed = WhereUsed();
+        m_ui.ShowWhereUsedBar(std::string(), {});
+    }
     const bool starts = m_shownFilter.empty() && !filter.empty();
     const bool clears = !m_shownFilter.empty() && filter.empty();
     if (starts) m_beforeSearch = KeepView(true);

@@ -12,11 +12,13 @@
 
 #include "frame/ModuleHistory.h"
 #include "frame/ModuleState.h"
+#include "scene/SceneIsolate.h"
 #include "scene/SceneManagerState.h"
 #include "scene/SceneManagerUi.h"
 #include "scene/SceneMenuRules.h"
 #include "scene/SceneSteps.h"
 #include "scene/SceneTreeAccess.h"
+#include "usage/UsageIndex.h"
 
 class SceneCommands {
 public:
@@ -76,6 +78,8 @@ public:
     // brings back the expansion and the selection of the tree before it (a selection made among
     // the results wins).
     void Search(const std::string& filter);
+    // The filter of the items shown.
+    const std::string& ShownFilter() const { return m_shownFilter; }
     // Every item's label from its cached strings, or picture from the host's NodeInfo, in place.
     void RefreshLabels();
     void RefreshImages();
@@ -120,6 +124,25 @@ public:
     void AssignNodeMaterial(SceneItem item, int materialId);
     // "修改关联材质参数": the item's material in the material editor.
     void EditNodeMaterial(SceneItem item);
+
+    // --- "where used" ---
+    // Only the nodes using key and their ancestors, expanded, with the bar saying so; follows
+    // every rebuild until cleared. The search field's filter stays as it is.
+    void ShowWhereUsed(const UsageKey& key);
+    // The tree as before: the filter shown then, its expansion and selection.
+    void ClearWhereUsed();
+    bool IsShowingWhereUsed() const { return m_whereUsed.active; }
+    // The ids of the nodes the view shows as using its key; none without a view.
+    std::vector<QorVexa::ID> WhereUsedNodes() const;
+
+    // --- isolating a branch ---
+    // "仅显示此分支": every node beside the way from the root to item hidden, the way shown, each
+    // through the host call a click on its check box makes, and only where its state changes.
+    void IsolateBranch(SceneItem item);
+    // "恢复显示": every node back in its own state from before the first isolating since the last
+    // restore; nodes added since keep theirs.
+    void RestoreIsolated();
+    bool CanRestoreIsolated() const { return m_isolate.active; }
 
     // --- what the other windows and the watcher report ---
     // The scene changed: rebuilt with filter, the selected node selected again.
@@ -189,4 +212,14 @@ private:
     unsigned m_planSerial = 0;  // counts the plans made
     std::string m_shownFilter;  // the filter of the items shown
     View m_beforeSearch;
+    struct WhereUsed {
+        bool active = false;
+        UsageKey key;
+        View before;
+        std::vector<QorVexa::ID> nodes;
+    };
+    WhereUsed m_whereUsed;
+    IsolateMemo m_isolate;
+    void SetHidden(const std::vector<HiddenChange>& changes);
+    void ApplyWhereUsed();
 };

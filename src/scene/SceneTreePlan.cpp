@@ -405,6 +405,10 @@ void SceneTreePlan::Empty()
     ownLabels.clear();
 }
 
+namespace {
+void ShapeKeptItems(SceneTreePlan& plan, const NodeInfoSource& infoOf, const SceneLabelContext& context);
+}
+
 void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeInfoSource& infoOf,
                      const SceneLabelContext& context)
 {
@@ -456,7 +460,17 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
         }
     }
     marks[0] |= Kept | Expand;
+    ShapeKeptItems(plan, infoOf, context);
+}
 
+namespace {
+void ShapeKeptItems(SceneTreePlan& plan, const NodeInfoSource& infoOf, const SceneLabelContext& context)
+{
+    std::vector<PlannedItem>& items = plan.items;
+    const size_t count = items.size();
+    constexpr uint8_t Kept = SceneTreePlan::kKept, Expand = SceneTreePlan::kExpand,
+                      Described = SceneTreePlan::kDescribed;
+    std::vector<uint8_t>& marks = plan.marks;
     // In item order, the kept items only: the NodeInfo of one never described, its kept
     // children in the order of all its children, and where each is shown. A leaf is shown with
     // the count of children it was first given, none.
@@ -491,6 +505,28 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
         shape.hasChildren[i] = row > 0;
         if (row > 0 && !(mark & Expand)) plan.everyParentExpands = false;
     }
+}
+}  // namespace
+
+void KeepSceneItems(SceneTreePlan& plan, const std::vector<uint32_t>& kept, const NodeInfoSource& infoOf,
+                    const SceneLabelContext& context)
+{
+    plan.expanded.clear();
+    if (plan.items.empty()) return;
+    constexpr uint8_t Kept = SceneTreePlan::kKept, Expand = SceneTreePlan::kExpand,
+                      Described = SceneTreePlan::kDescribed;
+    uint8_t* const mark = plan.marks.data();
+    for (uint8_t& m : plan.marks) m &= Described;
+    const std::vector<int>& parents = plan.shape.parent;
+    for (uint32_t item : kept) {
+        if (item >= plan.items.size()) continue;
+        mark[item] |= Kept;
+        // The way up to the first ancestor already opened, so that each item is opened once.
+        for (int a = parents[item]; a >= 0 && !(mark[a] & Expand); a = parents[static_cast<size_t>(a)])
+            mark[a] |= Kept | Expand;
+    }
+    mark[0] |= Kept | Expand;
+    ShapeKeptItems(plan, infoOf, context);
 }
 
 void PlanSceneTree(SceneTreePlan& plan, const SceneNodeRecord& root, const std::string& filter,

@@ -31,6 +31,8 @@
 #include "scheme/SchemePickerOwner.h"
 #include "scheme/SchemeTreeAdapter.h"
 #include "scheme/SchemeTreeWidget.h"
+#include "usage/ModuleUsage.h"
+#include "usage/WhereUsedRequest.h"
 
 namespace {
 const char* const kSection = "RenderStyleManager";
@@ -245,6 +247,11 @@ void CDlgRenderStyleManager::OnContextMenu(QTreeWidgetItem* item, const QPoint& 
         CResourceSwitch resources;
         QMenu menu(this);
         AddMenuEntries(&menu, table.entries, table.count);
+        const SchemeItemKind kind = KindOf(item);
+        if (!m_commands->State().m_bPickerMode && kind != SchemeItemKind::None) {
+            menu.addSeparator();
+            AddMenuEntry(&menu, MenuEntry{nullptr, ID_SCHEMECTX_FIND_USING, kFindUsingNodesText, false});
+        }
         chosen = TrackPopupMenu(menu, globalPos);
     }
     if (chosen != 0) {
@@ -348,6 +355,7 @@ MaterialRecord CDlgRenderStyleManager::EditMaterial(int materialId) { return Run
 
 void CDlgRenderStyleManager::NotifyTypeMaterialChanged(const MaterialAssignment& change)
 {
+    UsageModelTypeAssigned(change.scheme, change.fromType, change.toType, change.material);
     if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager)) SendMaterialAssignment(scene, change);
 }
 
@@ -356,6 +364,8 @@ void CDlgRenderStyleManager::ReloadOtherSchemeManager()
     CModuleDialog* single = SlotWindow(WindowSlot::SchemeManager);
     if (single && single != this) SendModuleMessage(single, WM_RELOAD_SCHEMES);
 }
+
+void CDlgRenderStyleManager::ShowWhereUsed(const UsageKey& key) { ::ShowWhereUsed(this, key); }
 
 void CDlgRenderStyleManager::ReloadMaterialList()
 {

@@ -9,6 +9,7 @@
 #include "scheme/MaterialLookup.h"
 #include "scheme/SchemeLabels.h"
 #include "scheme/SchemeTreePlan.h"
+#include "usage/ModuleUsage.h"
 
 namespace {
 const char* const kNoSchemeSelected = "没有选中的方案!";
@@ -134,6 +135,7 @@ bool SchemeCommands::BuildSchemeTree()
     filter.usedInScene = m_state.m_settings.m_bDisplayUsedInScene ? &m_state.m_usedModels : nullptr;
     filter.pickerPairs = m_state.m_bPickerMode ? &m_pickerPairs : nullptr;
     filter.showMaterialSuffix = m_state.m_settings.m_bDisplayMltName;
+    filter.useCount = SceneUseCountOfModelType;
     m_tree.Populate(PlanSchemeTree(m_state.m_schemes, filter, MaterialNameIndex(m_state.m_materials)));
     const std::vector<SchemeItem> top = m_tree.TopLevelItems();
     if (!top.empty()) m_tree.Select(top.front());
@@ -430,6 +432,7 @@ bool SchemeCommands::RunCommand(int id)
     case ID_SCHEME_UPDATE_SCENE: return UpdateSceneFromMenuBar();
     case ID_SCHEMECTX_UPDATE_SCENE: return UpdateSceneFromContextMenu();
     case ID_SCHEME_DYNAMIC_PREVIEW: return DynamicPreview();
+    case ID_SCHEMECTX_FIND_USING: return FindUsingNodes();
     default: return false;
     }
 }
@@ -443,6 +446,15 @@ bool SchemeCommands::RenameModelType() { return ModelCommand(ModelEditOp::Change
 bool SchemeCommands::DeleteModelType() { return ModelCommand(ModelEditOp::Delete); }
 bool SchemeCommands::ChooseMaterial() { return ModelCommand(ModelEditOp::Change, ModelChange::ChooseMaterial); }
 bool SchemeCommands::EditMaterial() { return ModelCommand(ModelEditOp::Change, ModelChange::EditMaterial); }
+
+bool SchemeCommands::FindUsingNodes()
+{
+    const SchemeItem item = m_tree.Selected();
+    if (!item) return false;
+    if (IsSchemeItem(item)) m_ui.ShowWhereUsed(UsageKey{UsageKind::Scheme, m_tree.Name(item), {}});
+    else m_ui.ShowWhereUsed(UsageKey{UsageKind::ModelType, m_tree.Name(m_tree.Parent(item)), m_tree.Name(item)});
+    return true;
+}
 
 bool SchemeCommands::UpdateSceneFromMenuBar()
 {

@@ -1,0 +1,76 @@
+// The scene manager's "where used" view: the nodes the module's usage index names for a
+// material, scheme, model type or water style, shown with their ancestors in place of the tree.
+#include <unordered_set>
+
+#include "scene/SceneCommands.h"
+#include "usage/ModuleUsage.h"
+
+namespace {
+struct IdHash {
+    size_t operator()(const QorVexa::ID& id) const
+    {
+        uint64_t h = 0;
+        for (uint32_t part : id.part) h = (h ^ part) * 0x100000001B3ULL;
+        return static_cast<size_t>(h);
+    }
+};
+}  // namespace
+
+void SceneCommands::ShowWhereUsed(const UsageKey& key)
+{
+    if (!m_whereUsed.active) m_whereUsed.before = KeepView(true);
+    m_whereUsed.active = true;
+    m_whereUsed.key = key;
+    ApplyWhereUsed();
+}
+
+void SceneCommands::ApplyWhereUsed()
+{
+    SceneTreePlan* plan = m_state.m_bNoData ? nullptr : m_tree.Plan();
+    const UsageIndex* usage = CurrentUsage();
+    std::vector<uint32_t> items = usage ? usage->NodesUsing(m_whereUsed.key) : std::vector<uint32_t>();
+    m_whereUsed.nodes.clear();
+    for (uint32_t n : items) m_whereUsed.nodes.push_back(usage->IdOf(n));
+    if (plan) {
+        // The index and the plan number the nodes of the same scene alike; a scene in hand that
+        // differs from the watcher's is matched by ids.
+        bool same = usage && plan->items.size() == usage->NodeCount();
+        for (size_t k = 0; same && k < items.size(); ++k)
+            same = plan->items[items[k]].node->id == usage->IdOf(items[k]);
+        if (!same) {
+            const std::unordered_set<QorVexa::ID, IdHash> ids(m_whereUsed.nodes.begin(), m_whereUsed.nodes.end());
+            items.clear();
+            for (size_t i = 0; i < plan->items.size(); ++i)
+                if (ids.count(plan->items[i].node->id)) items.push_back(static_cast<uint32_t>(i));
+        }
+        ++m_state.m_treeGeneration;
+        KeepSceneItems(*plan, items, NodeInfoOf(), LabelContext());
+        m_tree.Reshow();
+        ShowCheckClicks(false);
+        m_tree.ShowNoMatch(false);
+        SelectRemembered();
+    }
+    m_ui.ShowWhereUsedBar(
+        "显示使用“" + m_whereUsed.key.Shown() + "”的 " + std::to_string(items.size()) + " 个节点",
+        m_whereUsed.nodes);
+}
+
+void SceneCommands::ClearWhereUsed()
+{
+    if (!m_whereUsed.active) return;
+    const View before = m_whereUsed.before;
+    m_whereUsed = WhereUsed();
+    m_ui.ShowWhereUsedBar(std::string(), {});
+    if (SceneTreePlan* plan = m_state.m_bNoData ? nullptr : m_tree.Plan()) {
+        ++m_state.m_treeGeneration;
+        FilterSceneTree(*plan, m_shownFilter, NodeInfoOf(), LabelContext());
+        m_tree.Reshow();
+        FinishShow(false);
+    }
+    RestoreView(before);
+}
+
+std::vector<QorVexa::ID> SceneCommands::WhereUsedNodes() const
+{
+    return m_whereUsed.active ? m_whereUsed.nodes : std::vector<QorVexa::ID>();
+}

@@ -1,0 +1,235 @@
+#include "usage/UsageIndex.h"
+
+#include <algorithm>
+
+namespace {
+// SceneNodeRecord::kind of a node with a model type and a material through its scheme.
+constexpr int32_t kModelNodeKind = 1;
+
+size_t HashId(const QorVexa::ID& id)
+{
+    uint64_t h = 14695981039346656037ULL;
+    for (uint32_t part : id.part) h = (h ^ part) * 0x100000001B3ULL;
+    return static_cast<size_t>(h ^ (h >> 31));
+}
+
+// Whether a node's label shows its material, as the scene tree labels it.
+bool ShowsMaterial(int32_t kind, int32_t nodeType) { return kind == kModelNodeKind && nodeType == 1; }
+
+std::string PathOf(const std::vector<const SceneNodeRecord*>& order, const std::vector<uint32_t>& parent,
+                   uint32_t node)
+{
+    std::vector<uint32_t> up;
+    for (uint32_t n = node; n != UsageIndex::kNoNode; n = parent[n]) up.push_back(n);
+    std::string path;
+    for (auto it = up.rbegin(); it != up.rend(); ++it) {
+        if (!path.empty()) path += '.';
+        path += order[*it]->name;
+    }
+    return path;
+}
+}  // namespace
+
+std::string UseCountText(int count) { return "（使用 " + std::to_string(count) + "）"; }
+
+void UsageIndex::Clear()
+{
+    m_strings = SceneStringPool();
+    std::fill(std::begin(m_last), std::end(m_last), 0u);
+    m_ids.clear();
+    m_parent.clear();
+    m_scheme.clear();
+    m_modelType.clear();
+    m_material.clear();
+    m_rawMaterial.clear();
+    m_kind.clear();
+    m_nodeType.clear();
+    m_materialCount.clear();
+    m_schemeCount.clear();
+    m_pairCount.clear();
+    m_lastPairCount = nullptr;
+    m_waterNodes.clear();
+    m_waterModels.clear();
+    m_slots.clear();
+}
+
+std::vector<int>& UsageIndex::Counts(std::vector<int>& counts, uint32_t id) const
+{
+    if (counts.size() <= id) counts.resize(id + 1, 0);
+    return counts;
+}
+
+void UsageIndex::Count(uint32_t node, int delta)
+{
+    if (const uint32_t m = m_material[node]) Counts(m_materialCount, m)[m] += delta;
+    if (const uint32_t s = m_scheme[node]) {
+        Counts(m_schemeCount, s)[s] += delta;
+        if (const uint32_t t = m_modelType[node]) {
+            // Neighbouring nodes mostly share their pair.
+            if (!m_lastPairCount || m_lastPair != Pair(s, t)) {
+                m_lastPair = Pair(s, t);
+                m_lastPairCount = &m_pairCount[m_lastPair];
+            }
+            *m_lastPairCount += delta;
+        }
+    }
+}
+
+void UsageIndex::Take(uint32_t node, int32_t kind, const NodeInfo& info)
+{
+    m_kind[node] = kind;
+    m_nodeType[node] = info.nodeType;
+    m_scheme[node] = m_strings.Intern(info.scheme, &m_last[0]);
+    m_modelType[node] = m_strings.Intern(info.modelType, &m_last[1]);
+    m_rawMaterial[node] = m_strings.Intern(info.material, &m_last[2]);
+    m_material[node] = ShowsMaterial(kind, info.nodeType) ? m_rawMaterial[node] : 0;
+}
+
+void UsageIndex::Build(const SceneNodeRecord& root, const Describe& describe,
+                       const std::vector<WaterModel>& waterModels)
+{
+    Clear();
+    // Breadth first, each node's children together.
+    std::vector<const SceneNodeRecord*> order{&root};
+    m_parent.push_back(kNoNode);
+    for (size_t i = 0; i < order.size(); ++i)
+        for (const SceneNodeRecord& child : order[i]->children) {
+            order.push_back(&child);
+            m_parent.push_back(static_cast<uint32_t>(i));
+        }
+    const size_t n = order.size();
+    m_ids.resize(n);
+    m_scheme.resize(n);
+    m_modelType.resize(n);
+    m_material.resize(n);
+    m_rawMaterial.resize(n);
+    m_kind.resize(n);
+    m_nodeType.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const SceneNodeRecord& node = *order[i];
+        m_ids[i] = node.id;
+        Take(static_cast<uint32_t>(i), node.kind, describe(node));
+        Count(static_cast<uint32_t>(i), 1);
+        if (m_nodeType[i] == kWaterNodeInfoType)
+            m_waterNodes.emplace_back(static_cast<uint32_t>(i), PathOf(order, m_parent, static_cast<uint32_t>(i)));
+    }
+    m_waterModels = waterModels;
+}
+
+uint32_t UsageIndex::NodeOf(const QorVexa::ID& id)
+{
+    // Made on the first change of a single node: a build alone never needs it.
+    if (m_slots.empty() && !m_ids.empty()) {
+        size_t slots = 64;
+        while (slots < 2 * m_ids.size()) slots *= 2;
+        m_slots.assign(slots, 0);
+        const size_t mask = slots - 1;
+        for (size_t i = 0; i < m_ids.size(); ++i) {
+            size_t s = HashId(m_ids[i]) & mask;
+            while (m_slots[s]) s = (s + 1) & mask;
+            m_slots[s] = static_cast<uint32_t>(i + 1);
+        }
+    }
+    if (m_slots.empty()) return kNoNode;
+    const size_t mask = m_slots.size() - 1;
+    for (size_t s = HashId(id) & mask; m_slots[s]; s = (s + 1) & mask)
+        if (m_ids[m_slots[s] - 1] == id) return m_slots[s] - 1;
+    return kNoNode;
+}
+
+int UsageIndex::Count(const UsageKey& key) const
+{
+    auto countOf = [this](const std::vector<int>& counts, const std::string& name) {
+        const uint32_t id = m_strings.Find(name);
+        return id && id < counts.size() ? counts[id] : 0;
+    };
+    switch (key.kind) {
+    case UsageKind::Material: return countOf(m_materialCount, key.name);
+    case UsageKind::Scheme: return countOf(m_schemeCount, key.name);
+    case UsageKind::ModelType: {
+        if (key.name.empty() || key.modelType.empty()) return 0;
+        const auto it = m_pairCount.find(Pair(m_strings.Find(key.name), m_strings.Find(key.modelType)));
+        return it == m_pairCount.end() ? 0 : it->second;
+    }
+    case UsageKind::WaterStyle:
+        return static_cast<int>(std::count_if(m_waterModels.begin(), m_waterModels.end(),
+                                              [&](const WaterModel& m) { return m.m_strStyleName == key.name; }));
+    }
+    return 0;
+}
+
+std::vector<uint32_t> UsageIndex::NodesUsing(const UsageKey& key) const
+{
+    std::vector<uint32_t> nodes;
+    if (key.kind == UsageKind::WaterStyle) {
+        for (const auto& [node, path] : m_waterNodes)
+            for (const WaterModel& m : m_waterModels)
+                if (m.m_strStyleName == key.name && m.m_strNodePath == path) {
+                    nodes.push_back(node);
+                    break;
+                }
+        return nodes;
+    }
+    const uint32_t name = m_strings.Find(key.name);
+    if (!name) return nodes;
+    auto collect = [&](const std::vector<uint32_t>& field) {
+        const uint32_t* p = field.data();
+        for (size_t i = 0, n = field.size(); i < n; ++i)
+            if (p[i] == name) nodes.push_back(static_cast<uint32_t>(i));
+    };
+    switch (key.kind) {
+    case UsageKind::Material: collect(m_material); break;
+    case UsageKind::Scheme: collect(m_scheme); break;
+    case UsageKind::ModelType: {
+        if (key.modelType.empty()) break;
+        const uint32_t type = m_strings.Find(key.modelType);
+        if (!type) break;
+        for (size_t i = 0, n = m_scheme.size(); i < n; ++i)
+            if (m_scheme[i] == name && m_modelType[i] == type) nodes.push_back(static_cast<uint32_t>(i));
+        break;
+    }
+    case UsageKind::WaterStyle: break;
+    }
+    return nodes;
+}
+
+bool UsageIndex::UpdateNode(const QorVexa::ID& id, const NodeInfo& info)
+{
+    const uint32_t node = NodeOf(id);
+    if (node == kNoNode) return false;
+    Count(node, -1);
+    Take(node, m_kind[node], info);
+    Count(node, 1);
+    return true;
+}
+
+void UsageIndex::SetModelTypeMaterial(const std::string& scheme, const std::string& modelType,
+                                      const std::string& material)
+{
+    if (scheme.empty() || modelType.empty()) return;
+    const uint32_t s = m_strings.Intern(scheme), t = m_strings.Intern(modelType), m = m_strings.Intern(material);
+    for (size_t i = 0, n = m_scheme.size(); i < n; ++i) {
+        if (m_scheme[i] != s || m_modelType[i] != t) continue;
+        const auto node = static_cast<uint32_t>(i);
+        Count(node, -1);
+        m_rawMaterial[i] = m;
+        m_material[i] = ShowsMaterial(m_kind[i], m_nodeType[i]) ? m : 0;
+        Count(node, 1);
+    }
+}
+
+void UsageIndex::RenameMaterial(const std::string& oldName, const std::string& newName)
+{
+    if (oldName.empty() || oldName == newName) return;
+    const uint32_t from = m_strings.Intern(oldName), to = m_strings.Intern(newName);
+    for (size_t i = 0, n = m_rawMaterial.size(); i < n; ++i) {
+        if (m_rawMaterial[i] != from) continue;
+        const auto node = static_cast<uint32_t>(i);
+        Count(node, -1);
+        m_rawMaterial[i] = to;
+        if (m_material[i]) m_material[i] = to;
+        Count(node, 1);
+    }
+}
+
+void UsageIndex::SetWaterModels(const std::vector<WaterModel>& waterModels) { m_waterModels = waterModels; }
