@@ -10,6 +10,7 @@
 #include "platform/FileOps.h"
 #include "platform/GbkText.h"
 #include "platform/ModuleDialog.h"
+#include "usage/ModuleUsage.h"
 
 namespace {
 // The steps' texts (GBK), all in one place: the name of the edit, then the names it touched.
@@ -85,8 +86,10 @@ void RelabelMaterialWindows(SceneHost* host, const std::vector<MaterialRename>& 
     if (auto* manager = dynamic_cast<CDlgFaceStyleManager*>(SlotWindow(WindowSlot::MaterialManager)))
         manager->FollowHistoryStep(updateWhenAuto, used);
     for (const MaterialRename& rename : renames)
-        if (rename.oldName != rename.newName)
+        if (rename.oldName != rename.newName) {
+            UsageMaterialRenamed(rename.oldName, rename.newName);
             if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager)) SendMaterialRename(scene, rename);
+        }
     if (CModuleDialog* schemes = SlotWindow(WindowSlot::SchemeManager))
         SendModuleMessage(schemes, WM_RELOAD_SCHEMES);
 }

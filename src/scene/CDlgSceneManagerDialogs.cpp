@@ -10,7 +10,6 @@
 #include "scene/CDlgSceneManager.h"
 #include "scene/WhereUsedBar.h"
 #include "scheme/CDlgRenderStyleManager.h"
-#include "usage/ModuleUsage.h"
 
 void CDlgSceneManager::Inform(const std::string& text) { ShowMessageBox(this, text); }
 
@@ -40,7 +39,6 @@ SchemePickerResult CDlgSceneManager::PickScheme(const SchemePickerRequest& reque
 
 void CDlgSceneManager::NotifyTypeMaterialChanged(const MaterialAssignment& change)
 {
-    UsageModelTypeAssigned(change.scheme, change.fromType, change.toType, change.material);
     SendMaterialAssignment(this, change);
 }
 

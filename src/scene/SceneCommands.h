@@ -159,6 +159,10 @@ public:
     // notices as after the command. Refused when the host's scheme no longer binds the type as
     // the step left it, the material is gone, or the host refuses.
     StepResult RepeatTypeMaterial(SceneHost& host, const SceneTypeMaterialRecord& record, bool back);
+    // Every node the step changed back in its state before it (or after it), sent only where that
+    // is not the flag sent last and skipping nodes the scene no longer has; the clicks and what
+    // restoring needs as they were then.
+    StepResult RepeatIsolate(SceneHost& host, const SceneIsolateRecord& record, bool back);
 
 private:
     // The pairs of the scheme the picker shows: every model type of scheme, as the host has them.
@@ -220,6 +224,9 @@ private:
     };
     WhereUsed m_whereUsed;
     IsolateMemo m_isolate;
-    void SetHidden(const std::vector<HiddenChange>& changes);
+    // Each change told to host as a click on its check box makes it; then the boxes as the clicks say.
+    void SetHidden(SceneHost* host, const std::vector<HiddenChange>& changes);
+    // An isolating or restoring that told the host something is one step.
+    void PushIsolateStep(SceneIsolateRecord record);
     void ApplyWhereUsed();
 };

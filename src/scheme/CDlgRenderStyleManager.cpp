@@ -31,7 +31,6 @@
 #include "scheme/SchemePickerOwner.h"
 #include "scheme/SchemeTreeAdapter.h"
 #include "scheme/SchemeTreeWidget.h"
-#include "usage/ModuleUsage.h"
 #include "usage/WhereUsedRequest.h"
 
 namespace {
@@ -355,7 +354,6 @@ MaterialRecord CDlgRenderStyleManager::EditMaterial(int materialId) { return Run
 
 void CDlgRenderStyleManager::NotifyTypeMaterialChanged(const MaterialAssignment& change)
 {
-    UsageModelTypeAssigned(change.scheme, change.fromType, change.toType, change.material);
     if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager)) SendMaterialAssignment(scene, change);
 }
 

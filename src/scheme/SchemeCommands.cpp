@@ -361,6 +361,7 @@ bool SchemeCommands::EditMaterialOf(const std::string& scheme, const std::string
     const MaterialRecord edited = m_ui.EditMaterial(id);
     if (edited == before) return false;
 
+    UsageModelTypeAssigned(scheme, modelType, modelType, edited.m_strName);
     m_ui.NotifyTypeMaterialChanged(MaterialAssignment{scheme, modelType, modelType, edited.m_strName});
     m_ui.ReloadOtherSchemeManager();
     m_ui.ReloadMaterialList();
@@ -668,6 +669,7 @@ bool SchemeCommands::ApplyModelChange(ModelEditOp op, const std::string& scheme,
     case ModelEditOp::Change: change = {scheme, oldType, newType, material}; break;
     case ModelEditOp::Delete: change = {scheme, oldType, std::string(), std::string()}; break;
     }
+    UsageModelTypeAssigned(change.scheme, change.fromType, change.toType, change.material);
     m_ui.NotifyTypeMaterialChanged(change);
     m_ui.ReloadOtherSchemeManager();
 

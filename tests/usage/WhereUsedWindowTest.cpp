@@ -13,6 +13,7 @@
 #include "SchemeResources.h"
 #include "WaterResources.h"
 #include "controls/TrailingTextDelegate.h"
+#include "frame/ModuleHistory.h"
 #include "material/CDlgFaceStyleManager.h"
 #include "material/MaterialListModel.h"
 #include "scene/SceneFixture.h"
@@ -301,5 +302,62 @@ TEST_F(WhereUsedWindows, CountsBesideEachMaterialModelTypeAndWaterStyle)
     EXPECT_EQ(Gbk(styles->child(0)->text(0)).rfind("湖水", 0), 0u);
     EXPECT_EQ(trailing(styles->child(0)), "（使用 2）");
     EXPECT_EQ(trailing(styles->child(1)), "（使用 0）");
+}
+
+TEST_F(WhereUsedWindows, TheUseCountsFollowAMaterialGivenToAModelTypeItsUndoAndItsRedo)
+{
+    History().Clear();
+    CDlgFaceStyleManager* m = OpenMaterials();
+    FindMenuAction(m, ID_MTL_REPORT)->trigger();
+    QApplication::processEvents();
+    const auto counts = [m] {
+        std::vector<std::pair<std::string, int>> shown;
+        const QAbstractItemModel* model = m->CurrentView()->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            shown.emplace_back(Gbk(model->index(r, 0).data().toString()),
+                               model->index(r, MaterialListModel::kUseColumn).data().toInt());
+        return shown;
+    };
+    using Counts = std::vector<std::pair<std::string, int>>;
+    const Counts before{{"黑色", 2}, {"灰色", 1}, {"未用", 0}};
+    const Counts after{{"黑色", 0}, {"灰色", 1}, {"未用", 2}};
+    ASSERT_EQ(counts(), before);
+
+    // 未用 given to 路面's model type (方案A 沥青, also 楼's) from the scene manager.
+    WriteSetting(kSceneSettingsSection, "AdvanceSetting", "1");
+    Open();
+    Commands().SetRemindBeforeMaterialChange(false);
+    SceneManagerFixture::Tree()->expandAll();
+    QTest::mouseClick(SceneManagerFixture::Tree()->viewport(), Qt::LeftButton, {},
+                      PartPoint("路面", StateTreeHit::Label));
+    {
+        ModalScript script;
+        script.OnModal([](QWidget* w) {
+            auto* picker = qobject_cast<CDlgFaceStyleManager*>(w);
+            ASSERT_TRUE(picker);
+            QItemSelectionModel* s = picker->CurrentView()->selectionModel();
+            s->clearSelection();
+            for (int row = 0; row < picker->ListModel()->Count(); ++row)
+                if (picker->ListModel()->Row(row).id == 3)
+                    s->select(picker->ListModel()->index(row, 0), QItemSelectionModel::Select);
+            picker->close();
+        });
+        Trigger(ID_SCENE_ASSIGN_MATERIAL);
+        EXPECT_TRUE(script.Finished());
+    }
+    ASSERT_EQ(CallTexts("SetSchemeModelMaterial"),
+              std::vector<std::string>{"SetSchemeModelMaterial(方案A, 沥青, 3, 0)"});
+    QApplication::processEvents();
+    EXPECT_EQ(counts(), after);
+
+    // Ctrl+Z and Ctrl+Shift+Z in the material manager.
+    ASSERT_TRUE(ActivateWindow(m, m->CurrentView()));
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(CallTexts("SetSchemeModelMaterial").back(), "SetSchemeModelMaterial(方案A, 沥青, 1, 0)");
+    EXPECT_EQ(counts(), before);
+    PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(CallTexts("SetSchemeModelMaterial").back(), "SetSchemeModelMaterial(方案A, 沥青, 3, 0)");
+    EXPECT_EQ(counts(), after);
+    History().Clear();
 }
 }  // namespace
