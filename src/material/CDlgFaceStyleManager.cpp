@@ -548,8 +548,8 @@ void CDlgFaceStyleManager::ShowContextMenu(QAbstractItemView* view, const QPoint
     for (int i = 0; i < kMaterialContextMenuCount; ++i)
         if (IsContextEntryShown(kMaterialContextMenu[i], onSelected)) AddMenuEntry(&menu, kMaterialContextMenu[i]);
     if (onSelected) {
-        menu.addSeparator();
-        AddMenuEntry(&menu, MenuEntry{nullptr, ID_MTLCTX_FIND_USING, kFindUsingNodesText, false});
+        const MenuEntry findUsing{nullptr, ID_MTLCTX_FIND_USING, kFindUsingNodesText, false};
+        AddMenuAddition(&menu, &findUsing, 1);
     }
     const int chosen = TrackPopupMenu(menu, view->viewport()->mapToGlobal(pos));
     if (chosen == ID_MTLCTX_FIND_USING) m_commands.FindUsingNodes(hit.row());

@@ -328,11 +328,9 @@ void CDlgSceneManager::OnTreeRightClicked(const QPoint& pos)
         if (IsContextEntryPresent(entry.id, target) && FindContextCommand(entry.id)) AddMenuEntry(&menu, entry);
     }
     if (menu.isEmpty()) return;
-    menu.addSeparator();
-    for (int i = 0; i < kSceneIsolateMenuCount; ++i) {
-        QAction* action = AddMenuEntry(&menu, kSceneIsolateMenu[i]);
-        if (kSceneIsolateMenu[i].id == ID_SCENECTX_RESTORE) action->setEnabled(m_commands->CanRestoreIsolated());
-    }
+    for (QAction* action : AddMenuAddition(&menu, kSceneIsolateMenu, kSceneIsolateMenuCount))
+        if (action->objectName().toInt() == ID_SCENECTX_RESTORE)
+            action->setEnabled(m_commands->CanRestoreIsolated());
 
     // The menu runs a nested loop in which the watcher may rebuild the tree.
     const std::string path = m_commands->ItemPath(item);

@@ -248,8 +248,8 @@ void CDlgRenderStyleManager::OnContextMenu(QTreeWidgetItem* item, const QPoint& 
         AddMenuEntries(&menu, table.entries, table.count);
         const SchemeItemKind kind = KindOf(item);
         if (!m_commands->State().m_bPickerMode && kind != SchemeItemKind::None) {
-            menu.addSeparator();
-            AddMenuEntry(&menu, MenuEntry{nullptr, ID_SCHEMECTX_FIND_USING, kFindUsingNodesText, false});
+            const MenuEntry findUsing{nullptr, ID_SCHEMECTX_FIND_USING, kFindUsingNodesText, false};
+            AddMenuAddition(&menu, &findUsing, 1);
         }
         chosen = TrackPopupMenu(menu, globalPos);
     }

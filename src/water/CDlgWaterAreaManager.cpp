@@ -273,8 +273,8 @@ void CDlgWaterAreaManager::OnRightClick(const QPoint& pos)
     const ContextMenu entries = ContextMenuFor(kind);
     AddMenuEntries(&menu, entries.entries, entries.count);
     if (kind == StyleItem) {
-        menu.addSeparator();
-        AddMenuEntry(&menu, MenuEntry{nullptr, ID_WATER_CTX_FIND_USING, kFindUsingNodesText, false});
+        const MenuEntry findUsing{nullptr, ID_WATER_CTX_FIND_USING, kFindUsingNodesText, false};
+        AddMenuAddition(&menu, &findUsing, 1);
     }
     const int id = TrackPopupMenu(menu, m_tree->viewport()->mapToGlobal(pos));
     if (id != 0) OnContextCommand(id);
