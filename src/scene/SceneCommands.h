@@ -12,11 +12,15 @@
 #include "scene/SceneManagerUi.h"
 #include "scene/SceneMenuRules.h"
 #include "scene/SceneTreeAccess.h"
+#include "usage/ModuleUsage.h"
 #include "usage/UsageIndex.h"
 
-class SceneCommands {
+class SceneCommands : private IUsageDescriptions {
 public:
     SceneCommands(const HostHandle& host, SceneManagerState& state, ISceneTree& tree, ISceneManagerUi& ui);
+    ~SceneCommands() override;
+    SceneCommands(const SceneCommands&) = delete;
+    SceneCommands& operator=(const SceneCommands&) = delete;
 
     // --- the tree ---
     // Rebuilds every item from the watcher's snapshot (or, without one, the scene in hand); a
@@ -150,6 +154,11 @@ private:
     };
     WhereUsed m_whereUsed;
     IsolateMemo m_isolate;
+    // The watcher's generation of the scene in hand, for the usage index to take the plan's
+    // answers from (IUsageDescriptions).
+    unsigned m_sceneGeneration = ~0u;
+    const SceneNodeRecord* DescribedScene(unsigned generation) const override;
+    bool Describe(size_t node, NodeInfo* info) const override;
     void SetHidden(const std::vector<HiddenChange>& changes);
     void ApplyWhereUsed();
 };

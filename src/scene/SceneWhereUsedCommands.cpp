@@ -74,3 +74,25 @@ std::vector<QorVexa::ID> SceneCommands::WhereUsedNodes() const
 {
     return m_whereUsed.active ? m_whereUsed.nodes : std::vector<QorVexa::ID>();
 }
+
+const SceneNodeRecord* SceneCommands::DescribedScene(unsigned generation) const
+{
+    const bool current = m_planCurrent && !m_state.m_bNoData && m_sceneGeneration == generation;
+    return current && const_cast<ISceneTree&>(m_tree).Plan() ? &m_state.m_scene : nullptr;
+}
+
+bool SceneCommands::Describe(size_t node, NodeInfo* info) const
+{
+    const SceneTreePlan* plan = const_cast<ISceneTree&>(m_tree).Plan();
+    if (!plan || node >= plan->items.size() || !(plan->marks[node] & SceneTreePlan::kDescribed)) return false;
+    const PlannedItem& item = plan->items[node];
+    const uint8_t mark = plan->marks[node];
+    info->scheme = plan->strings[item.scheme];
+    info->modelType = plan->strings[item.modelType];
+    info->material = plan->strings[item.material];
+    // The node type as far as uses tell it apart.
+    info->nodeType = mark & SceneTreePlan::kShowsMaterial ? 1
+                     : mark & SceneTreePlan::kWaterNode   ? kWaterNodeInfoType
+                                                          : 0;
+    return true;
+}

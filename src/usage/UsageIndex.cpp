@@ -105,10 +105,24 @@ void UsageIndex::Build(const SceneNodeRecord& root, const Describe& describe,
     m_rawMaterial.resize(n);
     m_kind.resize(n);
     m_nodeType.resize(n);
+    NodeInfo info;
+    const NodeInfo initial;
     for (size_t i = 0; i < n; ++i) {
         const SceneNodeRecord& node = *order[i];
         m_ids[i] = node.id;
-        Take(static_cast<uint32_t>(i), node.kind, describe(node));
+        // The initial values field by field: the strings keep their room.
+        info.text1.clear();
+        info.text2.clear();
+        info.text3.clear();
+        info.scheme.clear();
+        info.modelType.clear();
+        info.material.clear();
+        info.flag1 = initial.flag1;
+        info.nodeType = initial.nodeType;
+        info.schemeInherited = initial.schemeInherited;
+        info.materialInherited = initial.materialInherited;
+        describe(node, &info);
+        Take(static_cast<uint32_t>(i), node.kind, info);
         Count(static_cast<uint32_t>(i), 1);
         if (m_nodeType[i] == kWaterNodeInfoType)
             m_waterNodes.emplace_back(static_cast<uint32_t>(i), PathOf(order, m_parent, static_cast<uint32_t>(i)));

@@ -37,8 +37,9 @@ constexpr int32_t kWaterNodeInfoType = 3;
 
 class UsageIndex {
 public:
-    // The NodeInfo of a node (the initial values when the host has none).
-    using Describe = std::function<NodeInfo(const SceneNodeRecord&)>;
+    // Fills info, which comes with the initial values, with the NodeInfo of a node (leaves it
+    // so when the host has none). One record serves every node, so nothing is allocated per node.
+    using Describe = std::function<void(const SceneNodeRecord&, NodeInfo* info)>;
 
     // Every node of root's tree asked once, and the water models placed on their nodes.
     void Build(const SceneNodeRecord& root, const Describe& describe, const std::vector<WaterModel>& waterModels);

@@ -50,10 +50,10 @@ struct Scene {
 
     UsageIndex::Describe Describe()
     {
-        return [this](const Node& node) {
+        return [this](const Node& node, NodeInfo* info) {
             ++asked;
             const auto it = infos.find(node.id.part[0]);
-            return it == infos.end() ? NodeInfo() : it->second;
+            if (it != infos.end()) *info = it->second;
         };
     }
     void Build() { index.Build(root, Describe(), water); }
