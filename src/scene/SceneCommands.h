@@ -158,7 +158,7 @@ private:
     // answers from (IUsageDescriptions).
     unsigned m_sceneGeneration = ~0u;
     const SceneNodeRecord* DescribedScene(unsigned generation) const override;
-    bool Describe(size_t node, NodeInfo* info) const override;
+    bool Describe(size_t node, NodeUse* use) const override;
     void SetHidden(const std::vector<HiddenChange>& changes);
     void ApplyWhereUsed();
 };

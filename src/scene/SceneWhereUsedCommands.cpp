@@ -81,18 +81,23 @@ const SceneNodeRecord* SceneCommands::DescribedScene(unsigned generation) const
     return current && const_cast<ISceneTree&>(m_tree).Plan() ? &m_state.m_scene : nullptr;
 }
 
-bool SceneCommands::Describe(size_t node, NodeInfo* info) const
+bool SceneCommands::Describe(size_t node, NodeUse* use) const
 {
     const SceneTreePlan* plan = const_cast<ISceneTree&>(m_tree).Plan();
     if (!plan || node >= plan->items.size() || !(plan->marks[node] & SceneTreePlan::kDescribed)) return false;
     const PlannedItem& item = plan->items[node];
     const uint8_t mark = plan->marks[node];
-    info->scheme = plan->strings[item.scheme];
-    info->modelType = plan->strings[item.modelType];
-    info->material = plan->strings[item.material];
+    // The plan's pool keeps each string in one place.
+    use->scheme = &plan->strings[item.scheme];
+    use->modelType = &plan->strings[item.modelType];
+    use->material = &plan->strings[item.material];
+    use->lasting = true;
+    use->keys[0] = item.scheme;
+    use->keys[1] = item.modelType;
+    use->keys[2] = item.material;
     // The node type as far as uses tell it apart.
-    info->nodeType = mark & SceneTreePlan::kShowsMaterial ? 1
-                     : mark & SceneTreePlan::kWaterNode   ? kWaterNodeInfoType
-                                                          : 0;
+    use->nodeType = mark & SceneTreePlan::kShowsMaterial ? 1
+                    : mark & SceneTreePlan::kWaterNode   ? kWaterNodeInfoType
+                                                         : 0;
     return true;
 }

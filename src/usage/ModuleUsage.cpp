@@ -67,8 +67,8 @@ const UsageIndex* CurrentUsage()
     size_t next = 0;  // the index asks in its own order, breadth first
     s.index.Build(
         described ? *described : snapshot->root,
-        [&](const SceneNodeRecord& node, NodeInfo* info) {
-            if (described && known->Describe(next++, info)) return;
+        [&](const SceneNodeRecord& node, NodeInfo* info, NodeUse* use) {
+            if (described && known->Describe(next++, use)) return;
             if (!host->GetNodeInfo(node.id, info)) *info = NodeInfo();
         },
         water);

@@ -16,9 +16,9 @@ public:
     // The scene the descriptions are of, when it holds the nodes of the watcher's snapshot of
     // generation (SceneWatcherGeneration) and what the host said of them since; else null.
     virtual const SceneNodeRecord* DescribedScene(unsigned generation) const = 0;
-    // Fills info with what is known of the node numbered node (breadth first, as the index
-    // numbers them); false when nothing is known and the host is to be asked.
-    virtual bool Describe(size_t node, NodeInfo* info) const = 0;
+    // Points use at what is known of the node numbered node (breadth first, as the index numbers
+    // them), in strings that last; false when nothing is known and the host is to be asked.
+    virtual bool Describe(size_t node, NodeUse* use) const = 0;
 };
 // The source CurrentUsage consults (the last one set); null, or the source that goes, for none.
 void SetUsageDescriptions(const IUsageDescriptions* source);

@@ -50,7 +50,7 @@ struct Scene {
 
     UsageIndex::Describe Describe()
     {
-        return [this](const Node& node, NodeInfo* info) {
+        return [this](const Node& node, NodeInfo* info, NodeUse*) {
             ++asked;
             const auto it = infos.find(node.id.part[0]);
             if (it != infos.end()) *info = it->second;
