@@ -2,6 +2,7 @@
 // material, scheme, model type or water style, shown with their ancestors in place of the tree.
 #include <unordered_set>
 
+#include "frame/SceneWatcher.h"
 #include "scene/SceneCommands.h"
 #include "usage/ModuleUsage.h"
 
@@ -32,11 +33,10 @@ void SceneCommands::ApplyWhereUsed()
     m_whereUsed.nodes.clear();
     for (uint32_t n : items) m_whereUsed.nodes.push_back(usage->IdOf(n));
     if (plan) {
-        // The index and the plan number the nodes of the same scene alike; a scene in hand that
-        // differs from the watcher's is matched by ids.
-        bool same = usage && plan->items.size() == usage->NodeCount();
-        for (size_t k = 0; same && k < items.size(); ++k)
-            same = plan->items[items[k]].node->id == usage->IdOf(items[k]);
+        // The index and the plan number the nodes of the same snapshot alike; a scene in hand
+        // from another is matched by ids.
+        const bool same =
+            usage && plan->items.size() == usage->NodeCount() && m_sceneGeneration == SceneWatcherGeneration();
         if (!same) {
             const std::unordered_set<QorVexa::ID, IdHash> ids(m_whereUsed.nodes.begin(), m_whereUsed.nodes.end());
             items.clear();

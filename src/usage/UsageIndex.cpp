@@ -52,6 +52,7 @@ void UsageIndex::Clear()
     m_waterNodes.clear();
     m_waterModels.clear();
     m_slots.clear();
+    m_sweeps = 0;
 }
 
 std::vector<int>& UsageIndex::Counts(std::vector<int>& counts, uint32_t id) const
@@ -166,7 +167,14 @@ void UsageIndex::Build(const SceneNodeRecord& root, const Describe& describe,
 
 uint32_t UsageIndex::NodeOf(const QorVexa::ID& id)
 {
-    // Made on the first change of a single node: a build alone never needs it.
+    // The first few changes of single nodes after a build look the node up in one sweep (a few
+    // milliseconds at a million nodes); more of them make the table, which a build alone never
+    // needs.
+    if (m_slots.empty() && m_sweeps < kSweepsBeforeTable) {
+        ++m_sweeps;
+        const auto it = std::find(m_ids.begin(), m_ids.end(), id);
+        return it == m_ids.end() ? kNoNode : static_cast<uint32_t>(it - m_ids.begin());
+    }
     if (m_slots.empty() && !m_ids.empty()) {
         size_t slots = 64;
         while (slots < 2 * m_ids.size()) slots *= 2;

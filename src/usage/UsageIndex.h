@@ -112,4 +112,6 @@ private:
     std::vector<WaterModel> m_waterModels;
     // Node numbers by id: open addressing, node + 1, 0 for a free slot.
     std::vector<uint32_t> m_slots;
+    static constexpr int kSweepsBeforeTable = 4;
+    int m_sweeps = 0;
 };
