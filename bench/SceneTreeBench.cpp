@@ -486,13 +486,47 @@ void UsageIndexBuild(benchmark::State& state)
     state.counters["update_ms"] = Median(updates) * 1e3;
 }
 
+// The scene manager's "where used" view of a model type (about a seventh of the models, spread
+// over every group) shown over the whole tree and cleared, beside the search for kFilter and its
+// clearing in the same iteration; the index is built before.
+void SceneTreeWhereUsed(benchmark::State& state)
+{
+    Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
+    f.window->Commands().RebuildTree(std::string());
+    Drain();
+    CurrentUsage();
+    const UsageKey key{UsageKind::ModelType, "方案A", "类型1"};
+    std::vector<double> shows, clears, searches, searchClears, showRatios, clearRatios;
+    for (auto _ : state) {
+        const double search = Seconds([&] { f.window->Commands().Search(kFilter); });
+        const double searchClear = Seconds([&] { f.window->Commands().Search(std::string()); });
+        const double show = Seconds([&] { f.window->Commands().ShowWhereUsed(key); });
+        const double clear = Seconds([&] { f.window->Commands().ClearWhereUsed(); });
+        state.SetIterationTime(show + clear);
+        shows.push_back(show);
+        clears.push_back(clear);
+        searches.push_back(search);
+        searchClears.push_back(searchClear);
+        showRatios.push_back(show / search);
+        clearRatios.push_back(clear / searchClear);
+    }
+    state.counters["nodes"] = static_cast<double>(f.nodes);
+    state.counters["show_ms"] = Median(shows) * 1e3;
+    state.counters["clear_ms"] = Median(clears) * 1e3;
+    state.counters["search_ms"] = Median(searches) * 1e3;
+    state.counters["search_clear_ms"] = Median(searchClears) * 1e3;
+    state.counters["show_per_search"] = Median(showRatios);
+    state.counters["clear_per_search_clear"] = Median(clearRatios);
+}
+
 // Each size's rebuild, filtered rebuild and search run one after the other, while its scene is
 // in hand.
 const bool g_registered = [] {
     for (int n : {1000, 10000, 100000, 1000000}) {
         for (auto [name, run] :
              {std::pair{"SceneTreeRebuild", &SceneTreeRebuild}, std::pair{"SceneTreeFiltered", &SceneTreeFiltered},
-              std::pair{"SceneTreeSearch", &SceneTreeSearch}, std::pair{"UsageIndexBuild", &UsageIndexBuild}})
+              std::pair{"SceneTreeSearch", &SceneTreeSearch}, std::pair{"UsageIndexBuild", &UsageIndexBuild},
+              std::pair{"SceneTreeWhereUsed", &SceneTreeWhereUsed}})
             benchmark::RegisterBenchmark(name, run)
                 ->Arg(n)
                 ->Unit(benchmark::kMillisecond)

@@ -13,7 +13,10 @@
 SceneCommands::SceneCommands(const HostHandle& host, ISceneTree& tree, ISceneManagerUi& ui)
     : m_host(host), m_tree(tree), m_ui(ui)
 {
+    SetUsageDescriptions(this);
 }
+
+SceneCommands::~SceneCommands() { ForgetUsageDescriptions(this); }
 
 // ---------------------------------------------------------------------------------------------
 // The settings
@@ -62,6 +65,7 @@ void SceneCommands::RebuildTree(const std::string& filter)
     if (const SceneSnapshot* snapshot = StartSceneWatcher()) {
         plan = m_tree.ClearKeepingStorage();
         m_state.m_scene = snapshot->root;
+        m_sceneGeneration = SceneWatcherGeneration();
     }
     const bool noData = m_state.m_scene.children.empty();
     if (noData) plan = SceneTreePlan();  // no room kept for a tree not shown

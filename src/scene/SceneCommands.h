@@ -18,11 +18,15 @@
 #include "scene/SceneMenuRules.h"
 #include "scene/SceneSteps.h"
 #include "scene/SceneTreeAccess.h"
+#include "usage/ModuleUsage.h"
 #include "usage/UsageIndex.h"
 
-class SceneCommands {
+class SceneCommands : private IUsageDescriptions {
 public:
     SceneCommands(const HostHandle& host, ISceneTree& tree, ISceneManagerUi& ui);
+    ~SceneCommands() override;
+    SceneCommands(const SceneCommands&) = delete;
+    SceneCommands& operator=(const SceneCommands&) = delete;
 
     // --- what the window reads ---
     bool IsNoData() const { return m_state.m_bNoData; }  // the tree shows its no-data item
@@ -224,6 +228,11 @@ private:
     };
     WhereUsed m_whereUsed;
     IsolateMemo m_isolate;
+    // The watcher's generation of the scene in hand, for the usage index to take the plan's
+    // answers from (IUsageDescriptions).
+    unsigned m_sceneGeneration = ~0u;
+    const SceneNodeRecord* DescribedScene(unsigned generation) const override;
+    bool Describe(size_t node, NodeUse* use) const override;
     // Each change told to host as a click on its check box makes it; then the boxes as the clicks say.
     void SetHidden(SceneHost* host, const std::vector<HiddenChange>& changes);
     // An isolating or restoring that told the host something is one step.

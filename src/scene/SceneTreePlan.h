@@ -61,6 +61,10 @@ struct SceneTreePlan {
     // as the filter left it, kKept (it stays in the tree) and kExpand (the root, and every
     // ancestor kept only for a match below it); kDescribed once its NodeInfo was read.
     static constexpr uint8_t kKept = 1, kExpand = 2, kDescribed = 8;
+    // Of a described item: its label may show a material (a model node of node type 1), it
+    // stands for a water model (node type 3). These and kDescribed outlast every filter.
+    static constexpr uint8_t kShowsMaterial = 16, kWaterNode = 32;
+    static constexpr uint8_t kLasting = kDescribed | kShowsMaterial | kWaterNode;
     std::vector<uint8_t> marks;
     bool Kept(size_t item) const { return marks[item] & kKept; }
     bool Expands(size_t item) const { return marks[item] & kExpand; }

@@ -2,6 +2,7 @@
 // material, scheme, model type or water style, shown with their ancestors in place of the tree.
 #include <unordered_set>
 
+#include "frame/SceneWatcher.h"
 #include "scene/SceneCommands.h"
 #include "usage/ModuleUsage.h"
 
@@ -32,11 +33,10 @@ void SceneCommands::ApplyWhereUsed()
     m_whereUsed.nodes.clear();
     for (uint32_t n : items) m_whereUsed.nodes.push_back(usage->IdOf(n));
     if (plan) {
-        // The index and the plan number the nodes of the same scene alike; a scene in hand that
-        // differs from the watcher's is matched by ids.
-        bool same = usage && plan->items.size() == usage->NodeCount();
-        for (size_t k = 0; same && k < items.size(); ++k)
-            same = plan->items[items[k]].node->id == usage->IdOf(items[k]);
+        // The index and the plan number the nodes of the same snapshot alike; a scene in hand
+        // from another is matched by ids.
+        const bool same =
+            usage && plan->items.size() == usage->NodeCount() && m_sceneGeneration == SceneWatcherGeneration();
         if (!same) {
             const std::unordered_set<QorVexa::ID, IdHash> ids(m_whereUsed.nodes.begin(), m_whereUsed.nodes.end());
             items.clear();
@@ -73,4 +73,31 @@ void SceneCommands::ClearWhereUsed()
 std::vector<QorVexa::ID> SceneCommands::WhereUsedNodes() const
 {
     return m_whereUsed.active ? m_whereUsed.nodes : std::vector<QorVexa::ID>();
+}
+
+const SceneNodeRecord* SceneCommands::DescribedScene(unsigned generation) const
+{
+    const bool current = m_planCurrent && !m_state.m_bNoData && m_sceneGeneration == generation;
+    return current && const_cast<ISceneTree&>(m_tree).Plan() ? &m_state.m_scene : nullptr;
+}
+
+bool SceneCommands::Describe(size_t node, NodeUse* use) const
+{
+    const SceneTreePlan* plan = const_cast<ISceneTree&>(m_tree).Plan();
+    if (!plan || node >= plan->items.size() || !(plan->marks[node] & SceneTreePlan::kDescribed)) return false;
+    const PlannedItem& item = plan->items[node];
+    const uint8_t mark = plan->marks[node];
+    // The plan's pool keeps each string in one place.
+    use->scheme = &plan->strings[item.scheme];
+    use->modelType = &plan->strings[item.modelType];
+    use->material = &plan->strings[item.material];
+    use->lasting = true;
+    use->keys[0] = item.scheme;
+    use->keys[1] = item.modelType;
+    use->keys[2] = item.material;
+    // The node type as far as uses tell it apart.
+    use->nodeType = mark & SceneTreePlan::kShowsMaterial ? 1
+                    : mark & SceneTreePlan::kWaterNode   ? kWaterNodeInfoType
+                                                         : 0;
+    return true;
 }

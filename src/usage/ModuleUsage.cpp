@@ -14,6 +14,7 @@ struct UsageState {
     std::map<int, std::function<void()>> listeners;
     int nextListener = 1;
     bool followsWatcher = false;
+    const IUsageDescriptions* descriptions = nullptr;
 };
 
 UsageState& State()
@@ -61,12 +62,14 @@ const UsageIndex* CurrentUsage()
     if (!IsUsageStale() && s.snapshot == snapshot) return &s.index;
     std::vector<WaterModel> water;
     if (!host->GetWaterModels(&water)) water.clear();
+    const IUsageDescriptions* known = s.descriptions;
+    const SceneNodeRecord* described = known ? known->DescribedScene(SceneWatcherGeneration()) : nullptr;
+    size_t next = 0;  // the index asks in its own order, breadth first
     s.index.Build(
-        snapshot->root,
-        [host](const SceneNodeRecord& node) {
-            NodeInfo info;
-            if (!host->GetNodeInfo(node.id, &info)) info = NodeInfo();
-            return info;
+        described ? *described : snapshot->root,
+        [&](const SceneNodeRecord& node, NodeInfo* info, NodeUse* use) {
+            if (described && known->Describe(next++, use)) return;
+            if (!host->GetNodeInfo(node.id, info)) *info = NodeInfo();
         },
         water);
     s.built = true;
@@ -128,6 +131,13 @@ void ForgetUsage()
 {
     State().built = false;
     Notify();
+}
+
+void SetUsageDescriptions(const IUsageDescriptions* source) { State().descriptions = source; }
+
+void ForgetUsageDescriptions(const IUsageDescriptions* source)
+{
+    if (State().descriptions == source) State().descriptions = nullptr;
 }
 
 int AddUsageListener(std::function<void()> listener)

@@ -8,6 +8,22 @@
 
 #include "usage/UsageIndex.h"
 
+// What the module already knows of the nodes, so that the index asks the host only about the
+// others: the scene manager's answers from its last plan.
+class IUsageDescriptions {
+public:
+    virtual ~IUsageDescriptions() = default;
+    // The scene the descriptions are of, when it holds the nodes of the watcher's snapshot of
+    // generation (SceneWatcherGeneration) and what the host said of them since; else null.
+    virtual const SceneNodeRecord* DescribedScene(unsigned generation) const = 0;
+    // Points use at what is known of the node numbered node (breadth first, as the index numbers
+    // them), in strings that last; false when nothing is known and the host is to be asked.
+    virtual bool Describe(size_t node, NodeUse* use) const = 0;
+};
+// The source CurrentUsage consults (the last one set); null, or the source that goes, for none.
+void SetUsageDescriptions(const IUsageDescriptions* source);
+void ForgetUsageDescriptions(const IUsageDescriptions* source);
+
 // The index of the current snapshot; null without a host or a snapshot.
 const UsageIndex* CurrentUsage();
 // Whether CurrentUsage would build the index first.

@@ -36,6 +36,8 @@ void UsageIndex::Clear()
 {
     m_strings = SceneStringPool();
     std::fill(std::begin(m_last), std::end(m_last), 0u);
+    m_ofKey.clear();
+    m_densePairCount.clear();
     m_ids.clear();
     m_parent.clear();
     m_scheme.clear();
@@ -47,10 +49,10 @@ void UsageIndex::Clear()
     m_materialCount.clear();
     m_schemeCount.clear();
     m_pairCount.clear();
-    m_lastPairCount = nullptr;
     m_waterNodes.clear();
     m_waterModels.clear();
     m_slots.clear();
+    m_sweeps = 0;
 }
 
 std::vector<int>& UsageIndex::Counts(std::vector<int>& counts, uint32_t id) const
@@ -64,15 +66,40 @@ void UsageIndex::Count(uint32_t node, int delta)
     if (const uint32_t m = m_material[node]) Counts(m_materialCount, m)[m] += delta;
     if (const uint32_t s = m_scheme[node]) {
         Counts(m_schemeCount, s)[s] += delta;
-        if (const uint32_t t = m_modelType[node]) {
-            // Neighbouring nodes mostly share their pair.
-            if (!m_lastPairCount || m_lastPair != Pair(s, t)) {
-                m_lastPair = Pair(s, t);
-                m_lastPairCount = &m_pairCount[m_lastPair];
-            }
-            *m_lastPairCount += delta;
-        }
+        if (const uint32_t t = m_modelType[node]) *PairCount(s, t, true) += delta;
     }
+}
+
+uint32_t UsageIndex::Intern(const std::string* text, bool lasting, uint32_t key, uint32_t* last)
+{
+    if (!lasting) return m_strings.Intern(*text, last);
+    if (key >= m_ofKey.size()) m_ofKey.resize(key + 1, 0);
+    if (!m_ofKey[key]) m_ofKey[key] = m_strings.Intern(*text, last) + 1;
+    return m_ofKey[key] - 1;
+}
+
+int* UsageIndex::PairCount(uint32_t scheme, uint32_t modelType, bool add)
+{
+    if (scheme < kDensePairs && modelType < kDensePairs) {
+        if (m_densePairCount.empty()) {
+            if (!add) return nullptr;
+            m_densePairCount.assign(kDensePairs * kDensePairs, 0);
+        }
+        return &m_densePairCount[scheme * kDensePairs + modelType];
+    }
+    if (add) return &m_pairCount[Pair(scheme, modelType)];
+    const auto it = m_pairCount.find(Pair(scheme, modelType));
+    return it == m_pairCount.end() ? nullptr : &it->second;
+}
+
+void UsageIndex::Take(uint32_t node, int32_t kind, const NodeUse& use)
+{
+    m_kind[node] = kind;
+    m_nodeType[node] = use.nodeType;
+    m_scheme[node] = Intern(use.scheme, use.lasting, use.keys[0], &m_last[0]);
+    m_modelType[node] = Intern(use.modelType, use.lasting, use.keys[1], &m_last[1]);
+    m_rawMaterial[node] = Intern(use.material, use.lasting, use.keys[2], &m_last[2]);
+    m_material[node] = ShowsMaterial(kind, use.nodeType) ? m_rawMaterial[node] : 0;
 }
 
 void UsageIndex::Take(uint32_t node, int32_t kind, const NodeInfo& info)
@@ -89,8 +116,9 @@ void UsageIndex::Build(const SceneNodeRecord& root, const Describe& describe,
                        const std::vector<WaterModel>& waterModels)
 {
     Clear();
-    // Breadth first, each node's children together.
-    std::vector<const SceneNodeRecord*> order{&root};
+    // Breadth first, each node's children together; in the room of the last build.
+    std::vector<const SceneNodeRecord*>& order = m_order;
+    order.assign(1, &root);
     m_parent.push_back(kNoNode);
     for (size_t i = 0; i < order.size(); ++i)
         for (const SceneNodeRecord& child : order[i]->children) {
@@ -105,20 +133,48 @@ void UsageIndex::Build(const SceneNodeRecord& root, const Describe& describe,
     m_rawMaterial.resize(n);
     m_kind.resize(n);
     m_nodeType.resize(n);
+    NodeInfo info;
+    const NodeInfo initial;
+    bool scratchUsed = false;
     for (size_t i = 0; i < n; ++i) {
         const SceneNodeRecord& node = *order[i];
         m_ids[i] = node.id;
-        Take(static_cast<uint32_t>(i), node.kind, describe(node));
+        if (scratchUsed) {
+            // The initial values field by field: the strings keep their room.
+            info.text1.clear();
+            info.text2.clear();
+            info.text3.clear();
+            info.scheme.clear();
+            info.modelType.clear();
+            info.material.clear();
+            info.flag1 = initial.flag1;
+            info.nodeType = initial.nodeType;
+            info.schemeInherited = initial.schemeInherited;
+            info.materialInherited = initial.materialInherited;
+        }
+        NodeUse use{&info.scheme, &info.modelType, &info.material, 0, false};
+        describe(node, &info, &use);
+        scratchUsed = !use.lasting;
+        if (scratchUsed) use.nodeType = info.nodeType;
+        Take(static_cast<uint32_t>(i), node.kind, use);
         Count(static_cast<uint32_t>(i), 1);
         if (m_nodeType[i] == kWaterNodeInfoType)
             m_waterNodes.emplace_back(static_cast<uint32_t>(i), PathOf(order, m_parent, static_cast<uint32_t>(i)));
     }
     m_waterModels = waterModels;
+    order.clear();
 }
 
 uint32_t UsageIndex::NodeOf(const QorVexa::ID& id)
 {
-    // Made on the first change of a single node: a build alone never needs it.
+    // The first few changes of single nodes after a build look the node up in one sweep (a few
+    // milliseconds at a million nodes); more of them make the table, which a build alone never
+    // needs.
+    if (m_slots.empty() && m_sweeps < kSweepsBeforeTable) {
+        ++m_sweeps;
+        const auto it = std::find(m_ids.begin(), m_ids.end(), id);
+        return it == m_ids.end() ? kNoNode : static_cast<uint32_t>(it - m_ids.begin());
+    }
     if (m_slots.empty() && !m_ids.empty()) {
         size_t slots = 64;
         while (slots < 2 * m_ids.size()) slots *= 2;
@@ -148,8 +204,10 @@ int UsageIndex::Count(const UsageKey& key) const
     case UsageKind::Scheme: return countOf(m_schemeCount, key.name);
     case UsageKind::ModelType: {
         if (key.name.empty() || key.modelType.empty()) return 0;
-        const auto it = m_pairCount.find(Pair(m_strings.Find(key.name), m_strings.Find(key.modelType)));
-        return it == m_pairCount.end() ? 0 : it->second;
+        const uint32_t s = m_strings.Find(key.name), t = m_strings.Find(key.modelType);
+        if (!s || !t) return 0;
+        const int* count = const_cast<UsageIndex*>(this)->PairCount(s, t, false);
+        return count ? *count : 0;
     }
     case UsageKind::WaterStyle:
         return static_cast<int>(std::count_if(m_waterModels.begin(), m_waterModels.end(),

@@ -35,10 +35,24 @@ std::string UseCountText(int count);
 // The kind of SceneNodeRecord whose NodeInfo says it stands for a water model.
 constexpr int32_t kWaterNodeInfoType = 3;
 
+// What a build takes of a node: its strings where they are, and its node type.
+struct NodeUse {
+    const std::string* scheme = nullptr;
+    const std::string* modelType = nullptr;
+    const std::string* material = nullptr;
+    int32_t nodeType = 0;
+    // The strings are a pool's, numbered by keys (alike texts, alike keys) that hold for the
+    // whole build.
+    bool lasting = false;
+    uint32_t keys[3] = {0, 0, 0};
+};
+
 class UsageIndex {
 public:
-    // The NodeInfo of a node (the initial values when the host has none).
-    using Describe = std::function<NodeInfo(const SceneNodeRecord&)>;
+    // Points use at a node's strings: those of scratch, which comes with the initial values and
+    // may be filled with the node's NodeInfo (one record serves every node, so nothing is
+    // allocated per node), or strings of the caller's that last the build.
+    using Describe = std::function<void(const SceneNodeRecord&, NodeInfo* scratch, NodeUse* use)>;
 
     // Every node of root's tree asked once, and the water models placed on their nodes.
     void Build(const SceneNodeRecord& root, const Describe& describe, const std::vector<WaterModel>& waterModels);
@@ -69,12 +83,17 @@ public:
 private:
     uint32_t NodeOf(const QorVexa::ID& id);
     void Take(uint32_t node, int32_t kind, const NodeInfo& info);
+    void Take(uint32_t node, int32_t kind, const NodeUse& use);
+    uint32_t Intern(const std::string* text, bool lasting, uint32_t key, uint32_t* last);
+    int* PairCount(uint32_t scheme, uint32_t modelType, bool add);
     void Count(uint32_t node, int delta);
     static uint64_t Pair(uint32_t scheme, uint32_t modelType) { return uint64_t{scheme} << 32 | modelType; }
     std::vector<int>& Counts(std::vector<int>& counts, uint32_t id) const;
 
     SceneStringPool m_strings;
     uint32_t m_last[3] = {0, 0, 0};
+    std::vector<uint32_t> m_ofKey;                // a build's string ids by the keys of its lasting strings, + 1
+    std::vector<const SceneNodeRecord*> m_order;  // a build's walk, its room kept for the next
     // Per node.
     std::vector<QorVexa::ID> m_ids;
     std::vector<uint32_t> m_parent;
@@ -84,12 +103,15 @@ private:
     std::vector<uint32_t> m_rawMaterial;  // the NodeInfo's material, shown or not
     // Per string id.
     std::vector<int> m_materialCount, m_schemeCount;
-    std::unordered_map<uint64_t, int> m_pairCount;  // nodes are never erased: a pointer stays
-    uint64_t m_lastPair = 0;
-    int* m_lastPairCount = nullptr;
+    // Pairs of the first strings in a table, the others in a map.
+    static constexpr uint32_t kDensePairs = 256;
+    std::vector<int> m_densePairCount;
+    std::unordered_map<uint64_t, int> m_pairCount;
     // The water models' nodes with their paths, and each style's models.
     std::vector<std::pair<uint32_t, std::string>> m_waterNodes;
     std::vector<WaterModel> m_waterModels;
     // Node numbers by id: open addressing, node + 1, 0 for a free slot.
     std::vector<uint32_t> m_slots;
+    static constexpr int kSweepsBeforeTable = 4;
+    int m_sweeps = 0;
 };

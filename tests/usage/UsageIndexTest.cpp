@@ -50,10 +50,10 @@ struct Scene {
 
     UsageIndex::Describe Describe()
     {
-        return [this](const Node& node) {
+        return [this](const Node& node, NodeInfo* info, NodeUse*) {
             ++asked;
             const auto it = infos.find(node.id.part[0]);
-            return it == infos.end() ? NodeInfo() : it->second;
+            if (it != infos.end()) *info = it->second;
         };
     }
     void Build() { index.Build(root, Describe(), water); }
@@ -122,6 +122,13 @@ TEST(UsageIndex, UpdatesMoveNodesBetweenTheirUses)
     EXPECT_EQ(s.index.Count(Type("方案A", "路面")), 1);
     EXPECT_EQ(s.index.Count(Type("方案A", "人行道")), 1);
     EXPECT_EQ(s.index.Count(Scheme("方案A")), 4);
+
+    // Many single changes in a row find their nodes as the first few do.
+    for (const char* material : {"砖", "沥青", "砖", "沥青", "砖", "沥青", "砖"})
+        EXPECT_TRUE(s.index.UpdateNode(RecordingHost::MakeId(3), Info("方案A", "路面", material)));
+    EXPECT_EQ(s.Using(Material("砖")), (std::vector<uint32_t>{3, 4}));
+    EXPECT_FALSE(s.index.UpdateNode(RecordingHost::MakeId(99), Info("方案A", "路面", "砖")));
+    EXPECT_TRUE(s.index.UpdateNode(RecordingHost::MakeId(3), Info("方案A", "路面", "沥青")));
 
     // A model type's material changed: its nodes show the new one.
     s.index.SetModelTypeMaterial("方案A", "路面", "混凝土");

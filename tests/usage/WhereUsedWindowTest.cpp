@@ -250,6 +250,25 @@ TEST_F(WhereUsedWindows, EveryManagerFindsTheNodesOfWhatIsUnderTheClick)
     }
 }
 
+TEST_F(WhereUsedWindows, TheIndexTakesWhatTheSceneManagerAskedInsteadOfAskingTheHostAgain)
+{
+    struct Case {
+        bool sceneManagerOpen;
+        int asked;  // GetNodeInfo calls of the index
+    } cases[] = {{false, 9}, {true, 0}};
+    for (const Case& c : cases) {
+        if (c.sceneManagerOpen) Open();
+        PublishScene();  // a new snapshot, which an open scene manager plans
+        host.ClearCalls();
+        const UsageIndex* usage = CurrentUsage();
+        ASSERT_NE(usage, nullptr);
+        EXPECT_EQ(host.Count("GetNodeInfo"), c.asked) << c.sceneManagerOpen;
+        EXPECT_EQ(usage->Count(UsageKey{UsageKind::Material, "黑色", {}}), 2);
+        EXPECT_EQ(usage->Count(UsageKey{UsageKind::Scheme, "方案A", {}}), 5);
+        EXPECT_EQ(usage->Count(UsageKey{UsageKind::ModelType, "方案B", "沥青"}), 1);
+    }
+}
+
 TEST_F(WhereUsedWindows, CountsBesideEachMaterialModelTypeAndWaterStyle)
 {
     AddWater({"湖水", "河水"}, {{"东湖", "湖水"}, {"西湖", "湖水"}});
