@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <functional>
 
 #include "MaterialResources.h"
 #include "SchemeResources.h"
 #include "WaterResources.h"
 #include "controls/TrailingTextDelegate.h"
+#include "dialogs/CDlgMltChangeReminder.h"
 #include "frame/ModuleHistory.h"
 #include "material/CDlgFaceStyleManager.h"
 #include "material/MaterialListModel.h"
@@ -325,58 +327,97 @@ TEST_F(WhereUsedWindows, CountsBesideEachMaterialModelTypeAndWaterStyle)
 
 TEST_F(WhereUsedWindows, TheUseCountsFollowAMaterialGivenToAModelTypeItsUndoAndItsRedo)
 {
-    History().Clear();
-    CDlgFaceStyleManager* m = OpenMaterials();
-    FindMenuAction(m, ID_MTL_REPORT)->trigger();
-    QApplication::processEvents();
-    const auto counts = [m] {
-        std::vector<std::pair<std::string, int>> shown;
-        const QAbstractItemModel* model = m->CurrentView()->model();
-        for (int r = 0; r < model->rowCount(); ++r)
-            shown.emplace_back(Gbk(model->index(r, 0).data().toString()),
-                               model->index(r, MaterialListModel::kUseColumn).data().toInt());
-        return shown;
-    };
+    WriteSetting(kSceneSettingsSection, "AdvanceSetting", "1");
     using Counts = std::vector<std::pair<std::string, int>>;
     const Counts before{{"黑色", 2}, {"灰色", 1}, {"未用", 0}};
     const Counts after{{"黑色", 0}, {"灰色", 1}, {"未用", 2}};
-    ASSERT_EQ(counts(), before);
+    // 未用 given to 方案A's 沥青 (路面's and 楼's type): from the scene manager with 路面 selected,
+    // or from the scheme manager with the type selected.
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> select;  // the window whose menu gives it
+        int entry;
+        bool reminds;  // the scene manager's node list reminder comes first
+    } cases[] = {
+        {"scene manager",
+         [this]() -> QWidget* {
+             Open();
+             SceneManagerFixture::Tree()->expandAll();
+             QTest::mouseClick(SceneManagerFixture::Tree()->viewport(), Qt::LeftButton, {},
+                               PartPoint("路面", StateTreeHit::Label));
+             return dlg;
+         },
+         ID_SCENE_ASSIGN_MATERIAL, true},
+        {"scheme manager",
+         []() -> QWidget* {
+             auto* schemes = CDlgRenderStyleManager::Instance(false, false, nullptr);
+             QApplication::processEvents();
+             auto* tree = schemes->findChild<QTreeWidget*>(IdName(IDC_SCHEME_TREE));
+             QTreeWidgetItem* type = tree->topLevelItem(0)->child(0);
+             QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(type).center());
+             return schemes;
+         },
+         ID_SCHEME_MODEL_MATERIAL, false},
+    };
+    for (const Case& c : cases) {
+        History().Clear();
+        CDlgFaceStyleManager* m = OpenMaterials();
+        FindMenuAction(m, ID_MTL_REPORT)->trigger();
+        QApplication::processEvents();
+        const auto counts = [m] {
+            Counts shown;
+            const QAbstractItemModel* model = m->CurrentView()->model();
+            for (int r = 0; r < model->rowCount(); ++r)
+                shown.emplace_back(Gbk(model->index(r, 0).data().toString()),
+                                   model->index(r, MaterialListModel::kUseColumn).data().toInt());
+            return shown;
+        };
+        ASSERT_EQ(counts(), before) << c.what;
 
-    // 未用 given to 路面's model type (方案A 沥青, also 楼's) from the scene manager.
-    WriteSetting(kSceneSettingsSection, "AdvanceSetting", "1");
-    Open();
-    Commands().SetRemindBeforeMaterialChange(false);
-    SceneManagerFixture::Tree()->expandAll();
-    QTest::mouseClick(SceneManagerFixture::Tree()->viewport(), Qt::LeftButton, {},
-                      PartPoint("路面", StateTreeHit::Label));
-    {
-        ModalScript script;
-        script.OnModal([](QWidget* w) {
-            auto* picker = qobject_cast<CDlgFaceStyleManager*>(w);
-            ASSERT_TRUE(picker);
-            QItemSelectionModel* s = picker->CurrentView()->selectionModel();
-            s->clearSelection();
-            for (int row = 0; row < picker->ListModel()->Count(); ++row)
-                if (picker->ListModel()->Row(row).id == 3)
-                    s->select(picker->ListModel()->index(row, 0), QItemSelectionModel::Select);
-            picker->close();
-        });
-        Trigger(ID_SCENE_ASSIGN_MATERIAL);
-        EXPECT_TRUE(script.Finished());
+        QWidget* from = c.select();
+        ASSERT_NE(from, nullptr);
+        host.ClearCalls();
+        {
+            ModalScript script;
+            if (c.reminds)
+                script.OnModal([](QWidget* w) {
+                    auto* reminder = qobject_cast<CDlgMltChangeReminder*>(w);
+                    ASSERT_TRUE(reminder);
+                    reminder->findChild<QPushButton*>(IdName(IDOK))->click();
+                });
+            script.OnModal([](QWidget* w) {
+                auto* picker = qobject_cast<CDlgFaceStyleManager*>(w);
+                ASSERT_TRUE(picker);
+                QItemSelectionModel* s = picker->CurrentView()->selectionModel();
+                s->clearSelection();
+                for (int row = 0; row < picker->ListModel()->Count(); ++row)
+                    if (picker->ListModel()->Row(row).id == 3)
+                        s->select(picker->ListModel()->index(row, 0), QItemSelectionModel::Select);
+                picker->close();
+            });
+            FindMenuAction(from, c.entry)->trigger();
+            EXPECT_TRUE(script.Finished()) << c.what;
+        }
+        ASSERT_EQ(CallTexts("SetSchemeModelMaterial"),
+                  std::vector<std::string>{"SetSchemeModelMaterial(方案A, 沥青, 3, 0)"})
+            << c.what;
+        QApplication::processEvents();
+        EXPECT_EQ(counts(), after) << c.what;
+
+        // Ctrl+Z and Ctrl+Shift+Z in the material manager.
+        ASSERT_TRUE(ActivateWindow(m, m->CurrentView()));
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(CallTexts("SetSchemeModelMaterial").back(), "SetSchemeModelMaterial(方案A, 沥青, 1, 0)")
+            << c.what;
+        EXPECT_EQ(counts(), before) << c.what;
+        PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(CallTexts("SetSchemeModelMaterial").back(), "SetSchemeModelMaterial(方案A, 沥青, 3, 0)")
+            << c.what;
+        EXPECT_EQ(counts(), after) << c.what;
+        History().Undo(m);  // the scene as at the start for the next case
+        History().Clear();
     }
-    ASSERT_EQ(CallTexts("SetSchemeModelMaterial"),
-              std::vector<std::string>{"SetSchemeModelMaterial(方案A, 沥青, 3, 0)"});
-    QApplication::processEvents();
-    EXPECT_EQ(counts(), after);
-
-    // Ctrl+Z and Ctrl+Shift+Z in the material manager.
-    ASSERT_TRUE(ActivateWindow(m, m->CurrentView()));
-    PressKey(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(CallTexts("SetSchemeModelMaterial").back(), "SetSchemeModelMaterial(方案A, 沥青, 1, 0)");
-    EXPECT_EQ(counts(), before);
-    PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(CallTexts("SetSchemeModelMaterial").back(), "SetSchemeModelMaterial(方案A, 沥青, 3, 0)");
-    EXPECT_EQ(counts(), after);
-    History().Clear();
 }
 }  // namespace
