@@ -181,3 +181,21 @@ TEST_F(SceneUndoWindow, AnUndoneIsolatingSkipsNodesTheSceneNoLongerHas)
                                         "SetNodeHidden(id:5, false, 1)"}));
     EXPECT_EQ(States(), std::vector<int>(6, StateChecked));
 }
+
+TEST_F(SceneUndoWindow, ATickAfterIsolatingUndoesToTheStateTheIsolatingLeft)
+{
+    {
+        ModalScript script;
+        script.ChoosePopup(ID_SCENECTX_ISOLATE);
+        RightClick("路面", StateTreeHit::Label);
+    }
+    ASSERT_EQ(CStateTreeCtrl::StateOf(Item("路缘")), StateUnchecked);
+    ClickBox("路缘");  // shown again by hand
+    ASSERT_EQ(CStateTreeCtrl::StateOf(Item("路缘")), StateChecked);
+    EXPECT_EQ(EntryText(ID_HISTORY_UNDO), "撤销 显示“路缘”");
+    host.ClearCalls();
+    Undo();
+    EXPECT_EQ(CallTexts("SetNodeHidden"), std::vector<std::string>{"SetNodeHidden(id:11, true, 1)"});
+    EXPECT_EQ(CStateTreeCtrl::StateOf(Item("路缘")), StateUnchecked);
+    EXPECT_EQ(EntryText(ID_HISTORY_UNDO), "撤销 仅显示此分支“路面”");
+}
