@@ -52,7 +52,7 @@ const UsageIndex* CurrentUsage()
 {
     UsageState& s = State();
     FollowWatcher();
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = ModuleHost().Get();
     const SceneSnapshot* snapshot = host ? StartSceneWatcher() : nullptr;
     if (!host || !snapshot) {
         s.built = false;
@@ -81,7 +81,7 @@ const UsageIndex* CurrentUsage()
 void UsageNodeChanged(const QorVexa::ID& id)
 {
     UsageState& s = State();
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = ModuleHost().Get();
     if (IsUsageStale() || !host) return ForgetUsage();
     NodeInfo info;
     if (!host->GetNodeInfo(id, &info)) info = NodeInfo();
@@ -119,7 +119,7 @@ void UsageMaterialRenamed(const std::string& oldName, const std::string& newName
 
 void UsageWaterModelsChanged()
 {
-    SceneHost* host = GetSceneHost();
+    SceneHost* host = ModuleHost().Get();
     if (IsUsageStale() || !host) return ForgetUsage();
     std::vector<WaterModel> water;
     if (!host->GetWaterModels(&water)) water.clear();
