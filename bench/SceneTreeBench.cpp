@@ -40,6 +40,7 @@
 #include "scene/CDlgSceneManager.h"
 #include "scene/SceneLabels.h"
 #include "scene/SceneTreePlan.h"
+#include "usage/ModuleUsage.h"
 
 namespace {
 // The demo's host, answering the nodes and their details from prepared data as fast as it can.
@@ -450,13 +451,82 @@ void SceneTreeHideUndo(benchmark::State& state)
     state.counters["undo_per_hide"] = Median(ratios);
 }
 
+// The module's usage index: building it from the host's answers beside a rebuild of the window's
+// tree in the same iteration (build_per_rebuild), and bringing it up to date after a command
+// changed one node: the first change after a build also makes the index's table of node ids
+// (first_update_ms), later ones find the node in it (update_ms).
+void UsageIndexBuild(benchmark::State& state)
+{
+    Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
+    std::vector<double> builds, rebuilds, ratios, firstUpdates, updates;
+    uint32_t changed = 1;
+    auto change = [&] {
+        changed = changed % static_cast<uint32_t>(f.nodes) + 1;
+        NodeInfo& info = f.host.infos[changed];
+        info.material = info.material == "材质1" ? "材质2" : "材质1";
+        return Seconds([&] { UsageNodeChanged(QorVexa::ID{{changed, 0, 0, 0}}); });
+    };
+    for (auto _ : state) {
+        ForgetUsage();
+        const double build = Seconds([] { benchmark::DoNotOptimize(CurrentUsage()); });
+        const double rebuild = Seconds([&] { f.window->Commands().RebuildTree(std::string()); });
+        firstUpdates.push_back(change());
+        const double update = change();
+        state.SetIterationTime(build);
+        builds.push_back(build);
+        rebuilds.push_back(rebuild);
+        ratios.push_back(build / rebuild);
+        updates.push_back(update);
+    }
+    state.counters["nodes"] = static_cast<double>(f.nodes);
+    state.counters["build_ms"] = Median(builds) * 1e3;
+    state.counters["rebuild_ms"] = Median(rebuilds) * 1e3;
+    state.counters["build_per_rebuild"] = Median(ratios);
+    state.counters["first_update_ms"] = Median(firstUpdates) * 1e3;
+    state.counters["update_ms"] = Median(updates) * 1e3;
+}
+
+// The scene manager's "where used" view of a model type (about a seventh of the models, spread
+// over every group) shown over the whole tree and cleared, beside the search for kFilter and its
+// clearing in the same iteration; the index is built before.
+void SceneTreeWhereUsed(benchmark::State& state)
+{
+    Fixture& f = FixtureFor(static_cast<int>(state.range(0)));
+    f.window->Commands().RebuildTree(std::string());
+    Drain();
+    CurrentUsage();
+    const UsageKey key{UsageKind::ModelType, "方案A", "类型1"};
+    std::vector<double> shows, clears, searches, searchClears, showRatios, clearRatios;
+    for (auto _ : state) {
+        const double search = Seconds([&] { f.window->Commands().Search(kFilter); });
+        const double searchClear = Seconds([&] { f.window->Commands().Search(std::string()); });
+        const double show = Seconds([&] { f.window->Commands().ShowWhereUsed(key); });
+        const double clear = Seconds([&] { f.window->Commands().ClearWhereUsed(); });
+        state.SetIterationTime(show + clear);
+        shows.push_back(show);
+        clears.push_back(clear);
+        searches.push_back(search);
+        searchClears.push_back(searchClear);
+        showRatios.push_back(show / search);
+        clearRatios.push_back(clear / searchClear);
+    }
+    state.counters["nodes"] = static_cast<double>(f.nodes);
+    state.counters["show_ms"] = Median(shows) * 1e3;
+    state.counters["clear_ms"] = Median(clears) * 1e3;
+    state.counters["search_ms"] = Median(searches) * 1e3;
+    state.counters["search_clear_ms"] = Median(searchClears) * 1e3;
+    state.counters["show_per_search"] = Median(showRatios);
+    state.counters["clear_per_search_clear"] = Median(clearRatios);
+}
+
 // Each size's rebuild, filtered rebuild and search run one after the other, while its scene is
 // in hand.
 const bool g_registered = [] {
     for (int n : {1000, 10000, 100000, 1000000}) {
         for (auto [name, run] :
              {std::pair{"SceneTreeRebuild", &SceneTreeRebuild}, std::pair{"SceneTreeFiltered", &SceneTreeFiltered},
-              std::pair{"SceneTreeSearch", &SceneTreeSearch}})
+              std::pair{"SceneTreeSearch", &SceneTreeSearch}, std::pair{"UsageIndexBuild", &UsageIndexBuild},
+              std::pair{"SceneTreeWhereUsed", &SceneTreeWhereUsed}})
             benchmark::RegisterBenchmark(name, run)
                 ->Arg(n)
                 ->Unit(benchmark::kMillisecond)

@@ -47,6 +47,7 @@ enum MaterialContextId {
     ID_MTLCTX_DELETE = 1047,
     ID_MTLCTX_DYNAMIC_PREVIEW = 1048,
     ID_MTLCTX_UPDATE_SCENE = 1049,
+    ID_MTLCTX_FIND_USING = 1050,  // "查找使用的节点", behind the entries above
 };
 
 // Control ids.

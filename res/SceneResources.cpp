@@ -44,6 +44,12 @@ const MenuEntry kSceneContextMenu[] = {
 };
 const int kSceneContextMenuCount = static_cast<int>(sizeof kSceneContextMenu / sizeof kSceneContextMenu[0]);
 
+const MenuEntry kSceneIsolateMenu[] = {
+    {nullptr, ID_SCENECTX_ISOLATE, "仅显示此分支", false},
+    {nullptr, ID_SCENECTX_RESTORE, "恢复显示", false},
+};
+const int kSceneIsolateMenuCount = static_cast<int>(sizeof kSceneIsolateMenu / sizeof kSceneIsolateMenu[0]);
+
 const char* const kScenePictureFiles[] = {
     ":/qorvexa/scene/10039.xpm", ":/qorvexa/scene/10036.xpm", ":/qorvexa/scene/10038.xpm",
     ":/qorvexa/scene/10037.xpm", ":/qorvexa/scene/10033.xpm", ":/qorvexa/scene/10035.xpm",
@@ -57,3 +63,5 @@ const char* const kSceneDefaultSearch =
     "CAD图形;标志标线;道路;地形;建筑;路灯;模型;水域;植物;";  // never translated
 const char* const kSceneNoDataText = "-尚未加载任何数据-";
 const char* const kSceneNoMatchText = "没有匹配的节点";
+
+const char* const kSceneWhereUsedClearText = "清除";

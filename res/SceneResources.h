@@ -10,6 +10,9 @@ enum SceneControlId : int {
     IDC_SCENE_SEARCH = 10002,           // drop-down combo box with an edit field
     IDC_SCENE_CATEGORY_SEARCH = 10009,  // check box "分类查询"
     IDC_SCENE_QUERY = 10010,            // push button "查询"
+    // The bar above the tree while it shows where something is used.
+    IDC_SCENE_WHERE_USED_TEXT = 10011,   // static text "显示使用“X”的 N 个节点"
+    IDC_SCENE_WHERE_USED_CLEAR = 10012,  // push button "清除"
 };
 
 enum SceneCommandId : int {
@@ -32,6 +35,9 @@ enum SceneCommandId : int {
     ID_SCENECTX_ASSIGN_MATERIAL = 1035,
     ID_SCENECTX_EDIT_MATERIAL = 1037,
     ID_SCENECTX_ADD_KNOWN_TYPE = 1036,
+    // Behind a separator after the entries above.
+    ID_SCENECTX_ISOLATE = 1038,  // "仅显示此分支"
+    ID_SCENECTX_RESTORE = 1039,  // "恢复显示"
 };
 
 // Dialog templates and menus.
@@ -45,6 +51,9 @@ extern const MenuTemplate kSceneManagerMenu;      // 10001
 // Every entry the context menu can have, in the order they appear.
 extern const MenuEntry kSceneContextMenu[];
 extern const int kSceneContextMenuCount;
+// Appended behind a separator to a context menu that has entries: "仅显示此分支", "恢复显示".
+extern const MenuEntry kSceneIsolateMenu[];
+extern const int kSceneIsolateMenuCount;
 
 // The picture list of the tree, index 0-8: bitmaps 10039, 10036, 10038, 10037, 10033, 10035,
 // 10034, icons 10023, 10025 (black shows transparent).
@@ -54,4 +63,6 @@ extern const int kScenePictureFileCount;
 extern const char* const kSceneSettingsSection;  // "SceneManager"
 extern const char* const kSceneDefaultSearch;    // the categories offered by the search box
 extern const char* const kSceneNoDataText;       // the one item shown without scene data
-extern const char* const kSceneNoMatchText;      // shown beneath the root when a search finds nothing
+extern const char* const kSceneNoMatchText;
+extern const char* const
+    kSceneWhereUsedClearText;  // the bar's button      // shown beneath the root when a search finds nothing

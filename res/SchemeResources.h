@@ -50,6 +50,7 @@ enum SchemeContextId : int {
     ID_SCHEMECTX_MODEL_MATERIAL = 1037,
     ID_SCHEMECTX_MODEL_EDIT_MATERIAL = 1038,
     ID_SCHEMECTX_UPDATE_SCENE = 1033,
+    ID_SCHEMECTX_FIND_USING = 1039,  // "查找使用的节点", behind the entries above
 };
 
 // Context menus of the scheme tree, by where the right button was released.

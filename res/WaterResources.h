@@ -54,6 +54,7 @@ enum WaterContextCommand {
     ID_WATER_CTX_ADJUST_LIVE = 1036,
     ID_WATER_CTX_COPY = 1037,
     ID_WATER_CTX_DELETE = 1038,
+    ID_WATER_CTX_FIND_USING = 1039,  // "查找使用的节点", behind the entries above
 };
 
 // Controls.

@@ -120,6 +120,16 @@
         <translation>2D axes</translation>
     </message>
     <message>
+        <location filename="../res/SceneResources.cpp"/>
+        <source>仅显示此分支</source>
+        <translation>Show Only This Branch</translation>
+    </message>
+    <message>
+        <location filename="../src/scene/SceneSteps.cpp"/>
+        <source>仅显示此分支“%1”</source>
+        <translation>show only branch &quot;%1&quot;</translation>
+    </message>
+    <message>
         <location filename="../res/ReminderResources.cpp"/>
         <location filename="../src/scene/SceneCommandsSchemeMaterial.cpp"/>
         <source>以上节点都使用了此模型类型，修改材质会影响这些节点，确认修改吗？</source>
@@ -129,6 +139,16 @@
         <location filename="../src/water/WaterCommands.cpp"/>
         <source>以上这些水域模型正在使用此风格，确认进行修改吗？</source>
         <translation>The water models above use this style. Change it?</translation>
+    </message>
+    <message>
+        <location filename="../src/material/MaterialListModel.cpp"/>
+        <source>使用</source>
+        <translation>Uses</translation>
+    </message>
+    <message>
+        <location filename="../src/material/MaterialListModel.cpp"/>
+        <source>使用：%1</source>
+        <translation>Uses: %1</translation>
     </message>
     <message>
         <location filename="../src/material/CDlgObjectSetting_Material.cpp"/>
@@ -544,6 +564,12 @@
         <translation>Nothing is selected</translation>
     </message>
     <message>
+        <location filename="../res/SceneResources.cpp"/>
+        <location filename="../src/scene/SceneSteps.cpp"/>
+        <source>恢复显示</source>
+        <translation>Restore Visibility</translation>
+    </message>
+    <message>
         <location filename="../src/frame/WindowTitle.cpp"/>
         <location filename="../src/scheme/CDlgRenderStyleManager.cpp"/>
         <source>扩展模型</source>
@@ -674,6 +700,11 @@
         <translation>show &quot;%1&quot;</translation>
     </message>
     <message>
+        <location filename="../src/scene/SceneWhereUsedCommands.cpp"/>
+        <source>显示使用“%1”的 %2 个节点</source>
+        <translation>Showing the %2 nodes that use &quot;%1&quot;</translation>
+    </message>
+    <message>
         <location filename="../res/SchemeResources.cpp"/>
         <source>显示关联材质后缀</source>
         <translation>Show Material Suffix</translation>
@@ -795,6 +826,11 @@ Delete this material?</translation>
         <location filename="../src/material/MaterialCommands.cpp"/>
         <source>材质被模型类型引用，无法删除此材质！</source>
         <translation>A model type uses this material; it cannot be deleted!</translation>
+    </message>
+    <message>
+        <location filename="../src/usage/WhereUsedRequest.cpp"/>
+        <source>查找使用的节点</source>
+        <translation>Find Nodes Using This</translation>
     </message>
     <message>
         <location filename="../res/SceneResources.cpp"/>
@@ -1038,6 +1074,11 @@ Delete this material?</translation>
         <translation>Clear Bounding Boxes</translation>
     </message>
     <message>
+        <location filename="../res/SceneResources.cpp"/>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
         <location filename="../res/MaterialResources.cpp"/>
         <source>漫反射</source>
         <translation>Diffuse</translation>
@@ -1271,6 +1312,11 @@ Delete this material?</translation>
         <translation>Default picture</translation>
     </message>
     <message>
+        <location filename="../src/usage/UsageIndex.cpp"/>
+        <source>（使用 %1）</source>
+        <translation> (uses: %1)</translation>
+    </message>
+    <message>
         <location filename="../src/platform/Trash.cpp"/>
         <source>（贴图文件已彻底删除，无法恢复）</source>
         <translation> (the texture file is gone for good)</translation>
@@ -1372,6 +1418,11 @@ Delete this material?</translation>
         <location filename="../demo/app/DemoMainWindow.cpp"/>
         <source>true（已关闭全部工具窗口）</source>
         <translation>true (all tool windows closed)</translation>
+    </message>
+    <message>
+        <location filename="../demo/app/WhereUsedScreenshotSteps.cpp"/>
+        <source>“查找使用的节点”没有打开场景资源管理器</source>
+        <translation>&quot;Find Nodes Using This&quot; did not open the Scene Resource Manager</translation>
     </message>
     <message>
         <location filename="../demo/app/DemoMainWindow.cpp"/>

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "app/CallLogModel.h"
 #include "app/CallLogPanel.h"
@@ -24,6 +25,8 @@
 #include "platform/GbkText.h"
 #include "qorvexa/SceneCenter.h"
 #include "view/PlanView.h"
+
+#include <QDynamicPropertyChangeEvent>
 
 namespace {
 // The watcher asks these every second; the log shows them only on request, or when they report news.
@@ -55,6 +58,7 @@ DemoMainWindow::DemoMainWindow(MemoryHost& host, const QString& sceneLabel, cons
     logLayout->addWidget(new CallLogPanel(m_log));
 
     m_plan = new PlanView(m_host);
+    qApp->installEventFilter(this);
     auto* planBox = new QGroupBox(T("场景平面图（滚轮缩放，拖动平移，F 全部显示）"));
     auto* planLayout = new QVBoxLayout(planBox);
     planLayout->addWidget(MakePlanPanel(m_plan));
@@ -278,4 +282,16 @@ void DemoMainWindow::closeEvent(QCloseEvent* event)
         }
     }
     event->accept();
+}
+
+bool DemoMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "whereUsedNodes") {
+        const QByteArray bytes = watched->property("whereUsedNodes").toByteArray();
+        std::vector<QorVexa::ID> nodes(static_cast<size_t>(bytes.size()) / sizeof(QorVexa::ID));
+        if (!nodes.empty()) std::memcpy(nodes.data(), bytes.constData(), nodes.size() * sizeof(QorVexa::ID));
+        m_plan->SetFound(nodes);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -44,6 +44,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The scene manager's "where used" bar names its nodes in a property: the plan outlines them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenusAndToolbar();

@@ -9,6 +9,7 @@
 #include "app/ScreenshotSession.h"
 #include "app/ToolWindows.h"
 #include "app/WaterScreenshotSteps.h"
+#include "app/WhereUsedScreenshotSteps.h"
 
 namespace {
 constexpr int kSettleMs = 700;
@@ -59,6 +60,7 @@ const std::vector<ScreenshotStep> kPlan = {
     {"picture the host window", HostWindowPicture},
     {"picture the plan view of the whole scene", PlanViewWholePicture},
     {"walk the plan view through the host calls and picture it", PlanViewWalkPictures},
+    {"picture what uses the most used material, in the scene manager and the plan", WhereUsedPictures},
     // Last: it edits the scene (and undoes the edit), so no earlier picture shows its calls.
     {"picture the water manager's edit menu with the undo of a copy", WaterUndoMenuPicture},
 };

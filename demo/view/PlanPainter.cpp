@@ -14,6 +14,7 @@ namespace {
 const QColor kGround(233, 230, 220);
 const QColor kBoxColour(220, 60, 20);
 const QColor kHighlightColour(255, 200, 0);
+const QColor kFoundColour(200, 0, 200);
 // The sun stands in the north-west: shadows fall to the south-east, this long per metre of height.
 constexpr double kShadowPerMetre = 0.35;
 constexpr double kMinPatternTilePx = 6;
@@ -65,6 +66,23 @@ void LayDown(QPainter& p, MarkLayer& marks)
     p.drawImage(marks.Bounds().topLeft(), marks.Picture());
     p.restore();
     marks.Clear();
+}
+
+// Each found node outlined, at least a few pixels across so that far out each still shows.
+void PaintFound(QPainter& p, const QTransform& sceneToView, const PlanOverlay& overlay, const QSize& size)
+{
+    if (overlay.found.empty()) return;
+    QColor fill = kFoundColour;
+    fill.setAlpha(60);
+    p.setPen(QPen(kFoundColour, 2));
+    p.setBrush(fill);
+    const QRectF view(QPointF(0, 0), QSizeF(size));
+    for (const QRectF& bounds : overlay.found) {
+        QRectF r = sceneToView.mapRect(bounds);
+        if (r.width() < 6) r.adjust(-(6 - r.width()) / 2, 0, (6 - r.width()) / 2, 0);
+        if (r.height() < 6) r.adjust(0, -(6 - r.height()) / 2, 0, (6 - r.height()) / 2);
+        if (r.intersects(view)) p.drawRect(r);
+    }
 }
 
 void PaintBoxes(QPainter& p, const QTransform& sceneToView, const PlanOverlay& overlay)
@@ -205,6 +223,7 @@ void PaintPlan(QPainter& p, const PlanScene& scene, const QTransform& sceneToVie
     }
     LayDown(p, dots);
     p.setRenderHint(QPainter::Antialiasing, true);
+    PaintFound(p, sceneToView, overlay, size);
     PaintBoxes(p, sceneToView, overlay);
     p.restore();
 }

@@ -27,6 +27,7 @@ struct PlanOverlay {
     std::vector<PlanBox> boxes;
     QRectF highlight;             // scene metres; empty: none
     qreal highlightStrength = 0;  // 1 just centred, fading to 0
+    std::vector<QRectF> found;    // scene metres: the nodes a "where used" view of the module shows
 };
 
 // The transform from scene metres (y north) to view pixels (y down) that shows centre in the

@@ -49,6 +49,7 @@ void PlanView::Reload()
     timer.start();
     m_scene.Rebuild(m_host);
     QorVexaDemo::TimingNote("plan rebuild", timer);
+    SetFound(m_found);
     m_moved = false;
     if (!size().isEmpty()) FitAll();
     update();
@@ -141,9 +142,21 @@ bool PlanView::CentreOn(const QorVexa::ID& id, bool animate)
     return true;
 }
 
+void PlanView::SetFound(const std::vector<QorVexa::ID>& nodes)
+{
+    m_found = nodes;
+    m_foundBounds.clear();
+    for (const QorVexa::ID& id : m_found) {
+        const QRectF bounds = m_scene.BoundsOf(id);
+        if (!bounds.isNull()) m_foundBounds.push_back(bounds);
+    }
+    update();
+}
+
 QorVexaDemo::PlanOverlay PlanView::Overlay() const
 {
     QorVexaDemo::PlanOverlay overlay;
+    overlay.found = m_foundBounds;
     for (const QorVexa::ID& id : m_host.BoxedNodes()) {
         const QRectF box = m_scene.BoundsOf(id);
         if (box.isNull()) continue;  // nothing of it is drawn

@@ -32,6 +32,8 @@ public:
     // Ends the pan at once and holds the highlight at highlightMs into its fade: a picture taken
     // then is the same on every run, however fast the machine.
     void HoldAnimations(int highlightMs);
+    // The nodes a "where used" view of the module shows, outlined (none: nothing).
+    void SetFound(const std::vector<QorVexa::ID>& nodes);
 
     const QorVexaDemo::PlanScene& Scene() const { return m_scene; }
     QorVexaDemo::PlanOverlay Overlay() const;
@@ -68,6 +70,8 @@ private:
     bool m_dragging = false;
     QVariantAnimation m_move, m_highlight;
     QorVexa::ID m_highlighted{};
+    std::vector<QorVexa::ID> m_found;
+    std::vector<QRectF> m_foundBounds;  // of m_found, as the scene has them
 };
 
 // The plan view with its toolbar ("全部显示", zoom in and out).

@@ -68,6 +68,9 @@ public:
     QRect PictureRect(const QModelIndex& item) const;
     QRect LabelRect(const QModelIndex& item) const;
 
+    // Room above the items for a bar of the owner's, inside the frame.
+    void SetTopMargin(int height) { setViewportMargins(0, height, 0, 0); }
+
     QModelIndex SelectedItem() const;
     // Selects item (none: clears the selection) and makes it visible.
     void SelectItem(const QModelIndex& item);

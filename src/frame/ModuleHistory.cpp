@@ -20,6 +20,8 @@ const char* const kHistoryCleared = TR_NOOP("撤销记录已清空。");
 // The entries' texts while there is a step to take: %1 is the step's text.
 const char* const kUndoStep = TR_NOOP("撤销 %1");
 const char* const kRedoStep = TR_NOOP("重做 %1");
+// Marks the separator in front of the undo and redo entries.
+const char* const kHistorySeparator = "historySeparator";
 
 ModuleHistory*& HistoryPointer()
 {
@@ -135,7 +137,7 @@ void AddHistoryEntries(QWidget* window, QMenuBar* bar, int besideId, const MenuE
     QAction* beside = bar ? bar->findChild<QAction*>(QString::number(besideId)) : nullptr;
     auto* menu = beside ? qobject_cast<QMenu*>(beside->parent()) : nullptr;
     if (!menu) return;
-    menu->addSeparator();
+    menu->addSeparator()->setProperty(kHistorySeparator, true);
     for (int i = 0; i < 2; ++i) {
         const bool undo = i == 0;
         const MenuEntry& entry = entries[i];
@@ -161,4 +163,25 @@ void AddHistoryEntries(QWidget* window, QMenuBar* bar, int besideId, const MenuE
         QObject::connect(stack, &QUndoStack::redoTextChanged, action, show);
         show();
     }
+}
+
+std::vector<QAction*> AddMenuAddition(QMenu* menu, const MenuEntry* entries, int count)
+{
+    std::vector<QAction*> added;
+    if (!menu) return added;
+    QAction* history = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->property(kHistorySeparator).toBool()) history = a;
+    const auto place = [menu, history](QAction* a) {
+        if (!history) return;
+        menu->removeAction(a);
+        menu->insertAction(history, a);
+    };
+    place(menu->addSeparator());
+    for (int i = 0; i < count; ++i) {
+        QAction* a = AddMenuEntry(menu, entries[i]);
+        place(a);
+        added.push_back(a);
+    }
+    return added;
 }

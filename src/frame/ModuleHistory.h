@@ -12,7 +12,10 @@
 #include <QUndoCommand>
 #include <memory>
 #include <string>
+#include <vector>
 
+class QAction;
+class QMenu;
 class QMenuBar;
 class QUndoStack;
 class QWidget;
@@ -96,3 +99,8 @@ void DestroyModuleHistory();
 // besideId, their texts followed by the step each would take, enabled only when there is one;
 // and the standard keys on window, whatever has the focus in it. entries: undo, then redo.
 void AddHistoryEntries(QWidget* window, QMenuBar* bar, int besideId, const MenuEntry* entries);
+
+// Entries a manager adds to a menu beyond those of its own table: appended behind a separator of
+// their own, but before the undo and redo entries where the menu has them, so that the table's
+// entries come first, then each addition in the order it was made, and the history last.
+std::vector<QAction*> AddMenuAddition(QMenu* menu, const MenuEntry* entries, int count);

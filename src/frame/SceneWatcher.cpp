@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "frame/ModuleMessages.h"
 #include "frame/ModuleState.h"
@@ -20,6 +21,8 @@ struct WatcherState {
     // pointer then reads null, and a later unload has nothing to free.
     QPointer<QTimer> timer;
     unsigned timerId = 0;
+    unsigned generation = 0;
+    std::vector<void (*)()> listeners;
 };
 
 WatcherState& State()
@@ -45,6 +48,7 @@ SceneSnapshot* StartSceneWatcher()
     s.timer->start();
     s.timerId = static_cast<unsigned>(s.timer->timerId());
     host->PollSceneChanges(s.snapshot.get(), 0);
+    ++s.generation;
     return s.snapshot.get();
 }
 
@@ -62,9 +66,15 @@ void SceneWatcherTick()
     } busy;
     if (!host->IsSceneReady()) return;
     if (!host->PollSceneChanges(s.snapshot.get(), 0)) return;
+    ++s.generation;
     if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager)) SendModuleMessage(scene, WM_SCENE_CHANGED);
     if (auto* water = dynamic_cast<ISceneFollower*>(SlotWindow(WindowSlot::WaterManager))) water->RebuildTree();
+    for (void (*listener)() : s.listeners) listener();
 }
+
+void AddSnapshotListener(void (*listener)()) { State().listeners.push_back(listener); }
+
+unsigned SceneWatcherGeneration() { return State().generation; }
 
 bool IsSceneWatcherRunning() { return State().timer && State().timer->isActive(); }
 
@@ -73,4 +83,5 @@ void StopSceneWatcher()
     WatcherState& s = State();
     delete s.timer.data();  // null once the application object took it along
     s.snapshot.reset();
+    ++s.generation;
 }

@@ -16,5 +16,10 @@ SceneSnapshot* StartSceneWatcher();
 // One timer tick (the timer calls it; tests call it to step the watcher).
 void SceneWatcherTick();
 bool IsSceneWatcherRunning();
+// Changes with every new snapshot (a start, a tick that found a change), so that what is derived
+// from the snapshot knows when to derive it again.
+unsigned SceneWatcherGeneration();
+// Called after the windows were told of each new snapshot a tick found.
+void AddSnapshotListener(void (*listener)());
 // Module unload: stop the timer and release the snapshot before the code goes away.
 void StopSceneWatcher();

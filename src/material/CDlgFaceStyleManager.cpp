@@ -33,6 +33,8 @@
 #include "platform/MessageBox.h"
 #include "platform/ResourceSwitch.h"
 #include "platform/ToolkitTranslation.h"
+#include "usage/ModuleUsage.h"
+#include "usage/WhereUsedRequest.h"
 
 namespace {
 const char* const kSection = "FaceStyleManager";
@@ -78,6 +80,7 @@ CDlgFaceStyleManager::~CDlgFaceStyleManager()
 {
     // The views go while the window is whole; an edit still open then renames nothing.
     m_destroying = true;
+    RemoveUsageListener(m_usageListener);
     delete m_iconView;
     delete m_reportView;
     m_iconView = nullptr;
@@ -93,6 +96,11 @@ bool CDlgFaceStyleManager::FirstMaterialId(int& id) { return ::FirstMaterialId(M
 
 std::map<int, QWidget*> CDlgFaceStyleManager::CreateCustomControls(QWidget* client)
 {
+    ListModel()->SetUseCounts([](const std::string& name) {
+        const UsageIndex* usage = CurrentUsage();
+        return usage ? usage->Count(UsageKey{UsageKind::Material, name, {}}) : 0;
+    });
+    m_usageListener = AddUsageListener([this] { ListModel()->UseCountsChanged(); });
     m_listBox = new QWidget(client);
     m_listBox->installEventFilter(this);
     m_iconView = new MaterialIconView(m_listBox);
@@ -178,6 +186,8 @@ bool CDlgFaceStyleManager::OnInitDialog()
     const int w = ListClientWidth();
     m_reportView->setColumnWidth(0, w / 2);
     for (int c = 1; c < 5; ++c) m_reportView->setColumnWidth(c, w / 5);
+    m_reportView->setColumnWidth(MaterialListModel::kUseColumn,
+                                 m_reportView->header()->sectionSizeHint(MaterialListModel::kUseColumn));
     m_iconView->setGridSize(QSize(kBigIconSize + 15, kBigIconSize + 50));
     SetListView(m_commands.Flags().View());
     UpdateDragState();
@@ -233,6 +243,7 @@ void CDlgFaceStyleManager::SetListView(MaterialView view)
 {
     m_view = view;
     ListModel()->SetBigImages(view == MaterialView::BigIcons);
+    ListModel()->SetCountsShown(view == MaterialView::Report);
     // Big icons share one grid cell size; small icons are each as wide as their label, up to a cap.
     m_iconView->setUniformItemSizes(view != MaterialView::SmallIcons);
     m_iconView->setWordWrap(view != MaterialView::SmallIcons);
@@ -537,9 +548,16 @@ void CDlgFaceStyleManager::ShowContextMenu(QAbstractItemView* view, const QPoint
     QMenu menu(this);
     for (int i = 0; i < kMaterialContextMenuCount; ++i)
         if (IsContextEntryShown(kMaterialContextMenu[i], onSelected)) AddMenuEntry(&menu, kMaterialContextMenu[i]);
+    if (onSelected) {
+        const MenuEntry findUsing{nullptr, ID_MTLCTX_FIND_USING, kFindUsingNodesText, false};
+        AddMenuAddition(&menu, &findUsing, 1);
+    }
     const int chosen = TrackPopupMenu(menu, view->viewport()->mapToGlobal(pos));
-    if (chosen) OnCommand(chosen);
+    if (chosen == ID_MTLCTX_FIND_USING) m_commands.FindUsingNodes(hit.row());
+    else if (chosen) OnCommand(chosen);
 }
+
+void CDlgFaceStyleManager::ShowWhereUsed(const UsageKey& key) { ::ShowWhereUsed(this, key); }
 
 void CDlgFaceStyleManager::EndLabelEdit(int row, int id, const QString& text)
 {

@@ -95,6 +95,7 @@ private:
     void ClosePickerLater() override;
     bool Progress(int done, int total) override;
     void ProgressEnd() override;
+    void ShowWhereUsed(const UsageKey& key) override;
     // A progress dialog of this window over total steps, shown at once.
     QProgressDialog* NewProgressDialog(const char* label, int total);
     // The loader's progress through a long reload.
@@ -137,6 +138,7 @@ private:
     QItemSelectionModel* m_selection = nullptr;
     MaterialView m_view = MaterialView::BigIcons;
     bool m_destroying = false;
+    int m_usageListener = 0;
     QPointer<QProgressDialog> m_progress;      // of the files being added
     QPointer<QProgressDialog> m_loadProgress;  // of a long reload
 };

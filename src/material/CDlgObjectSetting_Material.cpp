@@ -28,6 +28,7 @@
 #include "platform/Picture.h"
 #include "platform/ResourceSwitch.h"
 #include "platform/ToolkitTranslation.h"
+#include "usage/ModuleUsage.h"
 
 // The texture's width and length: each has its box, a scale factor box and slider, and the base
 // the factor multiplies (the box's text when it last lost the focus).
@@ -535,6 +536,7 @@ void CDlgObjectSetting_Material::OnOK()
     if (!StoreMaterial()) return;
     if (m_request.stored) m_request.stored(m_material);
     if (m_material.m_strName != m_strOldName) {
+        UsageMaterialRenamed(m_strOldName, m_material.m_strName);
         if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager)) {
             SendMaterialRename(scene, MaterialRename{m_strOldName, m_material.m_strName});
         }

@@ -396,6 +396,12 @@ bool MaterialCommands::CanStartDrag() const
     return !m_picker && (m_flags.dragToSceneManager || m_flags.dragToRenderManager);
 }
 
+void MaterialCommands::FindUsingNodes(int item)
+{
+    if (item < 0 || item >= m_list.Count()) return;
+    m_ui.ShowWhereUsed(UsageKey{UsageKind::Material, m_list.Row(item).name, {}});
+}
+
 int MaterialCommands::LibraryIndexOfItem(int item) const
 {
     if (item < 0 || item >= m_list.Count()) return -1;

@@ -56,6 +56,8 @@ public:
     void ShowOnlyUsedMaterials(bool on);
     // The view menu: the list shows its items as view.
     void ShowAs(MaterialView view);
+    // "查找使用的节点": the scene's nodes that show the material of item, in the scene manager.
+    void FindUsingNodes(int item);
     // When the scene is behind: asks whether to update it, and does on OK (on leaving the window).
     void ScenePrompt();
     // The library, the pictures and the items afresh from the host (another window changed them).

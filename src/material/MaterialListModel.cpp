@@ -20,15 +20,16 @@ int MaterialIdFromMime(const QMimeData* data)
 }
 
 namespace {
-const char* const kHeaders[] = {TR_NOOP("文件"), TR_NOOP("修改日期"), TR_NOOP("文件后缀"), TR_NOOP("大小"),
-                                TR_NOOP("图片状态")};
-}
+const char* const kHeaders[] = {TR_NOOP("文件"), TR_NOOP("修改日期"), TR_NOOP("文件后缀"),
+                                TR_NOOP("大小"), TR_NOOP("图片状态"), TR_NOOP("使用")};
+constexpr int kColumns = static_cast<int>(sizeof kHeaders / sizeof kHeaders[0]);
+}  // namespace
 
 MaterialListModel::MaterialListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int MaterialListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
 
-int MaterialListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 5; }
+int MaterialListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
 
 QVariant MaterialListModel::data(const QModelIndex& index, int role) const
 {
@@ -43,7 +44,15 @@ QVariant MaterialListModel::data(const QModelIndex& index, int role) const
         case 2: return FromGbk(r.columns.extension);
         case 3: return FromGbk(r.columns.size);
         case 4: return FromGbk(r.columns.state);
+        case kUseColumn: {
+            const int count = m_countsShown ? UseCount(r.name) : -1;
+            return count < 0 ? QVariant() : QVariant(count);
         }
+        }
+        break;
+    case Qt::ToolTipRole:
+        if (index.column() == 0 && m_useCount)
+            return FromGbk(r.name + "\n" + TrGbkArg(TR_NOOP("使用：%1"), {std::to_string(UseCount(r.name))}));
         break;
     case Qt::DecorationRole:
         if (index.column() == 0) {
@@ -61,7 +70,7 @@ QVariant MaterialListModel::data(const QModelIndex& index, int role) const
 
 QVariant MaterialListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= 5) return QVariant();
+    if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) return QVariant();
     if (role == Qt::DisplayRole) return Tr(kHeaders[section]);
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignLeft | Qt::AlignVCenter);
     return QVariant();
@@ -97,7 +106,7 @@ Qt::DropActions MaterialListModel::supportedDragActions() const { return Qt::Cop
 
 void MaterialListModel::sort(int column, Qt::SortOrder order)
 {
-    m_sortColumn = column >= 0 && column < 5 ? column : -1;
+    m_sortColumn = column >= 0 && column < kColumns ? column : -1;
     m_sortOrder = order;
     ApplySort();
 }
@@ -110,7 +119,7 @@ struct SortKey {
     std::string text;
 };
 
-SortKey KeyOf(const MaterialListRow& r, int column)
+SortKey KeyOf(const MaterialListRow& r, int column, int useCount)
 {
     SortKey k;
     const bool described = r.columns.bytes >= 0;
@@ -119,6 +128,7 @@ SortKey KeyOf(const MaterialListRow& r, int column)
     case 1: k.number = described ? static_cast<int64_t>(r.columns.modifiedTime) : INT64_MIN; break;
     case 2: k.text = FoldLatinCase(r.columns.extension); break;
     case 3: k.number = described ? r.columns.bytes : -1; break;
+    case MaterialListModel::kUseColumn: k.number = useCount; break;
     default: k.text = r.columns.state; break;
     }
     return k;
@@ -136,7 +146,8 @@ void MaterialListModel::ApplySort()
     if (m_sortColumn < 0 || m_rows.size() < 2) return;
     std::vector<SortKey> keys;
     keys.reserve(m_rows.size());
-    for (const MaterialListRow& r : m_rows) keys.push_back(KeyOf(r, m_sortColumn));
+    for (const MaterialListRow& r : m_rows)
+        keys.push_back(KeyOf(r, m_sortColumn, m_sortColumn == kUseColumn ? UseCount(r.name) : 0));
     std::vector<int> order(m_rows.size());
     std::iota(order.begin(), order.end(), 0);
     const bool descending = m_sortOrder == Qt::DescendingOrder;
@@ -245,3 +256,25 @@ void MaterialListModel::SetBigImages(bool big)
 
 void MaterialListModel::SetEditable(bool editable) { m_editable = editable; }
 void MaterialListModel::SetDraggable(bool draggable) { m_draggable = draggable; }
+
+int MaterialListModel::UseCount(const std::string& name) const { return m_useCount ? m_useCount(name) : 0; }
+
+void MaterialListModel::SetCountsShown(bool shown)
+{
+    if (shown == m_countsShown) return;
+    m_countsShown = shown;
+    UseCountsChanged();
+}
+
+void MaterialListModel::SetUseCounts(std::function<int(const std::string&)> useCount)
+{
+    m_useCount = std::move(useCount);
+    UseCountsChanged();
+}
+
+void MaterialListModel::UseCountsChanged()
+{
+    if (Count() == 0) return;
+    emit dataChanged(index(0, 0), index(Count() - 1, kUseColumn), {Qt::DisplayRole, Qt::ToolTipRole});
+    if (m_sortColumn == kUseColumn) ApplySort();
+}

@@ -1,9 +1,11 @@
 // The material list's items, shared by the icon, small icon and report views: one row per item,
 // its text (the material name), its item data (the id), its picture index into both image lists,
-// and the report columns 1-4.
+// the report columns 1-4, and column 5 with the count of the scene's nodes that use it (also in
+// its tooltip).
 #pragma once
 
 #include <QAbstractTableModel>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,14 @@ public:
     // rows keep their order. Rows added later are sorted in too.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
     int SortColumn() const { return m_sortColumn; }
+    static constexpr int kUseColumn = 5;
+    // Where the use counts come from (by material name); the list asks at each showing.
+    void SetUseCounts(std::function<int(const std::string&)> useCount);
+    // Whether column 5 shows the counts (the report view is the one shown): a view laying out
+    // its rows unseen asks for nothing. A tooltip asks when it is shown.
+    void SetCountsShown(bool shown);
+    // The counts changed: shown again, and the rows sorted again when sorted by them.
+    void UseCountsChanged();
 
     int Count() const { return static_cast<int>(m_rows.size()); }
     const MaterialListRow& Row(int row) const { return m_rows[static_cast<size_t>(row)]; }
@@ -66,6 +76,7 @@ public:
 
 private:
     void ApplySort();
+    int UseCount(const std::string& name) const;
 
     std::vector<MaterialListRow> m_rows;
     const CImageList* m_big = nullptr;
@@ -75,4 +86,6 @@ private:
     bool m_draggable = false;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    std::function<int(const std::string&)> m_useCount;
+    bool m_countsShown = false;
 };

@@ -8,6 +8,7 @@
 #include "material/MaterialEditMode.h"
 #include "platform/MessageBox.h"
 #include "qorvexa/SceneHost.h"
+#include "usage/UsageIndex.h"
 
 // The editor as the manager runs it: the record it starts from is prepared once the editor has
 // read the library, and the manager hears of the stored record before the other windows do.
@@ -44,4 +45,6 @@ public:
     // it); false when the window went away meanwhile (touch nothing of it then).
     virtual bool Progress(int done, int total) = 0;
     virtual void ProgressEnd() = 0;
+    // The scene manager raised (opened if need be) on the nodes that use key.
+    virtual void ShowWhereUsed(const UsageKey& /*key*/) {}
 };

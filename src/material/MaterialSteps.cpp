@@ -11,6 +11,7 @@
 #include "platform/GbkText.h"
 #include "platform/ModuleDialog.h"
 #include "platform/ToolkitTranslation.h"
+#include "usage/ModuleUsage.h"
 
 namespace {
 // The steps' texts (GBK), all in one place: %1, %2 are the names the step touched.
@@ -82,8 +83,10 @@ void RelabelMaterialWindows(SceneHost* host, const std::vector<MaterialRename>& 
     if (auto* manager = dynamic_cast<CDlgFaceStyleManager*>(SlotWindow(WindowSlot::MaterialManager)))
         manager->FollowHistoryStep(updateWhenAuto, used);
     for (const MaterialRename& rename : renames)
-        if (rename.oldName != rename.newName)
+        if (rename.oldName != rename.newName) {
+            UsageMaterialRenamed(rename.oldName, rename.newName);
             if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager)) SendMaterialRename(scene, rename);
+        }
     if (CModuleDialog* schemes = SlotWindow(WindowSlot::SchemeManager))
         SendModuleMessage(schemes, WM_RELOAD_SCHEMES);
 }

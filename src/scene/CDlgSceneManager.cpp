@@ -26,6 +26,8 @@
 #include "scene/SceneMenuRules.h"
 #include "scene/SceneTreeAdapter.h"
 #include "scene/SceneTreeFilter.h"
+#include "scene/WhereUsedBar.h"
+#include "usage/WhereUsedRequest.h"
 
 namespace {
 const AnchorRule kAnchorRules[] = {
@@ -49,6 +51,8 @@ const ContextCommand kContextCommands[] = {
     {ID_SCENECTX_ADD_KNOWN_TYPE, [](SceneCommands& c, SceneItem i) { c.AddAsKnownType(i); }},
     {ID_SCENECTX_ASSIGN_MATERIAL, [](SceneCommands& c, SceneItem i) { c.AssignNodeMaterial(i, -1); }},
     {ID_SCENECTX_EDIT_MATERIAL, [](SceneCommands& c, SceneItem i) { c.EditNodeMaterial(i); }},
+    {ID_SCENECTX_ISOLATE, [](SceneCommands& c, SceneItem i) { c.IsolateBranch(i); }},
+    {ID_SCENECTX_RESTORE, [](SceneCommands& c, SceneItem) { c.RestoreIsolated(); }},
 };
 
 const ContextCommand* FindContextCommand(int id)
@@ -91,6 +95,7 @@ std::map<int, QWidget*> CDlgSceneManager::CreateCustomControls(QWidget* client)
     m_adapter = std::make_unique<SceneTreeAdapter>(m_tree);
     ISceneManagerUi& ui = *this;
     m_commands = std::make_unique<SceneCommands>(ModuleHost(), *m_adapter, ui);
+    m_whereUsedBar = new WhereUsedBar(m_tree, [this] { m_commands->ClearWhereUsed(); });
     return {{IDC_SCENE_TREE, m_tree}, {IDC_SCENE_SEARCH, m_combo}};
 }
 
@@ -323,6 +328,9 @@ void CDlgSceneManager::OnTreeRightClicked(const QPoint& pos)
         if (IsContextEntryPresent(entry.id, target) && FindContextCommand(entry.id)) AddMenuEntry(&menu, entry);
     }
     if (menu.isEmpty()) return;
+    for (QAction* action : AddMenuAddition(&menu, kSceneIsolateMenu, kSceneIsolateMenuCount))
+        if (action->objectName().toInt() == ID_SCENECTX_RESTORE)
+            action->setEnabled(m_commands->CanRestoreIsolated());
 
     // The menu runs a nested loop in which the watcher may rebuild the tree.
     const std::string path = m_commands->ItemPath(item);
@@ -363,6 +371,9 @@ intptr_t CDlgSceneManager::OnModuleMessage(unsigned message, const ModulePayload
         break;
     case WM_MATERIAL_RENAMED:
         if (const auto* rename = payload.Get<MaterialRename>()) m_commands->OnMaterialRenamed(*rename);
+        break;
+    case WM_SHOW_WHERE_USED:
+        if (const auto* key = payload.Get<UsageKey>()) m_commands->ShowWhereUsed(*key);
         break;
     default: break;
     }

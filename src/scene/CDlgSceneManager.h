@@ -74,6 +74,7 @@ private:
     void NotifyTypeMaterialChanged(const MaterialAssignment& change) override;
     void ReloadSchemeManager() override;
     void ReloadMaterialList() override;
+    void ShowWhereUsedBar(const std::string& text, const std::vector<QorVexa::ID>& nodes) override;
 
     // A check mark of the settings menu, stored under key, and the commands' setting it shows.
     struct SwitchSetting {
@@ -96,4 +97,5 @@ private:
     // The adapter's items point into the scene the commands hold: the adapter goes first.
     std::unique_ptr<SceneCommands> m_commands;
     std::unique_ptr<SceneTreeAdapter> m_adapter;
+    class WhereUsedBar* m_whereUsedBar = nullptr;
 };

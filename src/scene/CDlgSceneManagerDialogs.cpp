@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ResourceSwitch.h"
 #include "scene/CDlgSceneManager.h"
+#include "scene/WhereUsedBar.h"
 #include "scheme/CDlgRenderStyleManager.h"
 
 void CDlgSceneManager::Inform(const std::string& text) { ShowMessageBox(this, text); }
@@ -39,6 +40,11 @@ SchemePickerResult CDlgSceneManager::PickScheme(const SchemePickerRequest& reque
 void CDlgSceneManager::NotifyTypeMaterialChanged(const MaterialAssignment& change)
 {
     SendMaterialAssignment(this, change);
+}
+
+void CDlgSceneManager::ShowWhereUsedBar(const std::string& text, const std::vector<QorVexa::ID>& nodes)
+{
+    m_whereUsedBar->ShowText(text, nodes);
 }
 
 void CDlgSceneManager::ReloadSchemeManager()

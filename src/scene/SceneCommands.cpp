@@ -13,7 +13,10 @@
 SceneCommands::SceneCommands(const HostHandle& host, ISceneTree& tree, ISceneManagerUi& ui)
     : m_host(host), m_tree(tree), m_ui(ui)
 {
+    SetUsageDescriptions(this);
 }
+
+SceneCommands::~SceneCommands() { ForgetUsageDescriptions(this); }
 
 // ---------------------------------------------------------------------------------------------
 // The settings
@@ -62,6 +65,7 @@ void SceneCommands::RebuildTree(const std::string& filter)
     if (const SceneSnapshot* snapshot = StartSceneWatcher()) {
         plan = m_tree.ClearKeepingStorage();
         m_state.m_scene = snapshot->root;
+        m_sceneGeneration = SceneWatcherGeneration();
     }
     const bool noData = m_state.m_scene.children.empty();
     if (noData) plan = SceneTreePlan();  // no room kept for a tree not shown
@@ -72,10 +76,16 @@ void SceneCommands::RebuildTree(const std::string& filter)
     m_state.m_bNoData = noData;
     m_planCurrent = !noData;
     FinishShow(true);
+    if (m_whereUsed.active) ApplyWhereUsed();  // the view follows the scene
 }
 
 void SceneCommands::Search(const std::string& filter)
 {
+    // A search shows the whole tree's matches: a "where used" view gives way to it.
+    if (m_whereUsed.active) {
+        m_whereUsed = WhereUsed();
+        m_ui.ShowWhereUsedBar(std::string(), {});
+    }
     const bool starts = m_shownFilter.empty() && !filter.empty();
     const bool clears = !m_shownFilter.empty() && filter.empty();
     if (starts) m_beforeSearch = KeepView(true);

@@ -12,15 +12,21 @@
 
 #include "frame/ModuleHistory.h"
 #include "frame/ModuleState.h"
+#include "scene/SceneIsolate.h"
 #include "scene/SceneManagerState.h"
 #include "scene/SceneManagerUi.h"
 #include "scene/SceneMenuRules.h"
 #include "scene/SceneSteps.h"
 #include "scene/SceneTreeAccess.h"
+#include "usage/ModuleUsage.h"
+#include "usage/UsageIndex.h"
 
-class SceneCommands {
+class SceneCommands : private IUsageDescriptions {
 public:
     SceneCommands(const HostHandle& host, ISceneTree& tree, ISceneManagerUi& ui);
+    ~SceneCommands() override;
+    SceneCommands(const SceneCommands&) = delete;
+    SceneCommands& operator=(const SceneCommands&) = delete;
 
     // --- what the window reads ---
     bool IsNoData() const { return m_state.m_bNoData; }  // the tree shows its no-data item
@@ -76,6 +82,8 @@ public:
     // brings back the expansion and the selection of the tree before it (a selection made among
     // the results wins).
     void Search(const std::string& filter);
+    // The filter of the items shown.
+    const std::string& ShownFilter() const { return m_shownFilter; }
     // Every item's label from its cached strings, or picture from the host's NodeInfo, in place.
     void RefreshLabels();
     void RefreshImages();
@@ -121,6 +129,25 @@ public:
     // "修改关联材质参数": the item's material in the material editor.
     void EditNodeMaterial(SceneItem item);
 
+    // --- "where used" ---
+    // Only the nodes using key and their ancestors, expanded, with the bar saying so; follows
+    // every rebuild until cleared. The search field's filter stays as it is.
+    void ShowWhereUsed(const UsageKey& key);
+    // The tree as before: the filter shown then, its expansion and selection.
+    void ClearWhereUsed();
+    bool IsShowingWhereUsed() const { return m_whereUsed.active; }
+    // The ids of the nodes the view shows as using its key; none without a view.
+    std::vector<QorVexa::ID> WhereUsedNodes() const;
+
+    // --- isolating a branch ---
+    // "仅显示此分支": every node beside the way from the root to item hidden, the way shown, each
+    // through the host call a click on its check box makes, and only where its state changes.
+    void IsolateBranch(SceneItem item);
+    // "恢复显示": every node back in its own state from before the first isolating since the last
+    // restore; nodes added since keep theirs.
+    void RestoreIsolated();
+    bool CanRestoreIsolated() const { return m_isolate.active; }
+
     // --- what the other windows and the watcher report ---
     // The scene changed: rebuilt with filter, the selected node selected again.
     void OnSceneChanged(const std::string& filter);
@@ -136,6 +163,10 @@ public:
     // notices as after the command. Refused when the host's scheme no longer binds the type as
     // the step left it, the material is gone, or the host refuses.
     StepResult RepeatTypeMaterial(SceneHost& host, const SceneTypeMaterialRecord& record, bool back);
+    // Every node the step changed back in its state before it (or after it), sent only where that
+    // is not the flag sent last and skipping nodes the scene no longer has; the clicks and what
+    // restoring needs as they were then.
+    StepResult RepeatIsolate(SceneHost& host, const SceneIsolateRecord& record, bool back);
 
 private:
     // The pairs of the scheme the picker shows: every model type of scheme, as the host has them.
@@ -189,4 +220,22 @@ private:
     unsigned m_planSerial = 0;  // counts the plans made
     std::string m_shownFilter;  // the filter of the items shown
     View m_beforeSearch;
+    struct WhereUsed {
+        bool active = false;
+        UsageKey key;
+        View before;
+        std::vector<QorVexa::ID> nodes;
+    };
+    WhereUsed m_whereUsed;
+    IsolateMemo m_isolate;
+    // The watcher's generation of the scene in hand, for the usage index to take the plan's
+    // answers from (IUsageDescriptions).
+    unsigned m_sceneGeneration = ~0u;
+    const SceneNodeRecord* DescribedScene(unsigned generation) const override;
+    bool Describe(size_t node, NodeUse* use) const override;
+    // Each change told to host as a click on its check box makes it; then the boxes as the clicks say.
+    void SetHidden(SceneHost* host, const std::vector<HiddenChange>& changes);
+    // An isolating or restoring that told the host something is one step.
+    void PushIsolateStep(SceneIsolateRecord record);
+    void ApplyWhereUsed();
 };

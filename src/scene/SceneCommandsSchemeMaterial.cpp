@@ -9,6 +9,7 @@
 #include "scene/SceneTreeWalk.h"
 #include "scene/SceneUsingNodes.h"
 #include "scene/SchemePickerPairs.h"
+#include "usage/ModuleUsage.h"
 
 namespace {
 int MaterialIdByName(const std::vector<MaterialRecord>& library, const std::string& name)
@@ -85,6 +86,7 @@ void SceneCommands::NotifyMaterialChange(const std::string& scheme, const std::s
                                          const std::string& material)
 {
     m_planCurrent = false;
+    UsageModelTypeAssigned(scheme, modelType, modelType, material);
     m_ui.NotifyTypeMaterialChanged(MaterialAssignment{scheme, modelType, modelType, material});
     m_ui.ReloadSchemeManager();
 }

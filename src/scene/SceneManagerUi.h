@@ -38,5 +38,8 @@ public:
     // WM_RELOAD_SCHEMES to the scheme manager, WM_RELOAD_MATERIAL_LIST to the material manager,
     // each when that window exists.
     virtual void ReloadSchemeManager() = 0;
+    // The bar above the tree that says which "where used" view is shown, and the nodes it names;
+    // hidden for no text.
+    virtual void ShowWhereUsedBar(const std::string& text, const std::vector<QorVexa::ID>& nodes) {}
     virtual void ReloadMaterialList() = 0;
 };

@@ -8,6 +8,8 @@ namespace {
 const char* const kHideText = TR_NOOP("隐藏“%1”");
 const char* const kShowText = TR_NOOP("显示“%1”");
 const char* const kTypeMaterialText = TR_NOOP("修改关联材质“%1”为“%2”");
+const char* const kIsolateText = TR_NOOP("仅显示此分支“%1”");
+const char* const kRestoreText = TR_NOOP("恢复显示");
 
 class CheckStep : public ModuleStep {
 public:
@@ -54,7 +56,35 @@ private:
     SceneStepTarget m_commands;
     SceneTypeMaterialRecord m_record;
 };
+class IsolateStep : public ModuleStep {
+public:
+    IsolateStep(SceneHost* host, SceneStepTarget commands, SceneIsolateRecord record)
+        : ModuleStep(host, record.branch.empty() ? TrGbk(kRestoreText) : TrGbkArg(kIsolateText, {record.branch})),
+          m_commands(std::move(commands)), m_record(std::move(record))
+    {
+    }
+
+protected:
+    StepResult Back(SceneHost& host) override { return Run(host, true); }
+    StepResult Forth(SceneHost& host) override { return Run(host, false); }
+
+private:
+    StepResult Run(SceneHost& host, bool back)
+    {
+        const std::shared_ptr<SceneCommands*> commands = m_commands.lock();
+        if (!commands) return StepResult::SceneChanged;
+        return (*commands)->RepeatIsolate(host, m_record, back);
+    }
+    SceneStepTarget m_commands;
+    SceneIsolateRecord m_record;
+};
 }  // namespace
+
+std::unique_ptr<ModuleStep> MakeSceneIsolateStep(SceneHost* host, SceneStepTarget commands,
+                                                 SceneIsolateRecord record)
+{
+    return std::make_unique<IsolateStep>(host, std::move(commands), std::move(record));
+}
 
 std::unique_ptr<ModuleStep> MakeSceneCheckStep(SceneHost* host, SceneStepTarget commands, SceneCheckRecord record)
 {

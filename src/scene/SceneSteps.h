@@ -1,5 +1,6 @@
 // The scene manager's edits as steps of the module's history: a tick or untick of a node's check
-// box (one step, however many items it changed), and a model type's material given from the tree.
+// box (one step, however many items it changed), isolating a branch and restoring the scene after
+// it (one step each), and a model type's material given from the tree.
 // A step holds what it needs to go back and goes through the window's commands, which check that
 // its node and names still hold and tell the host only what changes.
 #pragma once
@@ -11,6 +12,7 @@
 
 #include "frame/ModuleHistory.h"
 #include "qorvexa/SceneHost.h"
+#include "scene/SceneIsolate.h"
 #include "scene/SceneTreeAccess.h"
 
 class SceneCommands;
@@ -37,6 +39,17 @@ struct SceneTypeMaterialRecord {
     bool added = false;       // the type was added to its scheme (its undo deletes it)
 };
 
+// "仅显示此分支" (branch named) or "恢复显示" (branch empty): the calls it made, and the clicks and
+// what restoring needs on both sides of it.
+struct SceneIsolateRecord {
+    std::string branch;  // GBK
+    std::vector<HiddenChange> changes;
+    CheckClicks clicksBefore, clicksAfter;
+    IsolateMemo memoBefore, memoAfter;
+};
+
 std::unique_ptr<ModuleStep> MakeSceneCheckStep(SceneHost* host, SceneStepTarget commands, SceneCheckRecord record);
 std::unique_ptr<ModuleStep> MakeSceneTypeMaterialStep(SceneHost* host, SceneStepTarget commands,
                                                       SceneTypeMaterialRecord record);
+std::unique_ptr<ModuleStep> MakeSceneIsolateStep(SceneHost* host, SceneStepTarget commands,
+                                                 SceneIsolateRecord record);

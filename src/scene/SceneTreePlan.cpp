@@ -27,6 +27,8 @@ void TakeInfo(SceneTreePlan& plan, size_t i, const NodeInfo& info, const SceneLa
     item.modelType = plan.strings.Intern(info.modelType, &plan.lastStrings[1]);
     item.material = plan.strings.Intern(info.material, &plan.lastStrings[2]);
     plan.marks[i] |= SceneTreePlan::kDescribed;
+    if (item.node->kind == ModelNode && info.nodeType == 1) plan.marks[i] |= SceneTreePlan::kShowsMaterial;
+    if (info.nodeType == 3) plan.marks[i] |= SceneTreePlan::kWaterNode;
 }
 }  // namespace
 
@@ -405,6 +407,10 @@ void SceneTreePlan::Empty()
     ownLabels.clear();
 }
 
+namespace {
+void ShapeKeptItems(SceneTreePlan& plan, const NodeInfoSource& infoOf, const SceneLabelContext& context);
+}
+
 void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeInfoSource& infoOf,
                      const SceneLabelContext& context)
 {
@@ -412,18 +418,18 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
     plan.expanded.clear();
     if (items.empty()) return;
     const size_t count = items.size();
-    constexpr uint8_t Kept = SceneTreePlan::kKept, Expand = SceneTreePlan::kExpand,
-                      Described = SceneTreePlan::kDescribed;
+    constexpr uint8_t Kept = SceneTreePlan::kKept, Expand = SceneTreePlan::kExpand;
     constexpr uint8_t FilterBelow = 4;  // below a match the filter no longer applies
+    constexpr uint8_t Lasting = SceneTreePlan::kLasting;
     std::vector<uint8_t>& marks = plan.marks;
     const std::vector<int>& parents = plan.shape.parent;
     if (filter.empty()) {
-        for (uint8_t& m : marks) m = (m & Described) | Kept;
+        for (uint8_t& m : marks) m = (m & Lasting) | Kept;
     } else {
         const FilterMatch matches(filter);
         const uint64_t* const keys = plan.keys.data();
         uint8_t* const mark = marks.data();
-        mark[0] = (mark[0] & Described) | FilterBelow;
+        mark[0] = (mark[0] & Lasting) | FilterBelow;
         // Parent by parent, parents before their children: below a match every child stays;
         // elsewhere each child is matched, and a match opens the way to it up to the first
         // ancestor already kept, so that each item is opened once.
@@ -432,7 +438,7 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
                        end = static_cast<size_t>(plan.childStart[p + 1]);
             if (start == end) continue;
             if (!(mark[p] & FilterBelow)) {
-                for (size_t c = start; c < end; ++c) mark[c] = (mark[c] & Described) | Kept;
+                for (size_t c = start; c < end; ++c) mark[c] = (mark[c] & Lasting) | Kept;
                 continue;
             }
             // The key alone settles most filters: that loop reads no label.
@@ -440,7 +446,7 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
                 uint8_t any = 0;
                 for (size_t c = start; c < end; ++c) {
                     const uint8_t kept = matchesItem(c);
-                    mark[c] = static_cast<uint8_t>((mark[c] & Described) | (kept ? Kept : FilterBelow));
+                    mark[c] = static_cast<uint8_t>((mark[c] & Lasting) | (kept ? Kept : FilterBelow));
                     any |= kept;
                 }
                 return any;
@@ -456,7 +462,17 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
         }
     }
     marks[0] |= Kept | Expand;
+    ShapeKeptItems(plan, infoOf, context);
+}
 
+namespace {
+void ShapeKeptItems(SceneTreePlan& plan, const NodeInfoSource& infoOf, const SceneLabelContext& context)
+{
+    std::vector<PlannedItem>& items = plan.items;
+    const size_t count = items.size();
+    constexpr uint8_t Kept = SceneTreePlan::kKept, Expand = SceneTreePlan::kExpand,
+                      Described = SceneTreePlan::kDescribed;
+    std::vector<uint8_t>& marks = plan.marks;
     // In item order, the kept items only: the NodeInfo of one never described, its kept
     // children in the order of all its children, and where each is shown. A leaf is shown with
     // the count of children it was first given, none.
@@ -491,6 +507,27 @@ void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeI
         shape.hasChildren[i] = row > 0;
         if (row > 0 && !(mark & Expand)) plan.everyParentExpands = false;
     }
+}
+}  // namespace
+
+void KeepSceneItems(SceneTreePlan& plan, const std::vector<uint32_t>& kept, const NodeInfoSource& infoOf,
+                    const SceneLabelContext& context)
+{
+    plan.expanded.clear();
+    if (plan.items.empty()) return;
+    constexpr uint8_t Kept = SceneTreePlan::kKept, Expand = SceneTreePlan::kExpand;
+    uint8_t* const mark = plan.marks.data();
+    for (uint8_t& m : plan.marks) m &= SceneTreePlan::kLasting;
+    const std::vector<int>& parents = plan.shape.parent;
+    for (uint32_t item : kept) {
+        if (item >= plan.items.size()) continue;
+        mark[item] |= Kept;
+        // The way up to the first ancestor already opened, so that each item is opened once.
+        for (int a = parents[item]; a >= 0 && !(mark[a] & Expand); a = parents[static_cast<size_t>(a)])
+            mark[a] |= Kept | Expand;
+    }
+    mark[0] |= Kept | Expand;
+    ShapeKeptItems(plan, infoOf, context);
 }
 
 void PlanSceneTree(SceneTreePlan& plan, const SceneNodeRecord& root, const std::string& filter,

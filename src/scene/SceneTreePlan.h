@@ -13,7 +13,7 @@
 #include "controls/StateTreeShape.h"
 #include "scene/SceneItemData.h"
 #include "scene/SceneLabels.h"
-#include "scene/SceneStringPool.h"
+#include "usage/SceneStringPool.h"
 
 // An item's label: most labels are their node's name alone and refer to it; the others are
 // texts of the plan's own (SceneTreePlan::SetLabel). Read as a string.
@@ -61,6 +61,10 @@ struct SceneTreePlan {
     // as the filter left it, kKept (it stays in the tree) and kExpand (the root, and every
     // ancestor kept only for a match below it); kDescribed once its NodeInfo was read.
     static constexpr uint8_t kKept = 1, kExpand = 2, kDescribed = 8;
+    // Of a described item: its label may show a material (a model node of node type 1), it
+    // stands for a water model (node type 3). These and kDescribed outlast every filter.
+    static constexpr uint8_t kShowsMaterial = 16, kWaterNode = 32;
+    static constexpr uint8_t kLasting = kDescribed | kShowsMaterial | kWaterNode;
     std::vector<uint8_t> marks;
     bool Kept(size_t item) const { return marks[item] & kKept; }
     bool Expands(size_t item) const { return marks[item] & kExpand; }
@@ -115,6 +119,11 @@ void PlanSceneTree(SceneTreePlan& plan, const SceneNodeRecord& root, const std::
 // same scene and NodeInfo would have; only items never described before are asked for theirs.
 void FilterSceneTree(SceneTreePlan& plan, const std::string& filter, const NodeInfoSource& infoOf,
                      const SceneLabelContext& context);
+
+// Keeps only the items numbered in kept and their ancestors, every ancestor expanded (the root
+// always stays): the "where used" view of a plan, applied in place like a filter.
+void KeepSceneItems(SceneTreePlan& plan, const std::vector<uint32_t>& kept, const NodeInfoSource& infoOf,
+                    const SceneLabelContext& context);
 
 // The order of siblings: by name in natural order (CompareNodeNames), names that compare equal by
 // label (SceneLabelLess), equal labels in the host's order. The postfixes never move a node.

@@ -32,6 +32,7 @@
 #include "scheme/SchemePickerOwner.h"
 #include "scheme/SchemeTreeAdapter.h"
 #include "scheme/SchemeTreeWidget.h"
+#include "usage/WhereUsedRequest.h"
 
 namespace {
 const char* const kSection = "RenderStyleManager";
@@ -246,6 +247,11 @@ void CDlgRenderStyleManager::OnContextMenu(QTreeWidgetItem* item, const QPoint& 
         CResourceSwitch resources;
         QMenu menu(this);
         AddMenuEntries(&menu, table.entries, table.count);
+        const SchemeItemKind kind = KindOf(item);
+        if (!m_commands->State().m_bPickerMode && kind != SchemeItemKind::None) {
+            const MenuEntry findUsing{nullptr, ID_SCHEMECTX_FIND_USING, kFindUsingNodesText, false};
+            AddMenuAddition(&menu, &findUsing, 1);
+        }
         chosen = TrackPopupMenu(menu, globalPos);
     }
     if (chosen != 0) {
@@ -357,6 +363,8 @@ void CDlgRenderStyleManager::ReloadOtherSchemeManager()
     CModuleDialog* single = SlotWindow(WindowSlot::SchemeManager);
     if (single && single != this) SendModuleMessage(single, WM_RELOAD_SCHEMES);
 }
+
+void CDlgRenderStyleManager::ShowWhereUsed(const UsageKey& key) { ::ShowWhereUsed(this, key); }
 
 void CDlgRenderStyleManager::ReloadMaterialList()
 {

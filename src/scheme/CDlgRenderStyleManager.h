@@ -72,6 +72,7 @@ private:
     void NotifyTypeMaterialChanged(const MaterialAssignment& change) override;
     void ReloadOtherSchemeManager() override;
     void ReloadMaterialList() override;
+    void ShowWhereUsed(const UsageKey& key) override;
 
     // A command is running: a reload that arrives meanwhile waits for its end (the command holds
     // items of the tree, and a label edit would lose its editor).

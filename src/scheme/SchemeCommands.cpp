@@ -10,6 +10,7 @@
 #include "scheme/MaterialLookup.h"
 #include "scheme/SchemeLabels.h"
 #include "scheme/SchemeTreePlan.h"
+#include "usage/ModuleUsage.h"
 
 namespace {
 const char* const kNoSchemeSelected = TR_NOOP("没有选中的方案!");
@@ -135,6 +136,7 @@ bool SchemeCommands::BuildSchemeTree()
     filter.usedInScene = m_state.m_settings.m_bDisplayUsedInScene ? &m_state.m_usedModels : nullptr;
     filter.pickerPairs = m_state.m_bPickerMode ? &m_pickerPairs : nullptr;
     filter.showMaterialSuffix = m_state.m_settings.m_bDisplayMltName;
+    filter.useCount = SceneUseCountOfModelType;
     m_tree.Populate(PlanSchemeTree(m_state.m_schemes, filter, MaterialNameIndex(m_state.m_materials)));
     const std::vector<SchemeItem> top = m_tree.TopLevelItems();
     if (!top.empty()) m_tree.Select(top.front());
@@ -360,6 +362,7 @@ bool SchemeCommands::EditMaterialOf(const std::string& scheme, const std::string
     const MaterialRecord edited = m_ui.EditMaterial(id);
     if (edited == before) return false;
 
+    UsageModelTypeAssigned(scheme, modelType, modelType, edited.m_strName);
     m_ui.NotifyTypeMaterialChanged(MaterialAssignment{scheme, modelType, modelType, edited.m_strName});
     m_ui.ReloadOtherSchemeManager();
     m_ui.ReloadMaterialList();
@@ -431,6 +434,7 @@ bool SchemeCommands::RunCommand(int id)
     case ID_SCHEME_UPDATE_SCENE: return UpdateSceneFromMenuBar();
     case ID_SCHEMECTX_UPDATE_SCENE: return UpdateSceneFromContextMenu();
     case ID_SCHEME_DYNAMIC_PREVIEW: return DynamicPreview();
+    case ID_SCHEMECTX_FIND_USING: return FindUsingNodes();
     default: return false;
     }
 }
@@ -444,6 +448,15 @@ bool SchemeCommands::RenameModelType() { return ModelCommand(ModelEditOp::Change
 bool SchemeCommands::DeleteModelType() { return ModelCommand(ModelEditOp::Delete); }
 bool SchemeCommands::ChooseMaterial() { return ModelCommand(ModelEditOp::Change, ModelChange::ChooseMaterial); }
 bool SchemeCommands::EditMaterial() { return ModelCommand(ModelEditOp::Change, ModelChange::EditMaterial); }
+
+bool SchemeCommands::FindUsingNodes()
+{
+    const SchemeItem item = m_tree.Selected();
+    if (!item) return false;
+    if (IsSchemeItem(item)) m_ui.ShowWhereUsed(UsageKey{UsageKind::Scheme, m_tree.Name(item), {}});
+    else m_ui.ShowWhereUsed(UsageKey{UsageKind::ModelType, m_tree.Name(m_tree.Parent(item)), m_tree.Name(item)});
+    return true;
+}
 
 bool SchemeCommands::UpdateSceneFromMenuBar()
 {
@@ -658,6 +671,7 @@ bool SchemeCommands::ApplyModelChange(ModelEditOp op, const std::string& scheme,
     case ModelEditOp::Change: change = {scheme, oldType, newType, material}; break;
     case ModelEditOp::Delete: change = {scheme, oldType, std::string(), std::string()}; break;
     }
+    UsageModelTypeAssigned(change.scheme, change.fromType, change.toType, change.material);
     m_ui.NotifyTypeMaterialChanged(change);
     m_ui.ReloadOtherSchemeManager();
 

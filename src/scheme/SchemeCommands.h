@@ -55,6 +55,8 @@ public:
     // context menu only when it succeeds.
     bool UpdateSceneFromMenuBar();
     bool UpdateSceneFromContextMenu();
+    // "查找使用的节点": the scene's nodes of the selected scheme or model type in the scene manager.
+    bool FindUsingNodes();
     // "动态预览..." has no preview to show.
     bool DynamicPreview() { return true; }
 

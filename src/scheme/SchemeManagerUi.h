@@ -6,6 +6,7 @@
 
 #include "frame/ModuleMessages.h"
 #include "qorvexa/SceneHost.h"
+#include "usage/UsageIndex.h"
 
 class ISchemeManagerUi {
 public:
@@ -24,4 +25,6 @@ public:
     virtual void ReloadOtherSchemeManager() = 0;
     // WM_RELOAD_MATERIAL_LIST to the material manager.
     virtual void ReloadMaterialList() = 0;
+    // The scene manager raised (opened if need be) on the nodes that use key.
+    virtual void ShowWhereUsed(const UsageKey& /*key*/) {}
 };

@@ -8,6 +8,7 @@
 #include "material/MaterialRecordOps.h"
 #include "platform/ToolkitTranslation.h"
 #include "scheme/CDlgRenderStyleManager.h"
+#include "usage/ModuleUsage.h"
 
 namespace {
 // The steps' texts (GBK), all in one place: the menu entry's text with the names it touched
@@ -130,8 +131,10 @@ protected:
     {
         const std::vector<MaterialAssignment> notices = std::move(m_notices);
         m_notices.clear();
-        for (const MaterialAssignment& change : notices)
+        for (const MaterialAssignment& change : notices) {
+            UsageModelTypeAssigned(change.scheme, change.fromType, change.toType, change.material);
             if (CModuleDialog* scene = SlotWindow(WindowSlot::SceneManager)) SendMaterialAssignment(scene, change);
+        }
         // The modeless manager and a scene manager's picker alike.
         for (QWidget* window : QApplication::topLevelWidgets())
             if (auto* manager = qobject_cast<CDlgRenderStyleManager*>(window))

@@ -1,7 +1,9 @@
 #include "scheme/SchemeTreeAdapter.h"
 
+#include "controls/TrailingTextDelegate.h"
 #include "platform/GbkText.h"
 #include "scheme/SchemeTreeWidget.h"
+#include "usage/UsageIndex.h"
 
 namespace {
 constexpr int kSchemePicture = 0;
@@ -113,7 +115,9 @@ void SchemeTreeAdapter::Populate(const std::vector<PlannedScheme>& plan)
         QList<QTreeWidgetItem*> children;
         children.reserve(static_cast<qsizetype>(s.modelTypes.size()));
         for (const PlannedModelType& m : s.modelTypes) {
-            children.append(m_tree->NewItem(m.label, m.name, m.materialId, kModelPicture));
+            QTreeWidgetItem* child = m_tree->NewItem(m.label, m.name, m.materialId, kModelPicture);
+            if (m.useCount >= 0) child->setData(0, kTrailingTextRole, FromGbk(UseCountText(m.useCount)));
+            children.append(child);
         }
         scheme->addChildren(children);
         schemes.append(scheme);

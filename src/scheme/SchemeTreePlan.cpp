@@ -40,9 +40,11 @@ std::vector<PlannedScheme> PlanSchemeTree(const SchemeMap& schemes, const Scheme
         for (const auto& [modelType, material] : entry.m_modelMaterials) {
             if (used.Active() && !used.Holds(schemeName, modelType)) continue;
             if (picked.Active() && !picked.Holds(schemeName, modelType)) continue;
+            const int useCount =
+                filter.showMaterialSuffix && filter.useCount ? filter.useCount(schemeName, modelType) : -1;
             scheme.modelTypes.push_back(
                 PlannedModelType{modelType, ModelTypeLabel(modelType, material, filter.showMaterialSuffix),
-                                 materials.IdOfName(material)});
+                                 materials.IdOfName(material), useCount});
         }
         if (filtered && scheme.modelTypes.empty()) continue;
         plan.push_back(std::move(scheme));

@@ -2,6 +2,7 @@
 // filters, every label and item datum worked out. The window turns this into items.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct PlannedModelType {
     std::string name;   // the model type
     std::string label;  // with the material suffix when shown
     int materialId;     // -1 when no library record bears the scheme's material name
+    int useCount = -1;  // the scene's nodes of it, drawn after the label; -1: not shown
 };
 
 struct PlannedScheme {
@@ -23,6 +25,8 @@ struct SchemeTreeFilter {
     const UsedModelSet* usedInScene = nullptr;  // "只显示在用材质": only these pairs
     const UsedModelSet* pickerPairs = nullptr;  // picker mode: only the pairs the scene manager gave
     bool showMaterialSuffix = false;
+    // With the material suffix: how many scene nodes are of (scheme, model type), drawn after it.
+    std::function<int(const std::string& scheme, const std::string& modelType)> useCount;
 };
 
 // A scheme left without a model type by a filter is not shown at all; without filters an empty

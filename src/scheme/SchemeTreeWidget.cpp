@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include "controls/TrailingTextDelegate.h"
 #include "platform/GbkText.h"
 #include "platform/ItemHitTest.h"
 
@@ -71,6 +72,7 @@ CSchemeTreeWidget::CSchemeTreeWidget(QWidget* parent) : QTreeWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(16, 16));
     setContextMenuPolicy(Qt::PreventContextMenu);
+    setItemDelegate(new TrailingTextDelegate(this));
 }
 
 // The items point at the icons: they go first.

@@ -6,8 +6,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 
+#include <map>
+
 #include "HistoryResources.h"
 #include "WaterResources.h"
+#include "controls/TrailingTextDelegate.h"
 #include "frame/ModuleHistory.h"
 #include "frame/Settings.h"
 #include "frame/WindowSize.h"
@@ -17,6 +20,7 @@
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
 #include "platform/ToolkitTranslation.h"
+#include "usage/WhereUsedRequest.h"
 #include "water/CWaterTree.h"
 #include "water/WaterCommands.h"
 #include "water/WaterLiveSlot.h"
@@ -205,8 +209,14 @@ void CDlgWaterAreaManager::RebuildTree()
     QList<QTreeWidgetItem*> styleItems;
     styleItems.reserve(static_cast<qsizetype>(plan.styles.size()));
     std::vector<QTreeWidgetItem*> withModels;
+    // Each style's models, drawn after its label.
+    std::map<std::string, int> useCounts;
+    for (const WaterModel& m : m_model.Models()) ++useCounts[m.m_strStyleName];
     for (const WaterStylePlan& s : plan.styles) {
         QTreeWidgetItem* item = MakeItem(s.label, StyleItem, 2);
+        const std::string name = StyleNameFromLabel(s.label, static_cast<int>(s.models.size()), showModels);
+        const auto used = useCounts.find(name);
+        item->setData(0, kTrailingTextRole, FromGbk(UseCountText(used == useCounts.end() ? 0 : used->second)));
         if (!s.models.empty()) {
             QList<QTreeWidgetItem*> children;
             children.reserve(static_cast<qsizetype>(s.models.size()));
@@ -263,6 +273,10 @@ void CDlgWaterAreaManager::OnRightClick(const QPoint& pos)
     QMenu menu(this);
     const ContextMenu entries = ContextMenuFor(kind);
     AddMenuEntries(&menu, entries.entries, entries.count);
+    if (kind == StyleItem) {
+        const MenuEntry findUsing{nullptr, ID_WATER_CTX_FIND_USING, kFindUsingNodesText, false};
+        AddMenuAddition(&menu, &findUsing, 1);
+    }
     const int id = TrackPopupMenu(menu, m_tree->viewport()->mapToGlobal(pos));
     if (id != 0) OnContextCommand(id);
 }

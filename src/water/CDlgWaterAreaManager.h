@@ -59,6 +59,7 @@ private:
     bool LiveStyle(std::string* style) const override;
     void BringLiveWindowToFront() override;
     void OpenLiveWindow(const std::string& style, const std::string& title) override;
+    void ShowWhereUsed(const UsageKey& key) override;
 
     void LoadMenuSettings();
     void SaveMenuSettings();

@@ -4,6 +4,7 @@
 #include "dialogs/CDlgMltChangeReminder.h"
 #include "frame/WindowSize.h"
 #include "platform/MessageBox.h"
+#include "usage/WhereUsedRequest.h"
 #include "water/CDlgObjectSetting_Water.h"
 #include "water/CDlgWaterAearCopy.h"
 #include "water/CDlgWaterAreaManager.h"
@@ -33,6 +34,8 @@ void CDlgWaterAreaManager::OnContextCommand(int id)
 }
 
 void CDlgWaterAreaManager::Inform(const std::string& text) { ShowMessageBox(this, text); }
+
+void CDlgWaterAreaManager::ShowWhereUsed(const UsageKey& key) { ::ShowWhereUsed(this, key); }
 
 WaterNameAnswer CDlgWaterAreaManager::AskName(const WaterNameRequest& request)
 {

@@ -85,11 +85,11 @@ bool CWaterTree::edit(const QModelIndex& index, EditTrigger trigger, QEvent* eve
     return QTreeWidget::edit(index, trigger, event);
 }
 
-CWaterTreeDelegate::CWaterTreeDelegate(CWaterTree* tree) : QStyledItemDelegate(tree), m_tree(tree) {}
+CWaterTreeDelegate::CWaterTreeDelegate(CWaterTree* tree) : TrailingTextDelegate(tree), m_tree(tree) {}
 
 QSize CWaterTreeDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    QSize s = TrailingTextDelegate::sizeHint(option, index);
     if (m_taller) s.setHeight(s.height() + s.height() / 4);
     return s;
 }

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <QPointer>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <functional>
 #include <string>
+#include "controls/TrailingTextDelegate.h"
 
 #include <QIcon>
 
@@ -61,7 +61,7 @@ private:
     class CWaterTreeDelegate* m_delegate;
 };
 
-class CWaterTreeDelegate : public QStyledItemDelegate {
+class CWaterTreeDelegate : public TrailingTextDelegate {
     Q_OBJECT
 public:
     explicit CWaterTreeDelegate(CWaterTree* tree);

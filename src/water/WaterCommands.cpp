@@ -68,10 +68,19 @@ bool WaterCommands::RunCommand(int id, bool fromContextMenu)
     case ID_WATER_CTX_LOCATE: done = Locate(); break;
     case ID_WATER_UPDATE_SCENE: done = UpdateScene(); break;
     case ID_WATER_CLEAR_BOXES: done = ClearBoundingBoxes(); break;
+    case ID_WATER_CTX_FIND_USING: done = FindUsingNodes(); break;
     default: return false;
     }
     if (!done)
         if (const char* text = FailureText(id, fromContextMenu)) m_ui.Inform(text);
+    return true;
+}
+
+bool WaterCommands::FindUsingNodes()
+{
+    std::string style;
+    if (!StyleNameFromItem(m_tree.Selected(), &style)) return true;
+    m_ui.ShowWhereUsed(UsageKey{UsageKind::WaterStyle, style, {}});
     return true;
 }
 

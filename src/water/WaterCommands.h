@@ -31,6 +31,8 @@ public:
     bool UpdateScene();
     bool ClearBoundingBoxes();
     bool ModifyParameters(bool live);
+    // "查找使用的节点": the nodes of the selected style's models in the scene manager.
+    bool FindUsingNodes();
 
     // Double click on item (already selected): true when handled, false to let the tree open or
     // close the item (no item, or the command failed).

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "usage/UsageIndex.h"
+
 enum class WaterNameMode { Add, Rename, Pick };
 
 // The name dialog: its mode, title and the name (or source) it starts with.
@@ -50,4 +52,6 @@ public:
     virtual void BringLiveWindowToFront() = 0;
     // Creates the live window on the style, owned by this window's owner, shown and centred.
     virtual void OpenLiveWindow(const std::string& style, const std::string& title) = 0;
+    // The scene manager raised (opened if need be) on the nodes that use key.
+    virtual void ShowWhereUsed(const UsageKey& /*key*/) {}
 };

@@ -397,3 +397,26 @@ TEST(PlanLevelOfDetail, NewScalesAndHiddenBlocksDrawAtOnce)
         }
     EXPECT_LE(most, 1);
 }
+
+TEST(PlanFound, TheNodesOfAWhereUsedViewAreOutlinedUntilItEnds)
+{
+    MemoryHost host;
+    QString error;
+    ASSERT_TRUE(host.LoadJson(QorVexaDemo::GenerateSceneJson(2000), QString(), QString(), &error));
+    PlanView view(host);
+    view.resize(320, 240);
+    view.FitAll();
+    const SceneNodeRecord& block = host.Document()->root.children.back();
+    const QRectF bounds = view.Scene().BoundsOf(block.id);
+    ASSERT_FALSE(bounds.isEmpty());
+    const QRect drawn = view.SceneToView().mapRect(bounds).toAlignedRect();
+    const QImage before = view.grab().toImage();
+    view.SetFound({block.id});
+    EXPECT_EQ(view.Overlay().found, std::vector<QRectF>{bounds});
+    const QImage found = view.grab().toImage();
+    // The outline runs along the block's edge.
+    const QPoint edge(drawn.center().x(), drawn.top());
+    EXPECT_NE(found.pixelColor(edge), before.pixelColor(edge));
+    view.SetFound({});
+    EXPECT_EQ(view.grab().toImage(), before);
+}

@@ -479,6 +479,19 @@ TEST_F(EnglishWindows, EveryWindowDialogAndMenuSpeaksEnglishAndFits)
         QTest::qWait(10);
         walk->Window(material, QStringLiteral("CDlgFaceStyleManager view ") + QString::number(view));
     }
+    // "Find Nodes Using This" on a material: the scene manager's where-used bar, its text taking
+    // the lines it needs beside its button.
+    {
+        ModalScript script;
+        script.ChoosePopup(ID_MTLCTX_FIND_USING);
+        RightClick(materials, materials->model()->index(0, 0));
+        EXPECT_TRUE(script.Finished());
+        auto* text = scene->findChild<QLabel*>(IdName(IDC_SCENE_WHERE_USED_TEXT));
+        ASSERT_TRUE(text && text->isVisible());
+        EXPECT_TRUE(text->text().startsWith(QStringLiteral("Showing the "))) << text->text().toStdString();
+        EXPECT_LE(text->heightForWidth(text->width()), text->height()) << text->text().toStdString();
+        walk->Window(scene, QStringLiteral("CDlgSceneManager with a where-used view"));
+    }
     for (const char* seen :
          {"scene context menu", "material context menu", "scheme context menu", "model type context menu",
           "water context menu", "CDlgObjectSetting_Material", "CDlgMltChangeReminder", "CDlgObjectSetting_Water",

@@ -25,7 +25,7 @@ TEST(MaterialListModelCheck, ReloadEditSortAndRemoveKeepTheModelSound)
     std::vector<MaterialListRow> rows{RowOf("砖墙", 0, 30), RowOf("沥青", 1, 10), RowOf("草地", 2, 20)};
     model.Append(rows);
     EXPECT_EQ(model.rowCount(), 3);
-    EXPECT_EQ(model.columnCount(), 5);
+    EXPECT_EQ(model.columnCount(), 6);
 
     model.Append(RowOf("水面", 3, 5));
     model.SetName(1, "沥青2");

@@ -68,7 +68,7 @@ TEST_F(MaterialManager, FreshSettingsAreWrittenWithDefaultsAndTheListShowsBigIco
     EXPECT_EQ(qobject_cast<QListView*>(view)->viewMode(), QListView::IconMode);  // labels under the pictures
     EXPECT_EQ(view->iconSize(), QSize(100, 100));
     ASSERT_EQ(view->model()->rowCount(), 1);
-    EXPECT_EQ(view->model()->columnCount(), 5);
+    EXPECT_EQ(view->model()->columnCount(), 6);
     EXPECT_EQ(Gbk(Text(*m, 0, 0)), "红砖");
     EXPECT_EQ(view->model()->index(0, 0).data(Qt::UserRole).toInt(), 1);
     EXPECT_EQ(view->model()->index(0, 0).data(Qt::UserRole + 1).toInt(), 0);

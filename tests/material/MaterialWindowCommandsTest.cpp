@@ -440,8 +440,9 @@ TEST_F(MaterialWindowCommands, ContextMenuEntriesDependOnTheItemUnderTheClick)
         script.ChoosePopup(ID_MTLCTX_UPDATE_SCENE);
         emit view->customContextMenuRequested(onItem);
         ASSERT_EQ(script.popupIds.size(), 1u);
-        EXPECT_EQ(script.popupIds[0], (std::vector<int>{ID_MTLCTX_ADD, ID_MTLCTX_COPY, ID_MTLCTX_MODIFY,
-                                                        ID_MTLCTX_DELETE, ID_MTLCTX_UPDATE_SCENE}));
+        EXPECT_EQ(script.popupIds[0],
+                  (std::vector<int>{ID_MTLCTX_ADD, ID_MTLCTX_COPY, ID_MTLCTX_MODIFY, ID_MTLCTX_DELETE,
+                                    ID_MTLCTX_UPDATE_SCENE, ID_MTLCTX_FIND_USING}));
     }
     EXPECT_EQ(host.CallsOf("UpdateScene").size(), 1u);
     // An item that is not selected counts as no item.
@@ -461,7 +462,7 @@ TEST_F(MaterialWindowCommands, ContextMenuEntriesDependOnTheItemUnderTheClick)
     emit v2->customContextMenuRequested(v2->visualRect(v2->model()->index(0, 0)).center());
     EXPECT_EQ(script.popupIds.at(0),
               (std::vector<int>{ID_MTLCTX_ADD, ID_MTLCTX_COPY, ID_MTLCTX_MODIFY, ID_MTLCTX_DELETE,
-                                ID_MTLCTX_DYNAMIC_PREVIEW, ID_MTLCTX_UPDATE_SCENE}));
+                                ID_MTLCTX_DYNAMIC_PREVIEW, ID_MTLCTX_UPDATE_SCENE, ID_MTLCTX_FIND_USING}));
 }
 
 // The context menu's add, copy and modify open the editor as the edit menu's entries do: on a new

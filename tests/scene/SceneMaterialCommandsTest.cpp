@@ -297,9 +297,11 @@ TEST_F(SceneMaterialCommands, TheContextMenuOffersBothMaterialCommandsOnAModelNo
     RightClick("路缘", StateTreeHit::Label);  // no material: no editing of it; its type is unknown
     ASSERT_EQ(script.popupIds.size(), 2u);
     EXPECT_EQ(script.popupIds[0],
-              (std::vector<int>{ID_SCENECTX_LOCATE, ID_SCENECTX_ASSIGN_MATERIAL, ID_SCENECTX_EDIT_MATERIAL}));
+              (std::vector<int>{ID_SCENECTX_LOCATE, ID_SCENECTX_ASSIGN_MATERIAL, ID_SCENECTX_EDIT_MATERIAL,
+                                ID_SCENECTX_ISOLATE, ID_SCENECTX_RESTORE}));
     EXPECT_EQ(script.popupIds[1],
-              (std::vector<int>{ID_SCENECTX_LOCATE, ID_SCENECTX_ASSIGN_MATERIAL, ID_SCENECTX_ADD_KNOWN_TYPE}));
+              (std::vector<int>{ID_SCENECTX_LOCATE, ID_SCENECTX_ASSIGN_MATERIAL, ID_SCENECTX_ADD_KNOWN_TYPE,
+                                ID_SCENECTX_ISOLATE, ID_SCENECTX_RESTORE}));
 }
 
 TEST_F(SceneMaterialCommands, TheContextMenusSchemeAndMaterialEntriesActOnTheClickedNode)

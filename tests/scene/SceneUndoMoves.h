@@ -28,6 +28,8 @@ public:
             {"material", [this](std::mt19937& r) { return Material(r); }},
             {"rebuild", [this](std::mt19937&) { return m_commands.OnSceneChanged(m_filter), true; }},
             {"search", [this](std::mt19937& r) { return Search(r); }},
+            {"isolate", [this](std::mt19937& r) { return Isolate(r); }},
+            {"restore", [this](std::mt19937&) { return m_commands.RestoreIsolated(), true; }},
         };
     }
 
@@ -55,6 +57,13 @@ private:
         const bool check = ToggleChecks(m_tree.CheckState(item));
         m_tree.SetCheckQuiet(item, check);
         m_commands.CheckChanged(item, check);
+        return true;
+    }
+    bool Isolate(std::mt19937& r)
+    {
+        const std::vector<SceneItem> items = Items();
+        if (items.empty()) return false;
+        m_commands.IsolateBranch(Any(r, items));
         return true;
     }
     bool Material(std::mt19937& r)

@@ -55,7 +55,8 @@ TEST_F(SceneWindowCommands, LocateFromTheContextMenuTestsTheHostsAnswers)
         RightClick("路面", StateTreeHit::Label);
         EXPECT_TRUE(script.Finished());
         ASSERT_EQ(script.popupIds.size(), 1u);
-        EXPECT_EQ(script.popupIds[0], (std::vector<int>{ID_SCENECTX_LOCATE}));
+        EXPECT_EQ(script.popupIds[0],
+                  (std::vector<int>{ID_SCENECTX_LOCATE, ID_SCENECTX_ISOLATE, ID_SCENECTX_RESTORE}));
         std::vector<std::string> ops;
         for (const std::string& op : host.Ops())
             if (op == "CenterOnNode" || op == "ShowBoundingBox") ops.push_back(op);

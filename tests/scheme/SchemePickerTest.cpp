@@ -128,10 +128,13 @@ TEST_F(SchemePicker, ContextMenuOffersSchemeAndKnownTypeEntries)
     RightClick("道路", StateTreeHit::Label);
     RightClick("路缘", StateTreeHit::Label);  // 石材 is not a model type of 方案A
     ASSERT_EQ(script.popupIds.size(), 2u);
-    EXPECT_EQ(script.popupIds[0], (std::vector<int>{ID_SCENECTX_LOCATE, ID_SCENECTX_SET_SCHEME}));
+    EXPECT_EQ(script.popupIds[0], (std::vector<int>{ID_SCENECTX_LOCATE, ID_SCENECTX_SET_SCHEME,
+                                                    ID_SCENECTX_ISOLATE, ID_SCENECTX_RESTORE}));
     const std::vector<int>& model = script.popupIds[1];
     EXPECT_NE(std::find(model.begin(), model.end(), ID_SCENECTX_ADD_KNOWN_TYPE), model.end());
-    EXPECT_EQ(model.back(), ID_SCENECTX_ADD_KNOWN_TYPE);
+    // The last of the node's own entries, before the isolating ones appended to every menu.
+    ASSERT_GE(model.size(), 3u);
+    EXPECT_EQ(model[model.size() - 3], ID_SCENECTX_ADD_KNOWN_TYPE);
 }
 
 TEST_F(SchemePicker, AddAsKnownTypeAddsTheTypeToTheNodesScheme)

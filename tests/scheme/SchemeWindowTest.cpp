@@ -236,10 +236,12 @@ TEST_F(SchemeWindowTest, ContextMenusByWhatIsUnderTheCursor)
     ASSERT_EQ(script.popupIds.size(), 3u);
     EXPECT_EQ(script.popupIds[0],
               (std::vector<int>{ID_SCHEMECTX_ADD, ID_SCHEMECTX_RENAME, ID_SCHEMECTX_COPY, ID_SCHEMECTX_DELETE,
-                                ID_SCHEMECTX_MODEL_ADD, ID_SCHEMECTX_MODEL_DELETE, ID_SCHEMECTX_UPDATE_SCENE}));
-    EXPECT_EQ(script.popupIds[1], (std::vector<int>{ID_SCHEMECTX_MODEL_RENAME, ID_SCHEMECTX_MODEL_ADD,
-                                                    ID_SCHEMECTX_MODEL_DELETE, ID_SCHEMECTX_MODEL_MATERIAL,
-                                                    ID_SCHEMECTX_MODEL_EDIT_MATERIAL, ID_SCHEMECTX_UPDATE_SCENE}));
+                                ID_SCHEMECTX_MODEL_ADD, ID_SCHEMECTX_MODEL_DELETE, ID_SCHEMECTX_UPDATE_SCENE,
+                                ID_SCHEMECTX_FIND_USING}));
+    EXPECT_EQ(script.popupIds[1],
+              (std::vector<int>{ID_SCHEMECTX_MODEL_RENAME, ID_SCHEMECTX_MODEL_ADD, ID_SCHEMECTX_MODEL_DELETE,
+                                ID_SCHEMECTX_MODEL_MATERIAL, ID_SCHEMECTX_MODEL_EDIT_MATERIAL,
+                                ID_SCHEMECTX_UPDATE_SCENE, ID_SCHEMECTX_FIND_USING}));
     EXPECT_EQ(script.popupIds[2], (std::vector<int>{ID_SCHEMECTX_ADD, ID_SCHEMECTX_UPDATE_SCENE}));
     EXPECT_EQ(tree->currentItem(), Find(tree, "路面"));  // the item right-clicked became selected
     EXPECT_EQ(script.unexpected, 0);

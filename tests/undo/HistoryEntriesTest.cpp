@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QUndoStack>
+#include <QWidget>
 #include <functional>
 
 #include "HistoryResources.h"
@@ -137,3 +139,30 @@ TEST_P(HistoryEntriesTest, TheEditMenuEndsWithUndoAndRedoThatShowTheStep)
 
 INSTANTIATE_TEST_SUITE_P(Managers, HistoryEntriesTest, ::testing::ValuesIn(kWindows),
                          [](const ::testing::TestParamInfo<Window>& p) { return std::string(p.param.name); });
+
+// A menu with entries of its own table, additions and the history: the table's entries, then
+// each addition behind its own separator in the order it was made, the history last, whichever
+// was added first.
+TEST(MenuAdditions, ComeAfterTheTablesEntriesAndBeforeTheHistory)
+{
+    History().Clear();
+    const MenuEntry table[] = {{"编辑", 100, "居中定位", false}, {"编辑", 101, "设置配材方案", false}};
+    const MenuEntry first[] = {{nullptr, 200, "仅显示此分支", false}, {nullptr, 201, "恢复显示", false}};
+    const MenuEntry second[] = {{nullptr, 300, "查找使用的节点", false}};
+    const std::vector<std::string> expected{"居中定位", "设置配材方案",   "-", "仅显示此分支", "恢复显示",
+                                            "-",        "查找使用的节点", "-", "撤销",         "重做"};
+    for (bool historyFirst : {true, false}) {
+        QWidget window;
+        const MenuTemplate menuTable{1, table, 2};
+        QMenuBar* bar = BuildMenuBar(menuTable, &window);
+        QMenu* menu = qobject_cast<QMenu*>(FindMenuAction(bar, 100)->parent());
+        ASSERT_NE(menu, nullptr);
+        if (historyFirst) AddHistoryEntries(&window, bar, 100, kHistoryMenuEntries);
+        AddMenuAddition(menu, first, 2);
+        AddMenuAddition(menu, second, 1);
+        if (!historyFirst) AddHistoryEntries(&window, bar, 100, kHistoryMenuEntries);
+        std::vector<std::string> shown;
+        for (QAction* a : menu->actions()) shown.push_back(a->isSeparator() ? "-" : Gbk(a->text()));
+        EXPECT_EQ(shown, expected) << (historyFirst ? "history first" : "history last");
+    }
+}

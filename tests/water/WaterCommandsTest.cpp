@@ -110,9 +110,10 @@ TEST_F(WaterCommandsTest, ContextMenusOfferTheEntriesOfTheItemUnderThePointer)
     RightClick("水域风格");
     RightClick("");
     ASSERT_EQ(script.popupIds.size(), 4u);
-    EXPECT_EQ(script.popupIds[0],
-              (std::vector<int>{ID_WATER_CTX_RENAME, ID_WATER_CTX_MODIFY, ID_WATER_CTX_ADJUST_LIVE,
-                                ID_WATER_CTX_COPY, ID_WATER_CTX_DELETE, ID_WATER_CTX_ADD}));
+    EXPECT_EQ(
+        script.popupIds[0],
+        (std::vector<int>{ID_WATER_CTX_RENAME, ID_WATER_CTX_MODIFY, ID_WATER_CTX_ADJUST_LIVE, ID_WATER_CTX_COPY,
+                          ID_WATER_CTX_DELETE, ID_WATER_CTX_ADD, ID_WATER_CTX_FIND_USING}));
     EXPECT_EQ(script.popupIds[1],
               (std::vector<int>{ID_WATER_CTX_CHANGE_STYLE, ID_WATER_CTX_LOCATE, ID_WATER_CTX_RENAME,
                                 ID_WATER_CTX_MODIFY, ID_WATER_CTX_ADJUST_LIVE, ID_WATER_CTX_ADD}));

@@ -17,6 +17,8 @@ public:
         if (m_strings[*last] != text) *last = Intern(text);
         return *last;
     }
+    // The id of a text interned before; 0 (the empty string's) for any other.
+    uint32_t Find(const std::string& text) const;
     const std::string& operator[](uint32_t id) const { return m_strings[id]; }
 
 private:

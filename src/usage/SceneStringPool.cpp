@@ -1,4 +1,4 @@
-#include "scene/SceneStringPool.h"
+#include "usage/SceneStringPool.h"
 
 namespace {
 uint64_t Hash(const std::string& text)
@@ -29,6 +29,14 @@ uint32_t SceneStringPool::Intern(const std::string& text)
         }
         if (m_strings[slot - 1] == text) return slot - 1;
     }
+}
+
+uint32_t SceneStringPool::Find(const std::string& text) const
+{
+    const size_t mask = m_slots.size() - 1;
+    for (size_t i = Hash(text) & mask; m_slots[i]; i = (i + 1) & mask)
+        if (m_strings[m_slots[i] - 1] == text) return m_slots[i] - 1;
+    return 0;
 }
 
 void SceneStringPool::Grow()
