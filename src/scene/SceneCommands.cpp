@@ -6,9 +6,9 @@
 #include "controls/StateCheckLogic.h"
 #include "frame/ModuleState.h"
 #include "frame/SceneWatcher.h"
-#include "scene/SceneNodeIdHash.h"
 #include "scene/ScenePaths.h"
 #include "scene/SceneTreeWalk.h"
+#include "usage/NodeIdHash.h"
 
 SceneCommands::SceneCommands(const HostHandle& host, ISceneTree& tree, ISceneManagerUi& ui)
     : m_host(host), m_tree(tree), m_ui(ui)
@@ -161,7 +161,7 @@ void SceneCommands::ShowCheckClicks(bool forgetMissing)
         return;
     }
     // One pass over every node of the scene, shown or not: (click, plan item) in click order.
-    std::unordered_map<QorVexa::ID, size_t, SceneNodeIdHash> clickOf;
+    std::unordered_map<QorVexa::ID, size_t, NodeIdHash> clickOf;
     for (size_t k = 0; k < clicks.size(); ++k) clickOf[clicks[k].first] = k;
     std::vector<std::pair<size_t, int>> found;
     for (size_t i = 0; i < plan->items.size(); ++i) {

@@ -4,18 +4,12 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "usage/NodeIdHash.h"
+
 namespace {
-struct IdHash {
-    size_t operator()(const QorVexa::ID& id) const
-    {
-        uint64_t h = 0;
-        for (uint32_t part : id.part) h = (h ^ part) * 0x100000001B3ULL;
-        return static_cast<size_t>(h);
-    }
-};
 bool IdLess(const QorVexa::ID& a, const QorVexa::ID& b) { return std::memcmp(a.part, b.part, sizeof a.part) < 0; }
 
-using OwnStates = std::unordered_map<QorVexa::ID, bool, IdHash>;  // hidden, by node
+using OwnStates = std::unordered_map<QorVexa::ID, bool, NodeIdHash>;  // hidden, by node
 
 OwnStates HiddenOf(const CheckClicks& clicks)
 {

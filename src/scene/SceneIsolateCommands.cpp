@@ -55,7 +55,7 @@ void SceneCommands::RestoreIsolated()
 StepResult SceneCommands::RepeatIsolate(SceneHost& host, const SceneIsolateRecord& record, bool back)
 {
     if (m_state.m_bNoData) return StepResult::SceneChanged;
-    std::unordered_set<QorVexa::ID, SceneNodeIdHash> inScene;
+    std::unordered_set<QorVexa::ID, NodeIdHash> inScene;
     std::vector<const SceneNodeRecord*> stack{&m_state.m_scene};
     while (!stack.empty()) {
         const SceneNodeRecord* node = stack.back();

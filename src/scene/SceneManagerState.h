@@ -9,7 +9,7 @@
 
 #include "qorvexa/SceneHost.h"
 #include "scene/SceneLabels.h"
-#include "scene/SceneNodeIdHash.h"
+#include "usage/NodeIdHash.h"
 
 struct SceneManagerState {
     SceneNodeRecord m_scene;                // the window's copy of the scene; items point into it
@@ -21,7 +21,7 @@ struct SceneManagerState {
     std::vector<std::pair<QorVexa::ID, bool>> m_checkClicks;
     // The hidden flag this window last sent the host for each node (a node not in it was never
     // hidden from here), so that an undo tells the host only what changes.
-    std::unordered_map<QorVexa::ID, bool, SceneNodeIdHash> m_hiddenAsSent;
+    std::unordered_map<QorVexa::ID, bool, NodeIdHash> m_hiddenAsSent;
     bool m_bNoData = false;  // the tree shows its no-data item
     bool m_bAutoReloadScene = false;
     bool m_bPostfixRenderStyle = false;

@@ -6,17 +6,7 @@
 #include "platform/ToolkitTranslation.h"
 #include "scene/SceneCommands.h"
 #include "usage/ModuleUsage.h"
-
-namespace {
-struct IdHash {
-    size_t operator()(const QorVexa::ID& id) const
-    {
-        uint64_t h = 0;
-        for (uint32_t part : id.part) h = (h ^ part) * 0x100000001B3ULL;
-        return static_cast<size_t>(h);
-    }
-};
-}  // namespace
+#include "usage/NodeIdHash.h"
 
 void SceneCommands::ShowWhereUsed(const UsageKey& key)
 {
@@ -32,6 +22,7 @@ void SceneCommands::ApplyWhereUsed()
     const UsageIndex* usage = CurrentUsage();
     std::vector<uint32_t> items = usage ? usage->NodesUsing(m_whereUsed.key) : std::vector<uint32_t>();
     m_whereUsed.nodes.clear();
+    m_whereUsed.nodes.reserve(items.size());
     for (uint32_t n : items) m_whereUsed.nodes.push_back(usage->IdOf(n));
     if (plan) {
         // The index and the plan number the nodes of the same snapshot alike; a scene in hand
@@ -39,7 +30,8 @@ void SceneCommands::ApplyWhereUsed()
         const bool same =
             usage && plan->items.size() == usage->NodeCount() && m_sceneGeneration == SceneWatcherGeneration();
         if (!same) {
-            const std::unordered_set<QorVexa::ID, IdHash> ids(m_whereUsed.nodes.begin(), m_whereUsed.nodes.end());
+            const std::unordered_set<QorVexa::ID, NodeIdHash> ids(m_whereUsed.nodes.begin(),
+                                                                  m_whereUsed.nodes.end());
             items.clear();
             for (size_t i = 0; i < plan->items.size(); ++i)
                 if (ids.count(plan->items[i].node->id)) items.push_back(static_cast<uint32_t>(i));

@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include "platform/ToolkitTranslation.h"
+#include "usage/NodeIdHash.h"
 
 namespace {
 // SceneNodeRecord::kind of a node with a model type and a material through its scheme.
 constexpr int32_t kModelNodeKind = 1;
-
-size_t HashId(const QorVexa::ID& id)
-{
-    uint64_t h = 14695981039346656037ULL;
-    for (uint32_t part : id.part) h = (h ^ part) * 0x100000001B3ULL;
-    return static_cast<size_t>(h ^ (h >> 31));
-}
 
 // Whether a node's label shows its material, as the scene tree labels it.
 bool ShowsMaterial(int32_t kind, int32_t nodeType) { return kind == kModelNodeKind && nodeType == 1; }
@@ -183,14 +177,14 @@ uint32_t UsageIndex::NodeOf(const QorVexa::ID& id)
         m_slots.assign(slotCount, 0);
         const size_t mask = slotCount - 1;
         for (size_t i = 0; i < m_ids.size(); ++i) {
-            size_t s = HashId(m_ids[i]) & mask;
+            size_t s = NodeIdHash{}(m_ids[i]) & mask;
             while (m_slots[s]) s = (s + 1) & mask;
             m_slots[s] = static_cast<uint32_t>(i + 1);
         }
     }
     if (m_slots.empty()) return kNoNode;
     const size_t mask = m_slots.size() - 1;
-    for (size_t s = HashId(id) & mask; m_slots[s]; s = (s + 1) & mask)
+    for (size_t s = NodeIdHash{}(id)&mask; m_slots[s]; s = (s + 1) & mask)
         if (m_ids[m_slots[s] - 1] == id) return m_slots[s] - 1;
     return kNoNode;
 }

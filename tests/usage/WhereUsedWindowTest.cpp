@@ -63,8 +63,13 @@ protected:
     }
     void TearDown() override
     {
+        // Every window a case opened goes with it.
         if (CDlgFaceStyleManager::Instance(false, true, nullptr))
             CDlgFaceStyleManager::Instance(true, false, nullptr);
+        if (CDlgRenderStyleManager::Instance(false, true, nullptr))
+            CDlgRenderStyleManager::Instance(true, false, nullptr);
+        if (CDlgWaterAreaManager::Instance(false, true, nullptr))
+            CDlgWaterAreaManager::Instance(true, false, nullptr);
         SceneManagerFixture::TearDown();
     }
     // A category 水域 with a node for each water model (name, style), and the styles.
