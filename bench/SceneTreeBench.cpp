@@ -497,10 +497,13 @@ void SceneTreeWhereUsed(benchmark::State& state)
     CurrentUsage();
     const UsageKey key{UsageKind::ModelType, "方案A", "类型1"};
     std::vector<double> shows, clears, searches, searchClears, showRatios, clearRatios;
+    size_t searchItems = 0, showItems = 0;  // the items each view shows, counted outside the timing
     for (auto _ : state) {
         const double search = Seconds([&] { f.window->Commands().Search(kFilter); });
+        searchItems = f.window->Commands().CollectItems().size();
         const double searchClear = Seconds([&] { f.window->Commands().Search(std::string()); });
         const double show = Seconds([&] { f.window->Commands().ShowWhereUsed(key); });
+        showItems = f.window->Commands().CollectItems().size();
         const double clear = Seconds([&] { f.window->Commands().ClearWhereUsed(); });
         state.SetIterationTime(show + clear);
         shows.push_back(show);
@@ -517,6 +520,13 @@ void SceneTreeWhereUsed(benchmark::State& state)
     state.counters["search_clear_ms"] = Median(searchClears) * 1e3;
     state.counters["show_per_search"] = Median(showRatios);
     state.counters["clear_per_search_clear"] = Median(clearRatios);
+    state.counters["search_items"] = static_cast<double>(searchItems);
+    state.counters["show_items"] = static_cast<double>(showItems);
+    // The two views differ in size: the time per item shown, where used over search.
+    state.counters["show_per_search_per_item"] =
+        searchItems && showItems
+            ? Median(showRatios) * static_cast<double>(searchItems) / static_cast<double>(showItems)
+            : 0.0;
 }
 
 // Each size's rebuild, filtered rebuild and search run one after the other, while its scene is
