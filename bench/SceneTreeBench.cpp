@@ -40,7 +40,7 @@
 #include "scene/CDlgSceneManager.h"
 #include "scene/SceneLabels.h"
 #include "scene/SceneTreePlan.h"
-#include "usage/ModuleUsage.h"
+#include "frame/ModuleUsage.h"
 
 namespace {
 // The demo's host, answering the nodes and their details from prepared data as fast as it can.

@@ -33,8 +33,8 @@
 #include "platform/MessageBox.h"
 #include "platform/ResourceSwitch.h"
 #include "platform/ToolkitTranslation.h"
-#include "usage/ModuleUsage.h"
-#include "usage/WhereUsedRequest.h"
+#include "frame/ModuleUsage.h"
+#include "frame/WhereUsedRequest.h"
 
 namespace {
 const char* const kSection = "FaceStyleManager";

@@ -28,7 +28,7 @@
 #include "platform/Picture.h"
 #include "platform/ResourceSwitch.h"
 #include "platform/ToolkitTranslation.h"
-#include "usage/ModuleUsage.h"
+#include "frame/ModuleUsage.h"
 
 // The texture's width and length: each has its box, a scale factor box and slider, and the base
 // the factor multiplies (the box's text when it last lost the focus).

@@ -8,7 +8,7 @@
 #include "material/MaterialEditMode.h"
 #include "platform/MessageBox.h"
 #include "qorvexa/SceneHost.h"
-#include "usage/UsageIndex.h"
+#include "frame/UsageIndex.h"
 
 // The editor as the manager runs it: the record it starts from is prepared once the editor has
 // read the library, and the manager hears of the stored record before the other windows do.

@@ -11,7 +11,7 @@
 #include "platform/GbkText.h"
 #include "platform/ModuleDialog.h"
 #include "platform/ToolkitTranslation.h"
-#include "usage/ModuleUsage.h"
+#include "frame/ModuleUsage.h"
 
 namespace {
 // The steps' texts (GBK), all in one place: %1, %2 are the names the step touched.

@@ -27,7 +27,7 @@
 #include "scene/SceneTreeAdapter.h"
 #include "scene/SceneTreeFilter.h"
 #include "scene/WhereUsedBar.h"
-#include "usage/WhereUsedRequest.h"
+#include "frame/WhereUsedRequest.h"
 
 namespace {
 const AnchorRule kAnchorRules[] = {

@@ -8,7 +8,7 @@
 #include "frame/SceneWatcher.h"
 #include "scene/ScenePaths.h"
 #include "scene/SceneTreeWalk.h"
-#include "usage/NodeIdHash.h"
+#include "frame/NodeIdHash.h"
 
 SceneCommands::SceneCommands(const HostHandle& host, ISceneTree& tree, ISceneManagerUi& ui)
     : m_host(host), m_tree(tree), m_ui(ui)

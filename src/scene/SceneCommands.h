@@ -18,8 +18,8 @@
 #include "scene/SceneMenuRules.h"
 #include "scene/SceneSteps.h"
 #include "scene/SceneTreeAccess.h"
-#include "usage/ModuleUsage.h"
-#include "usage/UsageIndex.h"
+#include "frame/ModuleUsage.h"
+#include "frame/UsageIndex.h"
 
 class SceneCommands : private IUsageDescriptions {
 public:

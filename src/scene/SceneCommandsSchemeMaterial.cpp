@@ -9,7 +9,7 @@
 #include "scene/SceneTreeWalk.h"
 #include "scene/SceneUsingNodes.h"
 #include "scene/SchemePickerPairs.h"
-#include "usage/ModuleUsage.h"
+#include "frame/ModuleUsage.h"
 
 namespace {
 int MaterialIdByName(const std::vector<MaterialRecord>& library, const std::string& name)

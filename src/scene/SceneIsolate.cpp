@@ -4,7 +4,7 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "usage/NodeIdHash.h"
+#include "frame/NodeIdHash.h"
 
 namespace {
 bool IdLess(const QorVexa::ID& a, const QorVexa::ID& b) { return std::memcmp(a.part, b.part, sizeof a.part) < 0; }

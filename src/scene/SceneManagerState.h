@@ -9,7 +9,7 @@
 
 #include "qorvexa/SceneHost.h"
 #include "scene/SceneLabels.h"
-#include "usage/NodeIdHash.h"
+#include "frame/NodeIdHash.h"
 
 struct SceneManagerState {
     SceneNodeRecord m_scene;                // the window's copy of the scene; items point into it

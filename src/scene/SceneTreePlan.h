@@ -13,7 +13,7 @@
 #include "controls/StateTreeShape.h"
 #include "scene/SceneItemData.h"
 #include "scene/SceneLabels.h"
-#include "usage/SceneStringPool.h"
+#include "frame/SceneStringPool.h"
 
 // An item's label: most labels are their node's name alone and refer to it; the others are
 // texts of the plan's own (SceneTreePlan::SetLabel). Read as a string.

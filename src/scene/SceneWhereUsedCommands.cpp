@@ -5,8 +5,8 @@
 #include "frame/SceneWatcher.h"
 #include "platform/ToolkitTranslation.h"
 #include "scene/SceneCommands.h"
-#include "usage/ModuleUsage.h"
-#include "usage/NodeIdHash.h"
+#include "frame/ModuleUsage.h"
+#include "frame/NodeIdHash.h"
 
 void SceneCommands::ShowWhereUsed(const UsageKey& key)
 {

@@ -32,7 +32,7 @@
 #include "scheme/SchemePickerOwner.h"
 #include "scheme/SchemeTreeAdapter.h"
 #include "scheme/SchemeTreeWidget.h"
-#include "usage/WhereUsedRequest.h"
+#include "frame/WhereUsedRequest.h"
 
 namespace {
 const char* const kSection = "RenderStyleManager";

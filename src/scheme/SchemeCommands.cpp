@@ -10,7 +10,7 @@
 #include "scheme/MaterialLookup.h"
 #include "scheme/SchemeLabels.h"
 #include "scheme/SchemeTreePlan.h"
-#include "usage/ModuleUsage.h"
+#include "frame/ModuleUsage.h"
 
 namespace {
 const char* const kNoSchemeSelected = TR_NOOP("没有选中的方案!");

@@ -6,7 +6,7 @@
 
 #include "frame/ModuleMessages.h"
 #include "qorvexa/SceneHost.h"
-#include "usage/UsageIndex.h"
+#include "frame/UsageIndex.h"
 
 class ISchemeManagerUi {
 public:

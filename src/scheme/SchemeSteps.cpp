@@ -8,7 +8,7 @@
 #include "material/MaterialRecordOps.h"
 #include "platform/ToolkitTranslation.h"
 #include "scheme/CDlgRenderStyleManager.h"
-#include "usage/ModuleUsage.h"
+#include "frame/ModuleUsage.h"
 
 namespace {
 // The steps' texts (GBK), all in one place: the menu entry's text with the names it touched

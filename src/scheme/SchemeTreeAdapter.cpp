@@ -3,7 +3,7 @@
 #include "controls/TrailingTextDelegate.h"
 #include "platform/GbkText.h"
 #include "scheme/SchemeTreeWidget.h"
-#include "usage/UsageIndex.h"
+#include "frame/UsageIndex.h"
 
 namespace {
 constexpr int kSchemePicture = 0;

@@ -20,7 +20,7 @@
 #include "platform/MenuTable.h"
 #include "platform/MessageBox.h"
 #include "platform/ToolkitTranslation.h"
-#include "usage/WhereUsedRequest.h"
+#include "frame/WhereUsedRequest.h"
 #include "water/CWaterTree.h"
 #include "water/WaterCommands.h"
 #include "water/WaterLiveSlot.h"

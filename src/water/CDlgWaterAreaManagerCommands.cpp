@@ -4,7 +4,7 @@
 #include "dialogs/CDlgMltChangeReminder.h"
 #include "frame/WindowSize.h"
 #include "platform/MessageBox.h"
-#include "usage/WhereUsedRequest.h"
+#include "frame/WhereUsedRequest.h"
 #include "water/CDlgObjectSetting_Water.h"
 #include "water/CDlgWaterAearCopy.h"
 #include "water/CDlgWaterAreaManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "usage/UsageIndex.h"
+#include "frame/UsageIndex.h"
 
 enum class WaterNameMode { Add, Rename, Pick };
 

@@ -10,47 +10,17 @@
 #include "host/TexturePainter.h"
 #include "platform/FileOps.h"
 #include "support/ModalScript.h"
+#include "undo/SampleSceneUndoFixture.h"
 
 namespace {
-class MaterialUndoProperty : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        History().Clear();
-        ASSERT_TRUE(work.isValid());
-        // Pictures the user picks, outside the texture folder.
-        QDir().mkpath(Pictures());
-        for (const char* name : {"brick.png", "grass.jpg"})
-            QorVexaDemo::PaintTexture(QLatin1String(name)).save(Pictures() + "/" + name);
-        QImage(16, 16, QImage::Format_RGB32).save(Pictures() + "/small.bmp");
-    }
-    void TearDown() override { History().Clear(); }
-    QString Pictures() const { return work.path() + "/chosen"; }
-    void Load()
-    {
-        QString error;
-        ASSERT_TRUE(host.LoadJson(QorVexaDemo::SampleSceneJson(), work.path() + "/scene", QString(), &error))
-            << error.toStdString();
-        std::string folder;
-        ASSERT_TRUE(host.GetTextureFolder(&folder));
-        m_folder = NativePath(folder);
-        QDir(m_folder).removeRecursively();
-        QDir().mkpath(m_folder);
-        for (const QString& name : QorVexaDemo::PaintedTextureNames())
-            QorVexaDemo::PaintTexture(name).save(m_folder + "/" + name);
-    }
-    QTemporaryDir work;
-    MemoryHost host;
-    SceneHostScope hostScope{&host};
-    QString m_folder;
-};
+class MaterialUndoProperty : public SampleSceneUndoFixture {};
 }  // namespace
 
 TEST_F(MaterialUndoProperty, UndoAllGoesBackToTheStartAndRedoAllToTheEnd)
 {
     for (unsigned seed : {UndoSeed(1), UndoSeed(1) + 100}) {
         History().Clear();
-        Load();
+        LoadSample();
         MaterialMoves materials(host, Pictures());
         ModalScript script;  // no undo or redo may be refused: a message would show here
         const UndoRoundTrip trip = RunUndoRoundTrip(

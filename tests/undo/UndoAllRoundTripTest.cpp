@@ -19,6 +19,7 @@
 #include "scheme/SchemeUndoMoves.h"
 #include "support/ModalScript.h"
 #include "support/SceneHostScope.h"
+#include "undo/SampleSceneUndoFixture.h"
 #include "undo/UndoProperty.h"
 #include "water/WaterUndoMoves.h"
 
@@ -54,34 +55,13 @@ std::string Difference(const QByteArray& a, const QByteArray& b)
     return "the same";
 }
 
-class UndoAllRoundTrip : public ::testing::Test {
+class UndoAllRoundTrip : public SampleSceneUndoFixture {
 protected:
-    void SetUp() override
-    {
-        History().Clear();
-        ASSERT_TRUE(work.isValid());
-        // Pictures the user picks, outside the texture folder.
-        QDir().mkpath(Pictures());
-        for (const char* name : {"brick.png", "grass.jpg"})
-            QorVexaDemo::PaintTexture(QLatin1String(name)).save(Pictures() + "/" + name);
-        QImage(16, 16, QImage::Format_RGB32).save(Pictures() + "/small.bmp");
-    }
-    void TearDown() override { History().Clear(); }
-    QString Pictures() const { return work.path() + "/chosen"; }
     // The sample scene in the host with its texture pictures in the texture folder, published by
     // the watcher.
     void Load()
     {
-        QString error;
-        ASSERT_TRUE(host.LoadJson(QorVexaDemo::SampleSceneJson(), work.path() + "/scene", QString(), &error))
-            << error.toStdString();
-        std::string folder;
-        ASSERT_TRUE(host.GetTextureFolder(&folder));
-        m_folder = NativePath(folder);
-        QDir(m_folder).removeRecursively();
-        QDir().mkpath(m_folder);
-        for (const QString& name : QorVexaDemo::PaintedTextureNames())
-            QorVexaDemo::PaintTexture(name).save(m_folder + "/" + name);
+        LoadSample();
         StartSceneWatcher();
         SceneWatcherTick();
     }
@@ -94,11 +74,6 @@ protected:
     {
         return MaterialsByNameAndFiles(StylesByNameParametersByIndex(host.ToJson()), m_folder);
     }
-
-    QTemporaryDir work;
-    MemoryHost host;
-    SceneHostScope hostScope{&host};
-    QString m_folder;
 };
 }  // namespace
 

@@ -9,8 +9,8 @@
 #include "frame/SceneWatcher.h"
 #include "support/RecordingHost.h"
 #include "support/SceneHostScope.h"
-#include "usage/ModuleUsage.h"
-#include "usage/UsageIndex.h"
+#include "frame/ModuleUsage.h"
+#include "frame/UsageIndex.h"
 
 namespace {
 using Node = SceneNodeRecord;

@@ -20,7 +20,7 @@
 #include "material/MaterialListModel.h"
 #include "scene/SceneFixture.h"
 #include "scheme/CDlgRenderStyleManager.h"
-#include "usage/ModuleUsage.h"
+#include "frame/ModuleUsage.h"
 #include "water/CDlgWaterAreaManager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "usage/ModuleUsage.h"
+#include "frame/ModuleUsage.h"
 
 #include <map>
 

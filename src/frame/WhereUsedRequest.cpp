@@ -1,4 +1,4 @@
-#include "usage/WhereUsedRequest.h"
+#include "frame/WhereUsedRequest.h"
 
 #include <QWidget>
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "usage/UsageIndex.h"
+#include "frame/UsageIndex.h"
 
 // What the module already knows of the nodes, so that the index asks the host only about the
 // others: the scene manager's answers from its last plan.

@@ -1,9 +1,9 @@
-#include "usage/UsageIndex.h"
+#include "frame/UsageIndex.h"
 
 #include <algorithm>
 
 #include "platform/ToolkitTranslation.h"
-#include "usage/NodeIdHash.h"
+#include "frame/NodeIdHash.h"
 
 namespace {
 // SceneNodeRecord::kind of a node with a model type and a material through its scheme.

@@ -1,4 +1,4 @@
-#include "usage/SceneStringPool.h"
+#include "frame/SceneStringPool.h"
 
 namespace {
 uint64_t Hash(const std::string& text)

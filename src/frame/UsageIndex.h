@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "qorvexa/SceneHost.h"
-#include "usage/SceneStringPool.h"
+#include "frame/SceneStringPool.h"
 
 enum class UsageKind : int { Material, Scheme, ModelType, WaterStyle };
 

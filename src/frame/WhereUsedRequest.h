@@ -2,7 +2,7 @@
 // which nodes to show.
 #pragma once
 
-#include "usage/UsageIndex.h"
+#include "frame/UsageIndex.h"
 
 class QWidget;
 
